@@ -1,0 +1,61 @@
+#include "line_wording.h"
+
+#include <cmath>
+
+namespace {
+
+// Splits a currency text around the plain number inside it ("($1.00)" around "1.00").
+bool splitAround(const QString &currencyText, const QString &number, QString &prefix, QString &suffix)
+{
+    const qsizetype at = currencyText.indexOf(number);
+    if (at < 0)
+        return false;
+    prefix = currencyText.left(at);
+    suffix = currencyText.sliced(at + number.size());
+    return true;
+}
+
+} // namespace
+
+LineWording::LineWording(const QLocale &locale)
+    : m_locale(locale)
+    , m_ungroupedLocale(locale)
+{
+    m_ungroupedLocale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+
+    // QLocale formats currency only from a double, which cannot hold every cent of the largest
+    // payments exactly. So the locale formats one unit once, positive and negative, and every
+    // amount is then written from its whole cents in integers, between the same prefix and suffix.
+    const QString one = locale.toString(1.0, 'f', 2);
+    m_haveCurrencyForm =
+        splitAround(locale.toCurrencyString(1.0, QString(), 2), one, m_positivePrefix, m_positiveSuffix)
+        && splitAround(locale.toCurrencyString(-1.0, QString(), 2), one, m_negativePrefix, m_negativeSuffix);
+}
+
+QString LineWording::line(float rate, CurrencyValue payment) const
+{
+    return QStringLiteral("Interest rate is ") % rateText(rate) % QStringLiteral("%, monthly payment is ")
+        % moneyText(wholeCents(payment));
+}
+
+QString LineWording::rateText(float rate) const
+{
+    // A float times 100 is exact in a double (24 + 7 significant bits), so nearbyint rounds the
+    // float's exact value, halves to even, and hundredths / 100 prints back exactly.
+    const double hundredths = std::nearbyint(double(rate) * 100.0);
+    const int decimals = std::fmod(hundredths, 100.0) == 0.0 ? 0 : std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
+    return m_ungroupedLocale.toString(hundredths / 100.0, 'f', decimals);
+}
+
+QString LineWording::moneyText(qint64 cents) const
+{
+    if (!m_haveCurrencyForm)
+        return m_locale.toCurrencyString(double(cents) / 100.0, QString(), 2);
+    // Every CurrencyValue's cents are far inside qint64, so the magnitude cannot overflow.
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    const qint64 fraction = magnitude % 100;
+    const QString number = m_locale.toString(magnitude / 100) % m_locale.decimalPoint()
+        % m_locale.toString(fraction / 10) % m_locale.toString(fraction % 10);
+    return cents < 0 ? m_negativePrefix % number % m_negativeSuffix
+                     : m_positivePrefix % number % m_positiveSuffix;
+}

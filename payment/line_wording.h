@@ -1,0 +1,31 @@
+#pragma once
+
+#include "money.h"
+
+#include <QLocale>
+#include <QString>
+
+// Words the result lines in one locale's regional formats, e.g. in US English
+// "Interest rate is 5.5%, monthly payment is $191.01".
+class LineWording
+{
+public:
+    explicit LineWording(const QLocale &locale);
+
+    QString line(float rate, CurrencyValue payment) const;
+
+    // The rate rounded to two decimals (halves to even) from the float's exact value, without
+    // trailing zeros or digit grouping: 5, 5.5, 1.25.
+    QString rateText(float rate) const;
+
+    // Whole cents in the locale's currency format: symbol and its place, grouping, two decimals
+    // and the locale's own negative form.
+    QString moneyText(qint64 cents) const;
+
+private:
+    QLocale m_locale;
+    QLocale m_ungroupedLocale;
+    // The currency format split around the number, learned once from the locale itself.
+    QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
+    bool m_haveCurrencyForm = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "payment_table.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <variant>
+
+// The five inputs exactly as the window's fields show them.
+struct LoanInputs
+{
+    QString years;
+    QString amount;
+    QString firstRate;
+    QString lastRate;
+    QString rateStep;
+};
+
+// What a press of Compute Payments needs of the window.
+class PaymentView
+{
+public:
+    virtual ~PaymentView() = default;
+
+    virtual LoanInputs inputs() const = 0;
+    virtual void clearLines() = 0;
+    // Shows every line of the table at once; the view words only the lines it draws.
+    virtual void showTable(PaymentTable table) = 0;
+    // Shows a modal message with one OK button and returns when the user has closed it.
+    virtual void showMessage(const QString &message) = 0;
+};
+
+// Checks the inputs in a fixed order and gives the message of the first failing check, or the table.
+std::variant<QString, PaymentTable> tabulatePayments(const LoanInputs &inputs, const QLocale &locale);
+
+// One press of Compute Payments: clears the list, then shows either one message or the table.
+void runPaymentRequest(PaymentView &view, const QLocale &locale);

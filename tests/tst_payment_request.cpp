@@ -1,0 +1,246 @@
+#include "payment_request.h"
+
+#include <QTest>
+
+namespace {
+
+const QLocale us(QLocale::English, QLocale::UnitedStates);
+
+const QString firstRateMessage = QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
+const QString lastRateMessage = QStringLiteral("The ending interest rate should be a numeric value greater than zero.");
+const QString orderMessage = QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
+const QString amountMessage = QStringLiteral("Please enter a valid amount in the Amount box.");
+const QString stepMessage = QStringLiteral("Interest increases must be numeric values with a positive value.");
+const QString yearsMessage = QStringLiteral("Please enter a numeric value for the length of the loan.");
+
+LoanInputs loan(const char *years, const char *amount, const char *firstRate, const char *lastRate,
+                const char *rateStep)
+{
+    return {QString::fromUtf8(years), QString::fromUtf8(amount), QString::fromUtf8(firstRate),
+            QString::fromUtf8(lastRate), QString::fromUtf8(rateStep)};
+}
+
+QStringList linesOf(const PaymentTable &table)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < table.count(); ++i)
+        lines << table.line(i);
+    return lines;
+}
+
+// Records what the request does to the window, in order.
+class RecordingView : public PaymentView
+{
+public:
+    LoanInputs given;
+    QStringList calls;
+    QStringList lines;
+
+    LoanInputs inputs() const override { return given; }
+    void clearLines() override
+    {
+        calls << QStringLiteral("clear");
+        lines.clear();
+    }
+    void showTable(PaymentTable table) override
+    {
+        calls << QStringLiteral("table");
+        lines << linesOf(table);
+    }
+    void showMessage(const QString &message) override { calls << QStringLiteral("message: ") + message; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoanInputs)
+
+class TestPaymentRequest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void lines_data();
+    void lines();
+    void rateDrift_data();
+    void rateDrift();
+    void keptRatesReplayExactly();
+    void largeTable();
+    void viewSeesClearThenOneOutcome();
+};
+
+void TestPaymentRequest::checks_data()
+{
+    QTest::addColumn<LoanInputs>("inputs");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("all empty") << loan("", "", "", "", "") << firstRateMessage;
+    QTest::newRow("first rate words") << loan("5", "10000", "abc", "6", "0.5") << firstRateMessage;
+    QTest::newRow("first rate negative") << loan("5", "10000", "-1", "6", "0.5") << firstRateMessage;
+    QTest::newRow("first rate rounds to zero") << loan("5", "10000", "1e-50", "6", "0.5") << firstRateMessage;
+    QTest::newRow("first rate too large") << loan("5", "10000", "1e39", "1e40", "0.5")
+                                          << QStringLiteral("The beginning interest rate is too large.");
+    QTest::newRow("first rate hugely negative") << loan("5", "10000", "-1e39", "6", "0.5") << firstRateMessage;
+    QTest::newRow("last rate empty") << loan("5", "10000", "5", "", "0.5") << lastRateMessage;
+    QTest::newRow("last rate too large") << loan("5", "10000", "5", "1e999", "0.5")
+                                         << QStringLiteral("The ending interest rate is too large.");
+    QTest::newRow("rates equal") << loan("5", "10000", "5", "5", "0.5") << orderMessage;
+    QTest::newRow("rates reversed") << loan("5", "10000", "6", "5", "0.5") << orderMessage;
+    QTest::newRow("rates equal once held") << loan("5", "10000", "1.00000001", "1", "0.5") << orderMessage;
+    QTest::newRow("amount empty") << loan("5", "", "5", "6", "0.5") << amountMessage;
+    QTest::newRow("amount words") << loan("5", "ten", "5", "6", "0.5") << amountMessage;
+    QTest::newRow("amount before step") << loan("5", "x", "5", "6", "x") << amountMessage;
+    QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << amountMessage;
+    QTest::newRow("amount too large") << loan("5", "1e39", "5", "6", "0.5")
+                                      << QStringLiteral("The loan amount is too large.");
+    QTest::newRow("amount beyond a double") << loan("5", "-1e400", "5", "6", "0.5")
+                                            << QStringLiteral("The loan amount is too large.");
+    QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << stepMessage;
+    QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << stepMessage;
+    QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << stepMessage;
+    QTest::newRow("step too large") << loan("5", "10000", "5", "6", "1e39")
+                                    << QStringLiteral("The interest rate step is too large.");
+    QTest::newRow("years empty") << loan("", "10000", "5", "6", "0.5") << yearsMessage;
+    QTest::newRow("years half rounds to zero") << loan("0.5", "10000", "5", "6", "0.5") << yearsMessage;
+    QTest::newRow("years negative") << loan("-3", "10000", "5", "6", "0.5") << yearsMessage;
+    QTest::newRow("years hugely negative") << loan("-1e300", "10000", "5", "6", "0.5") << yearsMessage;
+    QTest::newRow("years too long") << loan("2731", "10000", "5", "6", "0.5")
+                                    << QStringLiteral("The length of the loan should be at most 2730 years.");
+    QTest::newRow("years far too long") << loan("1e300", "10000", "5", "6", "0.5")
+                                        << QStringLiteral("The length of the loan should be at most 2730 years.");
+    QTest::newRow("step stops moving the rate") << loan("5", "10000", "1", "2", "0.0000000001")
+                                                << QStringLiteral("The interest rate step is too small for this range of rates.");
+    QTest::newRow("step stops moving the rate late") << loan("5", "10000", "0.1", "1e30", "1")
+                                                     << QStringLiteral("The interest rate step is too small for this range of rates.");
+    QTest::newRow("payment too large") << loan("5", "1e21", "5", "6", "0.5")
+                                       << QStringLiteral("The monthly payment is too large to show.");
+    QTest::newRow("payment too large only at the last rate") << loan("30", "1e15", "1", "2000", "1")
+                                                             << QStringLiteral("The monthly payment is too large to show.");
+}
+
+void TestPaymentRequest::checks()
+{
+    QFETCH(LoanInputs, inputs);
+    QFETCH(QString, message);
+
+    const auto outcome = tabulatePayments(inputs, us);
+    QVERIFY2(std::holds_alternative<QString>(outcome), "a table was made");
+    QCOMPARE(std::get<QString>(outcome), message);
+}
+
+void TestPaymentRequest::lines_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<LoanInputs>("inputs");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("us") << us << loan("5", "10000", "5", "6", "0.5")
+                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $188.71"),
+                                       QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
+                                       QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
+    QTest::newRow("us picked presets") << us << loan("10", "150,000", "6", "8", "1.0")
+                                       << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
+                                                      QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
+                                                      QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
+    QTest::newRow("us loosely typed") << us << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
+                                      << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
+                                                     QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
+    QTest::newRow("us negative amount") << us << loan("2", "-1000", "5", "5.5", "1")
+                                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
+    QTest::newRow("us zero amount") << us << loan("2", "0", "5", "5.5", "1")
+                                    << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000", "6", "6.5", "1")
+                        << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is 1.665,31\u00A0€")};
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << loan("5", "10\u202F000", "5", "5.5", "0.5")
+                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is 188,71\u00A0€"),
+                                       QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€")};
+    QTest::newRow("nl") << QLocale(QLocale::Dutch, QLocale::Netherlands) << loan("2", "-1000", "5", "5.5", "1")
+                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is (€\u00A043,87)")};
+}
+
+void TestPaymentRequest::lines()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(LoanInputs, inputs);
+    QFETCH(QStringList, lines);
+
+    const auto outcome = tabulatePayments(inputs, locale);
+    if (const auto *message = std::get_if<QString>(&outcome))
+        QFAIL(qPrintable(*message));
+    QCOMPARE(linesOf(std::get<PaymentTable>(outcome)), lines);
+}
+
+void TestPaymentRequest::rateDrift_data()
+{
+    QTest::addColumn<LoanInputs>("inputs");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("lastLine");
+
+    // The tenth sum is 2.0000002 in single precision, so 2 itself is not listed.
+    QTest::newRow("1 to 2 by 0.1") << loan("2", "5000", "1", "2", "0.1") << 10
+                                   << QStringLiteral("Interest rate is 1.9%, monthly payment is $212.48");
+    // Here the drift runs the other way: the last rate is 2.999999 and is listed, shown as 3.
+    QTest::newRow("2 to 3 by 0.1") << loan("2", "5000", "2", "3", "0.1") << 11
+                                   << QStringLiteral("Interest rate is 3%, monthly payment is $214.91");
+    QTest::newRow("1 to 12 by 0.1") << loan("2", "5000", "1", "12", "0.1") << 110
+                                    << QStringLiteral("Interest rate is 11.9%, monthly payment is $235.13");
+    QTest::newRow("whole steps reach the last rate") << loan("2", "5000", "1", "12", "1") << 12
+                                                     << QStringLiteral("Interest rate is 12%, monthly payment is $235.37");
+}
+
+void TestPaymentRequest::rateDrift()
+{
+    QFETCH(LoanInputs, inputs);
+    QFETCH(int, count);
+    QFETCH(QString, lastLine);
+
+    const auto outcome = tabulatePayments(inputs, us);
+    QVERIFY(std::holds_alternative<PaymentTable>(outcome));
+    const auto &table = std::get<PaymentTable>(outcome);
+    QCOMPARE(table.count(), count);
+    QCOMPARE(table.line(count - 1), lastLine);
+}
+
+void TestPaymentRequest::keptRatesReplayExactly()
+{
+    // Every rate the table gives back must be the loop's own value, bit for bit, on both sides of
+    // the rates it keeps.
+    const auto outcome = tabulatePayments(loan("30", "250000", "1", "100", "0.01"), us);
+    QVERIFY(std::holds_alternative<PaymentTable>(outcome));
+    const auto &table = std::get<PaymentTable>(outcome);
+    float rate = 1.0f;
+    qsizetype line = 0;
+    for (; rate <= 100.0f; rate += 0.01f, ++line)
+        QCOMPARE(table.rate(line), rate);
+    QCOMPARE(table.count(), line);
+}
+
+void TestPaymentRequest::largeTable()
+{
+    const auto outcome = tabulatePayments(loan("30", "250000", "1", "16777215", "1"), us);
+    QVERIFY(std::holds_alternative<PaymentTable>(outcome));
+    const auto &table = std::get<PaymentTable>(outcome);
+    QCOMPARE(table.count(), 16'777'215);
+    QCOMPARE(table.line(table.count() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
+    QVERIFY(table.bytesHeld() < table.count());
+}
+
+void TestPaymentRequest::viewSeesClearThenOneOutcome()
+{
+    RecordingView view;
+    view.given = loan("5", "10000", "5", "6", "0.5");
+    runPaymentRequest(view, us);
+    runPaymentRequest(view, us);
+    QCOMPARE(view.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("table"), QStringLiteral("clear"),
+                                      QStringLiteral("table")}));
+    QCOMPARE(view.lines.size(), 3);
+
+    view.given.amount = QStringLiteral("ten");
+    runPaymentRequest(view, us);
+    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + amountMessage}));
+    QVERIFY(view.lines.isEmpty());
+}
+
+QTEST_APPLESS_MAIN(TestPaymentRequest)
+#include "tst_payment_request.moc"
