@@ -1,0 +1,159 @@
+#include "loan_calculator_window.h"
+
+#include "payment_list_model.h"
+#include "wrapping_button.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+
+namespace {
+
+// The layout is drawn in twips, 1/1440 inch: 15 to a device-independent pixel, so Qt's own
+// scaling keeps it right on any screen.
+constexpr int twipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
+}
+
+template<typename Control>
+Control *place(QWidget *window, const char *name, QRect where)
+{
+    auto *control = new Control(window);
+    control->setObjectName(QLatin1StringView(name));
+    control->setGeometry(where);
+    return control;
+}
+
+QComboBox *placeCombo(QWidget *window, const char *name, QRect where, const QStringList &presets)
+{
+    auto *combo = place<QComboBox>(window, name, where);
+    combo->setEditable(true);
+    combo->addItems(presets);
+    // The field starts empty, with no preset picked.
+    combo->setCurrentIndex(-1);
+    // What the user types stays exactly as typed: Enter does not add it to the presets, and no
+    // completion turns a typed "1" into "10".
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    return combo;
+}
+
+QLabel *placeLabel(QWidget *window, const char *name, QRect where, const QString &caption, QWidget *field)
+{
+    auto *label = place<QLabel>(window, name, where);
+    label->setText(caption);
+    label->setTextFormat(Qt::PlainText);
+    // Screen readers name the field by its label.
+    label->setBuddy(field);
+    return label;
+}
+
+QPushButton *placeButton(QWidget *window, const char *name, QRect where, const QString &caption)
+{
+    auto *button = place<WrappingButton>(window, name, where);
+    button->setText(caption);
+    // Neither button answers Enter or Escape in the fields.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *item : items)
+        list << QLatin1StringView(item);
+    return list;
+}
+
+} // namespace
+
+LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmLoanCalculator"));
+    setWindowTitle(title());
+    setFixedSize(twips(0, 0, 8340, 5520).size());
+
+    // Created in tab order.
+    m_years = placeCombo(this, "cboYears", twips(4440, 1200, 1215, 315),
+                         texts({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    m_amount = place<QLineEdit>(this, "txtLoanAmount", twips(6240, 1200, 1575, 285));
+    m_firstRate = placeCombo(this, "cboFirstRate", twips(4440, 2640, 1215, 315),
+                             texts({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    m_lastRate = placeCombo(this, "cboLastRate", twips(4440, 3600, 1215, 315),
+                            texts({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+    m_rateStep = placeCombo(this, "cboRateStep", twips(6240, 2640, 1215, 315), texts({"0.1", "0.5", "1.0", "2.0"}));
+
+    m_paymentList = new PaymentListModel(this);
+    m_lines = place<QListView>(this, "lstpaymentinfo", twips(360, 720, 3855, 3570));
+    m_lines->setModel(m_paymentList);
+    // Every line is one row of the same height, so the view never has to measure them all.
+    m_lines->setUniformItemSizes(true);
+    m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lines->setAccessibleName(QStringLiteral("Monthly payments"));
+
+    m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
+    m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));
+
+    placeLabel(this, "Label1", twips(4440, 840, 1455, 255), QStringLiteral("Number of Years"), m_years);
+    placeLabel(this, "Label2", twips(4440, 2280, 1455, 255), QStringLiteral("First Interest Rate"), m_firstRate);
+    placeLabel(this, "Label3", twips(4440, 3240, 1335, 255), QStringLiteral("Last Interest Rate"), m_lastRate);
+    placeLabel(this, "Label4", twips(6240, 840, 975, 255), QStringLiteral("Loan Amount"), m_amount);
+    placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"), m_rateStep);
+
+    QWidget::setTabOrder(m_years, m_amount);
+    QWidget::setTabOrder(m_amount, m_firstRate);
+    QWidget::setTabOrder(m_firstRate, m_lastRate);
+    QWidget::setTabOrder(m_lastRate, m_rateStep);
+    QWidget::setTabOrder(m_rateStep, m_lines);
+    QWidget::setTabOrder(m_lines, m_calculate);
+    QWidget::setTabOrder(m_calculate, m_exit);
+    m_years->setFocus();
+
+    connect(m_calculate, &QPushButton::clicked, this, &LoanCalculatorWindow::computePayments);
+    // Quit ends the program at once: nothing to ask and nothing to save.
+    connect(m_exit, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); });
+
+    clearLines();
+}
+
+QString LoanCalculatorWindow::title()
+{
+    return QStringLiteral("Loan Tarnwick");
+}
+
+LoanInputs LoanCalculatorWindow::inputs() const
+{
+    return {m_years->currentText(), m_amount->text(), m_firstRate->currentText(), m_lastRate->currentText(),
+            m_rateStep->currentText()};
+}
+
+void LoanCalculatorWindow::clearLines()
+{
+    m_paymentList->clear();
+}
+
+void LoanCalculatorWindow::showTable(PaymentTable table)
+{
+    m_paymentList->setTable(std::move(table));
+}
+
+void LoanCalculatorWindow::showMessage(const QString &message)
+{
+    QMessageBox box(QMessageBox::NoIcon, title(), message, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void LoanCalculatorWindow::computePayments()
+{
+    // The user's regional formats are read afresh on every press.
+    runPaymentRequest(*this, QLocale::system());
+}
