@@ -1,0 +1,56 @@
+// The amount field's locale-aware reading, on any text, in regional formats that differ in their
+// decimal and grouping separators and in their digits.
+#include "fuzz_check.h"
+#include "monthly_payment.h"
+#include "number_reading.h"
+
+#include <QLocale>
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+const std::array<QLocale, 4> &locales()
+{
+    static const std::array<QLocale, 4> all{
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+    };
+    return all;
+}
+
+bool hasDigit(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = textOf(data, size);
+    for (const QLocale &locale : locales()) {
+        const std::optional<double> amount = readAmount(text, locale);
+        if (!amount)
+            continue;
+        FUZZ_CHECK(!std::isnan(*amount), text);
+        // Only a number written out in digits, too large for a double, reads as infinite: never
+        // a word for infinity.
+        if (std::isinf(*amount))
+            FUZZ_CHECK(hasDigit(text), text);
+        // The whole text must be the number: anything after it makes it no amount.
+        FUZZ_CHECK(!readAmount(QString(text + QChar(u'x')), locale), text);
+        // An amount within single precision becomes a present value without leaving its range.
+        if (std::fabs(*amount) <= FLT_MAX)
+            FUZZ_CHECK(std::isfinite(presentValueOf(*amount)), text);
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+// The whole request, as a press of Compute Payments, on any five field texts.
+//
+// The input's first byte picks the regional format ('0' US English, '1' German, '2' French,
+// '3' Egyptian Arabic, and so on modulo 4); the rest is split at its first four line breaks into
+// the years, the amount, the first rate, the last rate and the rate step.
+#include "fuzz_check.h"
+#include "number_reading.h"
+#include "payment_request.h"
+
+#include <QSet>
+
+#include <array>
+
+namespace {
+
+QLocale localeOf(std::uint8_t pick)
+{
+    static const std::array<QLocale, 4> all{
+        QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Germany),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+    };
+    return all[pick % all.size()];
+}
+
+LoanInputs inputsOf(const QString &text)
+{
+    QStringList fields = text.split(u'\n');
+    while (fields.size() > 5)
+        fields[4] += QChar(u'\n') + fields.takeAt(5);
+    while (fields.size() < 5)
+        fields << QString();
+    return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+}
+
+const QSet<QString> &messages()
+{
+    static const QSet<QString> all{
+        QStringLiteral("The beginning interest rate should be a numeric value greater than zero."),
+        QStringLiteral("The ending interest rate should be a numeric value greater than zero."),
+        QStringLiteral("Please choose an ending interest rate higher than the first year rate."),
+        QStringLiteral("Please enter a valid amount in the Amount box."),
+        QStringLiteral("Interest increases must be numeric values with a positive value."),
+        QStringLiteral("Please enter a numeric value for the length of the loan."),
+        QStringLiteral("The beginning interest rate is too large."),
+        QStringLiteral("The ending interest rate is too large."),
+        QStringLiteral("The interest rate step is too large."),
+        QStringLiteral("The loan amount is too large."),
+        QStringLiteral("The length of the loan should be at most 2730 years."),
+        QStringLiteral("The interest rate step is too small for this range of rates."),
+        QStringLiteral("The monthly payment is too large to show."),
+    };
+    return all;
+}
+
+bool isResultLine(const QString &line)
+{
+    return line.startsWith(QStringLiteral("Interest rate is "))
+        && line.contains(QStringLiteral("%, monthly payment is "));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QLocale locale = localeOf(data[0]);
+    const QString text = textOf(data + 1, size - 1);
+    const LoanInputs inputs = inputsOf(text);
+
+    const auto outcome = tabulatePayments(inputs, locale);
+    if (const auto *message = std::get_if<QString>(&outcome)) {
+        FUZZ_CHECK(messages().contains(*message), text);
+        return 0;
+    }
+
+    const PaymentTable &table = std::get<PaymentTable>(outcome);
+    const qsizetype last = table.count() - 1;
+    FUZZ_CHECK(last >= 0, text);
+    FUZZ_CHECK(isResultLine(table.line(0)), text);
+    FUZZ_CHECK(isResultLine(table.line(last)), text);
+
+    // The rates run from the first rate, rising, and stop at the last one the loop reached.
+    const auto firstRate = static_cast<float>(readLeadingNumber(inputs.firstRate));
+    const auto lastRate = static_cast<float>(readLeadingNumber(inputs.lastRate));
+    const auto rateStep = static_cast<float>(readLeadingNumber(inputs.rateStep));
+    FUZZ_CHECK(table.rate(0) == firstRate, text);
+    FUZZ_CHECK(table.rate(last) <= lastRate, text);
+    FUZZ_CHECK(table.rate(last) + rateStep > lastRate, text);
+    if (last > 0)
+        FUZZ_CHECK(table.rate(last - 1) < table.rate(last), text);
+    FUZZ_CHECK(table.months() >= 12 && table.months() <= 32760 && table.months() % 12 == 0, text);
+    return 0;
+}
