@@ -1,0 +1,220 @@
+// Properties that must hold for every input, checked over a few thousand generated ones. The
+// generator is seeded, so every run sees the same inputs and a failure names one that can be
+// replayed.
+#include "monthly_payment.h"
+#include "number_reading.h"
+#include "payment_request.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QLocale us(QLocale::English, QLocale::UnitedStates);
+
+// Draws loans within the program's range.
+class LoanDraw
+{
+public:
+    explicit LoanDraw(quint32 seed) : m_random(seed) {}
+
+    // A value spread evenly over the orders of magnitude between lo and hi.
+    double spread(double lo, double hi)
+    {
+        return std::exp(std::log(lo) + m_random.generateDouble() * (std::log(hi) - std::log(lo)));
+    }
+    float rate(double lo, double hi) { return static_cast<float>(spread(lo, hi)); }
+    int whole(int lo, int hi) { return lo + int(m_random.bounded(hi - lo + 1)); }
+    qint16 months() { return qint16(12 * whole(1, 2730)); }
+    double amount() { return std::round(spread(1, 1e7) * 100) / 100; }
+
+private:
+    QRandomGenerator m_random;
+};
+
+// A text that the lenient reader reads back as exactly this float.
+QString exactText(float value)
+{
+    return QString::number(double(value), 'g', 17);
+}
+
+// The single-precision loop in its plainest form: how many rates it lists, or nothing when the
+// step stops moving the rate before it passes the last one.
+std::optional<qsizetype> plainLoopCount(float firstRate, float lastRate, float rateStep)
+{
+    qsizetype count = 0;
+    for (float rate = firstRate; rate <= lastRate; rate += rateStep) {
+        ++count;
+        if (rate + rateStep == rate)
+            return std::nullopt;
+    }
+    return count;
+}
+
+// A line split into its rate and payment texts, or nothing if it is not worded as a line.
+struct LineParts
+{
+    QString rate;
+    QString payment;
+};
+
+std::optional<LineParts> partsOf(const QString &line)
+{
+    const QString start = QStringLiteral("Interest rate is ");
+    const QString middle = QStringLiteral("%, monthly payment is ");
+    const qsizetype at = line.indexOf(middle);
+    if (!line.startsWith(start) || at < 0)
+        return std::nullopt;
+    return LineParts{line.sliced(start.size(), at - start.size()), line.sliced(at + middle.size())};
+}
+
+// Reads a payment written in the locale's currency format back to whole cents, with the
+// program's own amount reading once the symbol and the negative form are taken off.
+std::optional<qint64> centsOf(QString money, const QLocale &locale)
+{
+    money.remove(locale.currencySymbol());
+    money = money.trimmed();
+    bool negative = false;
+    if (money.startsWith(u'(') && money.endsWith(u')')) {
+        negative = true;
+        money = money.sliced(1, money.size() - 2).trimmed();
+    } else if (money.startsWith(locale.negativeSign())) {
+        negative = true;
+        money = money.sliced(locale.negativeSign().size()).trimmed();
+    }
+    const std::optional<double> amount = readAmount(money, locale);
+    if (!amount)
+        return std::nullopt;
+    const auto cents = qint64(std::llround(*amount * 100));
+    return negative ? -cents : cents;
+}
+
+} // namespace
+
+class TestProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paymentGrowsWithRate();
+    void tableMatchesPlainLoop();
+    void linesReadBack_data();
+    void linesReadBack();
+};
+
+void TestProperties::paymentGrowsWithRate()
+{
+    LoanDraw draw(20240501);
+    for (int i = 0; i < 5000; ++i) {
+        const double amount = draw.amount();
+        const qint16 months = draw.months();
+        float lower = draw.rate(1e-4, 1e5);
+        float higher = draw.rate(1e-4, 1e5);
+        if (higher < lower)
+            std::swap(lower, higher);
+        // Half the pairs are close neighbours, where rounding is most likely to break the order.
+        if (i % 2)
+            higher = std::nextafter(lower, 2 * lower);
+
+        const float presentValue = presentValueOf(amount);
+        const auto atLower = monthlyPayment(lower, months, presentValue);
+        const auto atHigher = monthlyPayment(higher, months, presentValue);
+        QVERIFY(atLower && atHigher);
+        const QByteArray loan = QByteArray::number(amount, 'g', 17) + " over " + QByteArray::number(months)
+            + " months at " + QByteArray::number(lower, 'g', 9) + " and " + QByteArray::number(higher, 'g', 9);
+        QVERIFY2(*atLower <= *atHigher, loan.constData());
+        QVERIFY2(*atLower >= 0, loan.constData());
+        // A negative amount mirrors it: the payments fall as the rate rises.
+        QVERIFY2(*monthlyPayment(lower, months, -presentValue) == -*atLower, loan.constData());
+    }
+}
+
+void TestProperties::tableMatchesPlainLoop()
+{
+    LoanDraw draw(7);
+    int tables = 0;
+    int stalls = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const float firstRate = draw.rate(1e-3, 1e3);
+        // Down to steps below the rate's own precision, where the loop stalls or drifts most.
+        const float rateStep = draw.rate(1e-8, 10);
+        // Up to a few thousand steps past the first rate, so that the drift has time to show.
+        const float lastRate = static_cast<float>(firstRate + rateStep * draw.spread(1, 3000));
+        const LoanInputs inputs{QString::number(draw.whole(1, 40)), QStringLiteral("1000"), exactText(firstRate),
+                                exactText(lastRate), exactText(rateStep)};
+        if (!(firstRate < lastRate))
+            continue;
+
+        const QByteArray loan = (inputs.firstRate + u" to " + inputs.lastRate + u" by " + inputs.rateStep).toUtf8();
+        const auto outcome = tabulatePayments(inputs, us);
+        const std::optional<qsizetype> count = plainLoopCount(firstRate, lastRate, rateStep);
+        if (!count) {
+            ++stalls;
+            QVERIFY2(std::holds_alternative<QString>(outcome), loan.constData());
+            QCOMPARE(std::get<QString>(outcome),
+                     QStringLiteral("The interest rate step is too small for this range of rates."));
+            continue;
+        }
+        ++tables;
+        QVERIFY2(std::holds_alternative<PaymentTable>(outcome), loan.constData());
+        const auto &table = std::get<PaymentTable>(outcome);
+        QCOMPARE(table.count(), *count);
+        // Every rate, and so every payment, is the loop's own value to the bit.
+        float rate = firstRate;
+        for (qsizetype line = 0; line < table.count(); ++line, rate += rateStep)
+            QCOMPARE(table.rate(line), rate);
+    }
+    // The draw must reach both outcomes, or half the property goes untested.
+    QVERIFY2(tables > 2000 && stalls > 100, qPrintable(QString::number(tables) + u" tables, " + QString::number(stalls) + u" stalls"));
+}
+
+void TestProperties::linesReadBack_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << us;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands);
+}
+
+void TestProperties::linesReadBack()
+{
+    QFETCH(QLocale, locale);
+    LoanDraw draw(1234);
+    for (int i = 0; i < 1000; ++i) {
+        const float firstRate = draw.rate(1e-3, 1e4);
+        const float rateStep = draw.rate(1e-3, 100);
+        const float lastRate = firstRate + rateStep * float(draw.whole(0, 50));
+        const double amount = (i % 4 == 0 ? -1 : 1) * draw.amount();
+        const LoanInputs inputs{QString::number(draw.whole(1, 2730)), locale.toString(amount, 'f', 2),
+                                exactText(firstRate), exactText(std::max(lastRate, std::nextafter(firstRate, 2 * firstRate))),
+                                exactText(rateStep)};
+
+        const auto outcome = tabulatePayments(inputs, locale);
+        if (const auto *message = std::get_if<QString>(&outcome))
+            QFAIL(qPrintable(*message + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' ' + inputs.rateStep));
+        const auto &table = std::get<PaymentTable>(outcome);
+        for (qsizetype line : {qsizetype(0), table.count() / 2, table.count() - 1}) {
+            const QString text = table.line(line);
+            const std::optional<LineParts> parts = partsOf(text);
+            QVERIFY2(parts, qPrintable(text));
+
+            // The rate, rounded to hundredths (halves to even) from the float's exact value.
+            bool ok = false;
+            const double shownRate = locale.toDouble(parts->rate, &ok);
+            QVERIFY2(ok, qPrintable(text));
+            QCOMPARE(std::nearbyint(shownRate * 100), std::nearbyint(double(table.rate(line)) * 100));
+
+            // The payment, to the whole cent, as the table holds it.
+            const std::optional<qint64> cents = centsOf(parts->payment, locale);
+            QVERIFY2(cents, qPrintable(text));
+            QCOMPARE(*cents, wholeCents(table.payment(line)));
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestProperties)
+#include "tst_properties.moc"
