@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 // The layout is drawn in twips, 1/1440 inch: 15 to a device-independent pixel, so Qt's own
@@ -64,6 +66,35 @@ QPushButton *placeButton(QWidget *window, const char *name, QRect where, const Q
     return button;
 }
 
+// The places are fixed, but fonts differ from desktop to desktop. Where the user's font is too wide
+// for a label's caption, the window's font is narrowed, then made smaller, until every caption
+// fits, so no caption is ever cut off.
+QFont fittingFont(QFont font, const QList<QLabel *> &labels)
+{
+    const auto fits = [&labels](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
+        return std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel *label) {
+            return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width();
+        });
+    };
+    if (fits(font))
+        return font;
+    constexpr int smallestPixelSize = 9;
+    for (int pixelSize = QFontInfo(font).pixelSize(); pixelSize >= smallestPixelSize; --pixelSize) {
+        for (const int stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
+            QFont candidate = font;
+            candidate.setPixelSize(pixelSize);
+            candidate.setStretch(stretch);
+            if (fits(candidate))
+                return candidate;
+        }
+    }
+    QFont smallest = font;
+    smallest.setPixelSize(smallestPixelSize);
+    smallest.setStretch(QFont::Condensed);
+    return smallest;
+}
+
 QStringList texts(std::initializer_list<const char *> items)
 {
     QStringList list;
@@ -102,11 +133,13 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));
 
-    placeLabel(this, "Label1", twips(4440, 840, 1455, 255), QStringLiteral("Number of Years"), m_years);
-    placeLabel(this, "Label2", twips(4440, 2280, 1455, 255), QStringLiteral("First Interest Rate"), m_firstRate);
-    placeLabel(this, "Label3", twips(4440, 3240, 1335, 255), QStringLiteral("Last Interest Rate"), m_lastRate);
-    placeLabel(this, "Label4", twips(6240, 840, 975, 255), QStringLiteral("Loan Amount"), m_amount);
-    placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"), m_rateStep);
+    const QList<QLabel *> labels{
+        placeLabel(this, "Label1", twips(4440, 840, 1455, 255), QStringLiteral("Number of Years"), m_years),
+        placeLabel(this, "Label2", twips(4440, 2280, 1455, 255), QStringLiteral("First Interest Rate"), m_firstRate),
+        placeLabel(this, "Label3", twips(4440, 3240, 1335, 255), QStringLiteral("Last Interest Rate"), m_lastRate),
+        placeLabel(this, "Label4", twips(6240, 840, 975, 255), QStringLiteral("Loan Amount"), m_amount),
+        placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"), m_rateStep)};
+    setFont(fittingFont(font(), labels));
 
     QWidget::setTabOrder(m_years, m_amount);
     QWidget::setTabOrder(m_amount, m_firstRate);

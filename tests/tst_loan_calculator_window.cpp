@@ -1,0 +1,394 @@
+#include "loan_calculator_window.h"
+#include "payment_list_model.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString firstRateMessage = QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
+const QString orderMessage = QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
+const QString amountMessage = QStringLiteral("Please enter a valid amount in the Amount box.");
+const QString yearsMessage = QStringLiteral("Please enter a numeric value for the length of the loan.");
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QStringList texts(std::initializer_list<const char *> items)
+{
+    QStringList list;
+    for (const char *item : items)
+        list << text(item);
+    return list;
+}
+
+// What a modal box showed while a press waited on it.
+struct ShownBox
+{
+    bool seen = false;
+    bool modal = false;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+};
+
+} // namespace
+
+class TestLoanCalculatorWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoanCalculatorWindow> window;
+
+    template<typename Control>
+    Control *control(const char *name) const
+    {
+        return window->findChild<Control *>(text(name), Qt::FindDirectChildrenOnly);
+    }
+    QComboBox *combo(const char *name) const { return control<QComboBox>(name); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(name); }
+    PaymentListModel *list() const
+    {
+        return qobject_cast<PaymentListModel *>(control<QListView>("lstpaymentinfo")->model());
+    }
+
+    void enter(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
+               const QString &rateStep)
+    {
+        combo("cboYears")->setEditText(years);
+        control<QLineEdit>("txtLoanAmount")->setText(amount);
+        combo("cboFirstRate")->setEditText(firstRate);
+        combo("cboLastRate")->setEditText(lastRate);
+        combo("cboRateStep")->setEditText(rateStep);
+    }
+
+    QStringList shownLines() const
+    {
+        QStringList lines;
+        for (int row = 0; row < list()->rowCount(); ++row)
+            lines << list()->index(row).data().toString();
+        return lines;
+    }
+
+    // Presses Compute Payments. A box that comes up is read and closed with OK from a timer,
+    // since the press does not return while the box is open.
+    ShownBox pressCompute()
+    {
+        ShownBox shown;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            closer.stop();
+            shown.seen = true;
+            shown.modal = box->isModal();
+            shown.title = box->windowTitle();
+            shown.text = box->text();
+            shown.format = box->textFormat();
+            shown.icon = box->icon();
+            shown.standardButtons = box->standardButtons();
+            shown.buttonCount = box->buttons().size();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        button("cmdCalculate")->click();
+        return shown;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The window reads the regional formats from the system; the test's environment pins them.
+        QCOMPARE(QLocale::system().name(), text("en_US"));
+    }
+
+    void init()
+    {
+        window = std::make_unique<LoanCalculatorWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+
+    void startUpState()
+    {
+        QCOMPARE(window->objectName(), text("frmLoanCalculator"));
+        QCOMPARE(window->windowTitle(), text("Loan Tarnwick"));
+        QCOMPARE(window->size(), QSize(556, 368));
+        // Drawn at the screen's own scale, the window keeps its size in device-independent pixels.
+        const QPixmap drawn = window->grab();
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(556, 368));
+        QCOMPARE(drawn.devicePixelRatio(), window->devicePixelRatio());
+
+        for (const char *name : {"cboYears", "cboFirstRate", "cboLastRate", "cboRateStep"}) {
+            QVERIFY2(combo(name)->isEditable(), name);
+            QVERIFY2(combo(name)->currentText().isEmpty(), name);
+            QCOMPARE(combo(name)->currentIndex(), -1);
+        }
+        QVERIFY(control<QLineEdit>("txtLoanAmount")->text().isEmpty());
+        QCOMPARE(list()->rowCount(), 0);
+        QCOMPARE(list()->table(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), combo("cboYears"));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const auto row = [](const char *name, int left, int top, int width, int height) {
+            QTest::newRow(name) << text(name) << QRect(left, top, width, height);
+        };
+        row("cboYears", 4440, 1200, 1215, 315);
+        row("txtLoanAmount", 6240, 1200, 1575, 285);
+        row("cboFirstRate", 4440, 2640, 1215, 315);
+        row("cboLastRate", 4440, 3600, 1215, 315);
+        row("cboRateStep", 6240, 2640, 1215, 315);
+        row("lstpaymentinfo", 360, 720, 3855, 3570);
+        row("cmdCalculate", 600, 4560, 1215, 495);
+        row("cmdExit", 2640, 4560, 1215, 495);
+        row("Label1", 4440, 840, 1455, 255);
+        row("Label2", 4440, 2280, 1455, 255);
+        row("Label3", 4440, 3240, 1335, 255);
+        row("Label4", 6240, 840, 975, 255);
+        row("Label5", 6240, 2280, 1695, 255);
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        const auto *placed = window->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(placed);
+        QCOMPARE(placed->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        // No caption is cut off, whatever font the window ended up with.
+        if (const auto *label = qobject_cast<const QLabel *>(placed))
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("years") << text("Label1") << text("Number of Years") << text("cboYears");
+        QTest::newRow("first rate") << text("Label2") << text("First Interest Rate") << text("cboFirstRate");
+        QTest::newRow("last rate") << text("Label3") << text("Last Interest Rate") << text("cboLastRate");
+        QTest::newRow("amount") << text("Label4") << text("Loan Amount") << text("txtLoanAmount");
+        QTest::newRow("rate step") << text("Label5") << text("Interest Rate Step Size") << text("cboRateStep");
+    }
+
+    void labels()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        const auto *shown = window->findChild<QLabel *>(label);
+        auto *input = window->findChild<QWidget *>(field);
+        QCOMPARE(shown->text(), caption);
+        QCOMPARE(shown->buddy(), input);
+        QCOMPARE(shown->focusPolicy(), Qt::NoFocus);
+        // A screen reader names the field by its label.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(input);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+    }
+
+    void listAndButtons()
+    {
+        const auto *lines = control<QListView>("lstpaymentinfo");
+        QVERIFY(lines->uniformItemSizes());
+        QVERIFY(!QAccessible::queryAccessibleInterface(const_cast<QListView *>(lines))->text(QAccessible::Name).isEmpty());
+        QCOMPARE(button("cmdCalculate")->text(), text("Compute Payments"));
+        QCOMPARE(button("cmdExit")->text(), text("Quit"));
+    }
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("presets");
+        QTest::newRow("years") << text("cboYears") << texts({"2", "3", "4", "5", "6", "7", "8", "9", "10"});
+        QTest::newRow("first rate") << text("cboFirstRate")
+                                    << texts({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+        QTest::newRow("last rate") << text("cboLastRate")
+                                   << texts({"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"});
+        QTest::newRow("rate step") << text("cboRateStep") << texts({"0.1", "0.5", "1.0", "2.0"});
+    }
+
+    void presets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, presets);
+        auto *box = window->findChild<QComboBox *>(name);
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        QCOMPARE(items, presets);
+
+        // Picking a preset puts its text in the field.
+        box->setCurrentIndex(presets.size() - 1);
+        QCOMPARE(box->currentText(), presets.last());
+    }
+
+    void tabOrder()
+    {
+        const QStringList order = texts({"txtLoanAmount", "cboFirstRate", "cboLastRate", "cboRateStep",
+                                         "lstpaymentinfo", "cmdCalculate", "cmdExit", "cboYears"});
+        for (const QString &next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        }
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << firstRateMessage;
+        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << orderMessage;
+        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << amountMessage;
+        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"}) << yearsMessage;
+    }
+
+    void messages()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        // Lines from an earlier press must not survive a press that ends in a message.
+        enter(text("5"), text("10000"), text("5"), text("6"), text("0.5"));
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(list()->rowCount(), 3);
+
+        enter(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+        const ShownBox shown = pressCompute();
+        QVERIFY(shown.seen);
+        QVERIFY(shown.modal);
+        QCOMPARE(shown.title, text("Loan Tarnwick"));
+        QCOMPARE(shown.text, message);
+        QCOMPARE(shown.format, Qt::PlainText);
+        QCOMPARE(shown.icon, QMessageBox::NoIcon);
+        QCOMPARE(shown.standardButtons, QMessageBox::Ok);
+        QCOMPARE(shown.buttonCount, 1);
+        QCOMPARE(list()->rowCount(), 0);
+        QCOMPARE(list()->table(), nullptr);
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("typed") << false;
+        QTest::newRow("picked from the presets") << true;
+    }
+
+    void lines()
+    {
+        QFETCH(bool, picked);
+        if (picked) {
+            combo("cboYears")->setCurrentIndex(3);     // "5"
+            combo("cboFirstRate")->setCurrentIndex(4); // "5"
+            combo("cboLastRate")->setCurrentIndex(5);  // "7"
+            combo("cboRateStep")->setCurrentIndex(2);  // "1.0"
+            control<QLineEdit>("txtLoanAmount")->setText(text("10000"));
+        } else {
+            enter(text("5"), text("10000"), text("5%"), text("7"), text("1"));
+        }
+        const QStringList expected = texts({"Interest rate is 5%, monthly payment is $188.71",
+                                            "Interest rate is 6%, monthly payment is $193.33",
+                                            "Interest rate is 7%, monthly payment is $198.01"});
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(shownLines(), expected);
+        QVERIFY(list()->table());
+        QCOMPARE(list()->table()->count(), 3);
+
+        // A second press replaces the lines instead of adding to them.
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(shownLines(), expected);
+    }
+
+    void enterAndEscapePressNothing()
+    {
+        enter(text("5"), text("10000"), text("5"), text("6"), text("0.5"));
+        for (const char *name : {"cboYears", "txtLoanAmount", "cboFirstRate", "cboLastRate", "cboRateStep",
+                                 "lstpaymentinfo"}) {
+            auto *field = window->findChild<QWidget *>(text(name));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+            QTest::keyClick(field, Qt::Key_Enter);
+            QTest::keyClick(field, Qt::Key_Escape);
+            QVERIFY2(window->isVisible(), name);
+            QVERIFY2(QApplication::activeModalWidget() == nullptr, name);
+            QVERIFY2(list()->rowCount() == 0, name);
+        }
+        // Enter keeps the typed texts out of the presets.
+        QCOMPARE(combo("cboYears")->count(), 9);
+        QCOMPARE(combo("cboYears")->currentText(), text("5"));
+    }
+
+    void typedTextStaysAsTyped()
+    {
+        // "1" is the start of the preset "10": the field must not complete it.
+        QTest::keyClicks(combo("cboYears"), text("1"));
+        QCOMPARE(combo("cboYears")->currentText(), text("1"));
+        QTest::keyClicks(combo("cboRateStep"), text("0"));
+        QCOMPARE(combo("cboRateStep")->currentText(), text("0"));
+    }
+
+    void quitEndsTheProgram()
+    {
+        QTimer::singleShot(0, button("cmdExit"), &QPushButton::click);
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        QTimer::singleShot(0, window.get(), &QWidget::close);
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void millionLines()
+    {
+        enter(text("30"), text("250000"), text("1"), text("10001"), text("0.01"));
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(list()->rowCount(), 1013804);
+
+        auto *lines = control<QListView>("lstpaymentinfo");
+        lines->setFocus();
+        QTest::keyClick(lines, Qt::Key_End);
+        QCOMPARE(lines->currentIndex().row(), 1013803);
+        QTRY_COMPARE(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
+        QCOMPARE(lines->currentIndex().data().toString(), list()->table()->line(1013803));
+        QTest::keyClick(lines, Qt::Key_Up);
+        QCOMPARE(lines->selectionModel()->selectedIndexes(), QModelIndexList{list()->index(1013802)});
+    }
+};
+
+QTEST_MAIN(TestLoanCalculatorWindow)
+#include "tst_loan_calculator_window.moc"

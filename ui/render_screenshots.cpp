@@ -1,0 +1,61 @@
+// Renders the window for the documentation: once with a filled result list, once with a message
+// box, each to a PNG file in the folder given on the command line.
+#include "loan_calculator_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void fill(LoanCalculatorWindow &window, const char *years, const char *amount, const char *firstRate,
+          const char *lastRate, const char *rateStep)
+{
+    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(QLatin1StringView(years));
+    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(QLatin1StringView(amount));
+    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(QLatin1StringView(firstRate));
+    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(QLatin1StringView(lastRate));
+    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(QLatin1StringView(rateStep));
+}
+
+bool save(QWidget *widget, const QString &path)
+{
+    if (widget->grab().save(path))
+        return true;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(LoanCalculatorWindow::title());
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const auto calculate = [](LoanCalculatorWindow &w) { return w.findChild<QPushButton *>(QStringLiteral("cmdCalculate")); };
+
+    LoanCalculatorWindow window;
+    window.show();
+    fill(window, "5", "10000", "5", "6", "0.5");
+    calculate(window)->click();
+    if (!save(&window, folder.filePath(QStringLiteral("main-window.png"))))
+        return 1;
+
+    // The message box is modal: it is grabbed and closed from a timer while the press waits on it.
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        saved = box && save(box, folder.filePath(QStringLiteral("message.png")));
+        if (box)
+            box->close();
+    });
+    fill(window, "5", "10000", "6", "5", "0.5");
+    calculate(window)->click();
+    return saved ? 0 : 1;
+}
