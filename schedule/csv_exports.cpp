@@ -1,0 +1,37 @@
+#include "csv_exports.h"
+
+#include "csv_file.h"
+#include "loan_schedule.h"
+#include "payment_table.h"
+#include "plain_numbers.h"
+
+std::optional<QString> exportPaymentTable(const PaymentTable &table, const QString &path)
+{
+    const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line")};
+    return writeCsvFile(path, header, table.count(), [&table](qsizetype i) {
+        return QStringList{plainRate(table.rate(i)), plainCents(wholeCents(table.payment(i))), table.line(i)};
+    });
+}
+
+std::optional<QString> exportSchedule(const LoanSchedule &schedule, const QString &path)
+{
+    const QStringList header{QStringLiteral("payment number"), QStringLiteral("payment"), QStringLiteral("interest"),
+                             QStringLiteral("principal"), QStringLiteral("balance")};
+    return writeCsvFile(path, header, schedule.lineCount(), [&schedule](qsizetype i) {
+        const LoanSchedule::Line line = schedule.line(i);
+        QString label;
+        switch (line.kind) {
+        case LoanSchedule::LineKind::Month:
+            label = QString::number(line.number);
+            break;
+        case LoanSchedule::LineKind::YearSubtotal:
+            label = QStringLiteral("Year %1").arg(line.number);
+            break;
+        case LoanSchedule::LineKind::Total:
+            label = QStringLiteral("Total");
+            break;
+        }
+        return QStringList{label, plainCents(line.figures.payment), plainCents(line.figures.interest),
+                           plainCents(line.figures.principal), plainCents(line.figures.balance)};
+    });
+}

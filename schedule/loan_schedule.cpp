@@ -1,0 +1,136 @@
+#include "loan_schedule.h"
+
+#include "cent_interest.h"
+#include "money.h"
+#include "monthly_payment.h"
+
+#include <QtNumeric>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr qsizetype monthsPerYear = 12;
+// Twelve months and their subtotal.
+constexpr qsizetype linesPerYear = monthsPerYear + 1;
+
+// The amount in whole cents (halves to even), or nothing when it does not fit a qint64.
+// A float times 100 is exact in a double, so the rounding sees the float's exact value.
+std::optional<qint64> amountInCents(float presentValue)
+{
+    const double cents = std::nearbyint(-double(presentValue) * 100.0);
+    if (!(std::fabs(cents) < 0x1p63))
+        return std::nullopt;
+    return static_cast<qint64>(cents);
+}
+
+// Adds one month into a running sum; false when a figure would overflow.
+bool addInto(ScheduleSum &sum, const ScheduleMonth &month)
+{
+    sum.balance = month.balance;
+    return !qAddOverflow(sum.payment, month.payment, &sum.payment)
+        && !qAddOverflow(sum.interest, month.interest, &sum.interest)
+        && !qAddOverflow(sum.principal, month.principal, &sum.principal);
+}
+
+// |value|, for the most negative qint64 too.
+quint64 magnitude(qint64 value)
+{
+    return value < 0 ? 0 - quint64(value) : quint64(value);
+}
+
+// Whether a payment settles everything owed, in the direction the payments go. A payment of 0
+// settles nothing, so interest accrues until the last month.
+bool settles(qint64 payment, qint64 owed)
+{
+    return (payment > 0 && payment >= owed) || (payment < 0 && payment <= owed);
+}
+
+} // namespace
+
+QString LoanSchedule::tooLargeMessage()
+{
+    return QStringLiteral("This loan is too large for a schedule in whole cents.");
+}
+
+QString LoanSchedule::outgrowsMessage()
+{
+    return QStringLiteral("At this rate and term the payment, rounded to the cent, falls short of the interest, "
+                          "and the balance grows too large for a schedule in whole cents.");
+}
+
+std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, qint16 months, float presentValue)
+{
+    if (months < 1)
+        return QStringLiteral("The length of the loan should be at least one month.");
+    const std::optional<CurrencyValue> payment = monthlyPayment(annualRatePercent, months, presentValue);
+    if (!payment)
+        return QStringLiteral("The monthly payment is too large to show.");
+    const std::optional<qint64> amount = amountInCents(presentValue);
+    if (!amount)
+        return tooLargeMessage();
+
+    LoanSchedule schedule;
+    schedule.m_annualRatePercent = annualRatePercent;
+    schedule.m_monthlyRate = monthlyRateOf(annualRatePercent);
+    schedule.m_termMonths = months;
+    schedule.m_amount = *amount;
+    schedule.m_levelPayment = wholeCents(*payment);
+    schedule.m_months.reserve(std::size_t(months));
+    schedule.m_years.reserve(std::size_t((months + monthsPerYear - 1) / monthsPerYear));
+
+    qint64 balance = *amount;
+    // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
+    const auto overflowMessage = [&balance, amount] {
+        return magnitude(balance) > magnitude(*amount) ? outgrowsMessage() : tooLargeMessage();
+    };
+    for (qsizetype number = 1; number <= months; ++number) {
+        ScheduleMonth month;
+        const std::optional<qint64> interest = monthlyInterest(balance, schedule.m_monthlyRate);
+        qint64 owed = 0;
+        if (!interest || qAddOverflow(balance, *interest, &owed))
+            return overflowMessage();
+        month.interest = *interest;
+        const bool last = number == months || settles(schedule.m_levelPayment, owed);
+        month.payment = last ? owed : schedule.m_levelPayment;
+        if (qSubOverflow(month.payment, month.interest, &month.principal)
+            || qSubOverflow(owed, month.payment, &month.balance))
+            return overflowMessage();
+        balance = month.balance;
+
+        if ((number - 1) % monthsPerYear == 0)
+            schedule.m_years.emplace_back();
+        if (!addInto(schedule.m_years.back(), month) || !addInto(schedule.m_totals, month))
+            return overflowMessage();
+        schedule.m_months.push_back(month);
+        if (last)
+            break;
+    }
+    return schedule;
+}
+
+qsizetype LoanSchedule::lineCount() const
+{
+    return qsizetype(m_months.size() + m_years.size()) + 1;
+}
+
+LoanSchedule::Line LoanSchedule::line(qsizetype index) const
+{
+    Q_ASSERT(index >= 0 && index < lineCount());
+    // Every year but the last has twelve months, so the lines before the last year come in
+    // blocks of thirteen.
+    const qsizetype lastYear = qsizetype(m_years.size()) - 1;
+    const qsizetype year = std::min(index / linesPerYear, lastYear);
+    const qsizetype within = index - year * linesPerYear;
+    const qsizetype monthsThisYear = qsizetype(m_months.size()) - year * monthsPerYear;
+
+    if (within < std::min(monthsThisYear, monthsPerYear)) {
+        const qsizetype monthIndex = year * monthsPerYear + within;
+        const ScheduleMonth &month = m_months[std::size_t(monthIndex)];
+        return {LineKind::Month, monthIndex + 1, {month.payment, month.interest, month.principal, month.balance}};
+    }
+    if (within == std::min(monthsThisYear, monthsPerYear))
+        return {LineKind::YearSubtotal, year + 1, m_years[std::size_t(year)]};
+    return {LineKind::Total, 0, m_totals};
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <variant>
+#include <vector>
+
+// Money in a schedule is held in whole cents: every figure is exact, and the rows add up to the
+// totals to the cent.
+
+// One month of a loan: what is paid, how it splits into interest and principal, and what is
+// still owed afterwards.
+struct ScheduleMonth
+{
+    qint64 payment = 0;
+    qint64 interest = 0;
+    qint64 principal = 0;
+    qint64 balance = 0;
+};
+
+// What a run of months adds up to, and what is owed at its end.
+struct ScheduleSum
+{
+    qint64 payment = 0;
+    qint64 interest = 0;
+    qint64 principal = 0;
+    qint64 balance = 0;
+};
+
+// The month-by-month repayment of one loan at one rate.
+//
+// Each month's interest is the remaining balance times the monthly rate, rounded to the cent
+// (halves to even). Every payment is the level payment the result list shows for that rate, in
+// whole cents, except the last, which is whatever is still owed, so that the balance ends at
+// exactly zero. Rounding the level payment to the cent leaves a small difference each month;
+// the last payment absorbs all of it, grown by the interest since.
+//
+// Should that difference, at an extreme rate over a very long term, let the level payment cover
+// everything owed before the last month, that payment is the last one and the loan ends early:
+// the balance never turns to the lender owing the borrower.
+class LoanSchedule
+{
+public:
+    // A line of the schedule as it is shown: twelve months, then that year's subtotal, and so on;
+    // after the last year, the totals.
+    enum class LineKind { Month, YearSubtotal, Total };
+    struct Line
+    {
+        LineKind kind = LineKind::Month;
+        // The payment number (from 1) of a month, the year (from 1) of a subtotal, 0 for the totals.
+        qsizetype number = 0;
+        ScheduleSum figures;
+    };
+
+    // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
+    // present value (minus the amount), as the result list has them. Gives a message instead when
+    // some figure would not fit a qint64 in cents: a float amount can be far larger than that, and
+    // at extreme rates over very long terms a level payment that rounds to just under the first
+    // month's interest lets the balance grow without bound.
+    static std::variant<LoanSchedule, QString> work(float annualRatePercent, qint16 months, float presentValue);
+
+    float annualRatePercent() const { return m_annualRatePercent; }
+    float monthlyRate() const { return m_monthlyRate; }
+    qint16 termMonths() const { return m_termMonths; }
+    qint64 amount() const { return m_amount; }
+    qint64 levelPayment() const { return m_levelPayment; }
+
+    const std::vector<ScheduleMonth> &months() const { return m_months; }
+    const std::vector<ScheduleSum> &years() const { return m_years; }
+    // All payments, all interest, all principal (the amount), and a balance of 0.
+    const ScheduleSum &totals() const { return m_totals; }
+
+    qsizetype lineCount() const;
+    Line line(qsizetype index) const;
+
+    static QString tooLargeMessage();
+    static QString outgrowsMessage();
+
+private:
+    LoanSchedule() = default;
+
+    float m_annualRatePercent = 0;
+    float m_monthlyRate = 0;
+    qint16 m_termMonths = 0;
+    qint64 m_amount = 0;
+    qint64 m_levelPayment = 0;
+    std::vector<ScheduleMonth> m_months;
+    std::vector<ScheduleSum> m_years;
+    ScheduleSum m_totals;
+};

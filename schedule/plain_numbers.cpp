@@ -1,0 +1,24 @@
+#include "plain_numbers.h"
+
+#include <array>
+#include <charconv>
+
+QString plainCents(qint64 cents)
+{
+    // The magnitude in unsigned arithmetic, so that even the most negative qint64 has one.
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
+    const quint64 fraction = magnitude % 100;
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + u'.'
+        + QChar(u'0' + char16_t(fraction / 10)) + QChar(u'0' + char16_t(fraction % 10));
+}
+
+QString plainRate(float rate)
+{
+    // A float in plain notation needs at most 39 integer digits or 45 decimals after "0.".
+    std::array<char, 64> digits{};
+    const std::to_chars_result written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), rate, std::chars_format::fixed);
+    if (written.ec != std::errc())
+        return QString::number(double(rate), 'g', 9);
+    return QString::fromLatin1(digits.data(), written.ptr - digits.data());
+}

@@ -1,0 +1,226 @@
+#include "csv_exports.h"
+#include "csv_file.h"
+#include "csv_writer.h"
+#include "loan_schedule.h"
+#include "monthly_payment.h"
+#include "payment_table.h"
+#include "plain_numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Records = QList<QStringList>;
+
+// A strict reader of RFC 4180: every record ends in CR LF, a quoted field may hold anything with
+// its quotes doubled, and an unquoted one holds no quote, CR or LF. Gives nothing for anything else.
+std::optional<Records> readCsv(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    Records records;
+    QStringList record;
+    QString field;
+    qsizetype i = 0;
+    const auto at = [&text](qsizetype k) { return k < text.size() ? text[k] : QChar(); };
+    while (i < text.size()) {
+        if (at(i) == u'"') {
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (at(i) == u'"') {
+                    if (at(i + 1) != u'"')
+                        break;
+                    ++i;
+                }
+                field += at(i);
+            }
+            ++i;
+        } else {
+            while (i < text.size() && at(i) != u',' && at(i) != u'\r') {
+                if (at(i) == u'"' || at(i) == u'\n')
+                    return std::nullopt;
+                field += at(i++);
+            }
+        }
+        record << std::exchange(field, QString());
+        if (at(i) == u',') {
+            ++i;
+        } else if (at(i) == u'\r' && at(i + 1) == u'\n') {
+            records << std::exchange(record, QStringList());
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!record.isEmpty())
+        return std::nullopt;
+    return records;
+}
+
+std::optional<Records> readCsvFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return readCsv(file.readAll());
+}
+
+PaymentTable tableOf(float first, float last, float step, int months, double amount, const QLocale &locale)
+{
+    return std::get<PaymentTable>(PaymentTable::walk(first, last, step, qint16(months), presentValueOf(amount), locale));
+}
+
+} // namespace
+
+class TestCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void record_data();
+    void record();
+    void plainNumbers();
+    void paymentTableReadsBack();
+    void scheduleReadsBack();
+    void failureLeavesNoFile_data();
+    void failureLeavesNoFile();
+    void replacesWholeFile();
+};
+
+void TestCsv::record_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain fields") << QStringList{u"5.5"_s, u"191.01"_s} << QByteArray("5.5,191.01\r\n");
+    QTest::newRow("comma is quoted") << QStringList{u"191,01 €"_s} << QByteArray("\"191,01 \xe2\x82\xac\"\r\n");
+    QTest::newRow("quote is doubled") << QStringList{u"say \"hi\""_s} << QByteArray("\"say \"\"hi\"\"\"\r\n");
+    QTest::newRow("line breaks are quoted") << QStringList{u"a\r\nb"_s, u"c\nd"_s}
+                                            << QByteArray("\"a\r\nb\",\"c\nd\"\r\n");
+    QTest::newRow("empty fields") << QStringList{QString(), QString()} << QByteArray(",\r\n");
+    QTest::newRow("spaces stay unquoted") << QStringList{u" 1 234 "_s} << QByteArray(" 1 234 \r\n");
+}
+
+void TestCsv::record()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(csvRecord(fields), bytes);
+    QCOMPARE(readCsv(bytes), Records{fields});
+}
+
+void TestCsv::plainNumbers()
+{
+    QCOMPARE(plainCents(19101), u"191.01"_s);
+    QCOMPARE(plainCents(-4387), u"-43.87"_s);
+    QCOMPARE(plainCents(-5), u"-0.05"_s);
+    QCOMPARE(plainCents(0), u"0.00"_s);
+    QCOMPARE(plainCents(std::numeric_limits<qint64>::min()), u"-92233720368547758.08"_s);
+    QCOMPARE(plainRate(5.5f), u"5.5"_s);
+    QCOMPARE(plainRate(1.0f + 0.1f), u"1.1"_s);
+    // The loop's drifted rate, not the rounded one the line shows.
+    QCOMPARE(plainRate(2.0000002f), u"2.0000002"_s);
+    // Large rates in plain digits, reading back as the same float.
+    QCOMPARE(plainRate(1e30f), u"1000000015047466219876688855040"_s);
+    QCOMPARE(plainRate(1e30f).toFloat(), 1e30f);
+}
+
+void TestCsv::paymentTableReadsBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"payments.csv"_s);
+    // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole.
+    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.0, QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(exportPaymentTable(table, path), std::nullopt);
+
+    const Records expected{
+        {u"rate"_s, u"monthly payment"_s, u"line"_s},
+        {u"5"_s, u"188.71"_s, u"Interest rate is 5%, monthly payment is 188,71\u00a0€"_s},
+        {u"5.5"_s, u"191.01"_s, u"Interest rate is 5,5%, monthly payment is 191,01\u00a0€"_s},
+        {u"6"_s, u"193.33"_s, u"Interest rate is 6%, monthly payment is 193,33\u00a0€"_s},
+    };
+    QCOMPARE(readCsvFile(path), expected);
+}
+
+void TestCsv::scheduleReadsBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    const auto schedule = std::get<LoanSchedule>(LoanSchedule::work(12.0f, 14, presentValueOf(1000.0)));
+    QCOMPARE(exportSchedule(schedule, path), std::nullopt);
+
+    const std::optional<Records> records = readCsvFile(path);
+    QVERIFY(records);
+    QCOMPARE(records->size(), 1 + 14 + 2 + 1);
+    QCOMPARE(records->at(0), (QStringList{u"payment number"_s, u"payment"_s, u"interest"_s, u"principal"_s,
+                                          u"balance"_s}));
+    // 1000 at 1% a month: the first month's interest is 10.00.
+    QCOMPARE(records->at(1).at(0), u"1"_s);
+    QCOMPARE(records->at(1).at(2), u"10.00"_s);
+    QCOMPARE(records->at(13).at(0), u"Year 1"_s);
+    QCOMPARE(records->at(16).at(0), u"Year 2"_s);
+    QCOMPARE(records->at(17).at(0), u"Total"_s);
+    QCOMPARE(records->at(17).at(3), u"1000.00"_s);
+    QCOMPARE(records->at(17).at(4), u"0.00"_s);
+
+    // The months' payments read back as numbers add up to the total.
+    qint64 cents = 0;
+    for (qsizetype i = 1; i < records->size() - 1; ++i) {
+        if (!records->at(i).at(0).startsWith(u"Year"))
+            cents += qRound64(records->at(i).at(1).toDouble() * 100);
+    }
+    QCOMPARE(cents, schedule.totals().payment);
+    QCOMPARE(plainCents(cents), records->at(17).at(1));
+}
+
+void TestCsv::failureLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::newRow("folder that does not exist") << u"missing/payments.csv"_s;
+    QTest::newRow("name of a folder") << u"folder"_s;
+}
+
+void TestCsv::failureLeavesNoFile()
+{
+    QFETCH(QString, relativePath);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    const QString path = dir.filePath(relativePath);
+
+    const std::optional<QString> message =
+        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; });
+    QVERIFY(message);
+    QVERIFY2(message->startsWith(u"Could not save \""_s + QDir::toNativeSeparators(path) + u"\": "_s),
+             qPrintable(*message));
+    // And the reason follows.
+    QVERIFY(message->size() > QString(u"Could not save \"\": "_s + path).size());
+    // Nothing is left behind: only the folder made above.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"folder"_s});
+}
+
+void TestCsv::replacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.csv"_s);
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older and much longer file\r\n\r\n\r\n\r\n");
+    }
+    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }),
+             std::nullopt);
+    QCOMPARE(readCsvFile(path), (Records{{u"n"_s}, {u"0"_s}, {u"1"_s}}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.csv"_s});
+}
+
+QTEST_APPLESS_MAIN(TestCsv)
+#include "tst_csv.moc"

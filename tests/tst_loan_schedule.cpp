@@ -1,0 +1,291 @@
+#include "cent_interest.h"
+#include "loan_schedule.h"
+#include "monthly_payment.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A monthly rate so small that it is 0 in single precision, though the annual rate is above 0.
+const float underflowingRate = 1e-43f;
+
+LoanSchedule scheduleOf(float rate, int months, double amount)
+{
+    auto outcome = LoanSchedule::work(rate, qint16(months), presentValueOf(amount));
+    if (const auto *message = std::get_if<QString>(&outcome))
+        qFatal("no schedule: %s", qPrintable(*message));
+    return std::get<LoanSchedule>(std::move(outcome));
+}
+
+using Months = QList<ScheduleMonth>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ScheduleMonth)
+
+bool operator==(const ScheduleMonth &a, const ScheduleMonth &b)
+{
+    return a.payment == b.payment && a.interest == b.interest && a.principal == b.principal && a.balance == b.balance;
+}
+
+namespace QTest {
+template<>
+char *toString(const ScheduleMonth &m)
+{
+    return qstrdup(QByteArray("payment " + QByteArray::number(m.payment) + ", interest " + QByteArray::number(m.interest)
+                              + ", principal " + QByteArray::number(m.principal) + ", balance "
+                              + QByteArray::number(m.balance))
+                       .constData());
+}
+} // namespace QTest
+
+class TestLoanSchedule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void monthlyInterest_data();
+    void monthlyInterest();
+    void handWorked_data();
+    void handWorked();
+    void addsUp_data();
+    void addsUp();
+    void lines();
+    void endsEarlyRatherThanOverpay();
+    void tooLarge_data();
+    void tooLarge();
+};
+
+void TestLoanSchedule::monthlyInterest_data()
+{
+    QTest::addColumn<qint64>("balance");
+    QTest::addColumn<float>("monthlyRate");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<qint64>("interest");
+
+    QTest::newRow("plain, rounds up") << qint64(66998) << 0.01f << true << qint64(670);
+    QTest::newRow("tie goes to even, down") << qint64(1) << 0.5f << true << qint64(0);
+    QTest::newRow("tie goes to even, up") << qint64(3) << 0.5f << true << qint64(2);
+    QTest::newRow("quarter rate, tie down") << qint64(10) << 0.25f << true << qint64(2);
+    QTest::newRow("negative tie to even") << qint64(-3) << 0.5f << true << qint64(-2);
+    QTest::newRow("negative tie to zero") << qint64(-1) << 0.5f << true << qint64(0);
+    QTest::newRow("negative rounds away") << qint64(-66998) << 0.01f << true << qint64(-670);
+    // 2^54 + 2 is not a double, so a double product would give 2^53 here.
+    QTest::newRow("exact beyond double precision") << qint64(18014398509481986) << 0.5f << true
+                                                   << qint64(9007199254740993);
+    QTest::newRow("zero rate") << qint64(123456) << 0.0f << true << qint64(0);
+    QTest::newRow("subnormal rate") << std::numeric_limits<qint64>::max() << std::numeric_limits<float>::denorm_min()
+                                    << true << qint64(0);
+    QTest::newRow("interest larger than the balance") << qint64(1000) << 3.0f << true << qint64(3000);
+    QTest::newRow("interest beyond qint64") << std::numeric_limits<qint64>::max() / 2 << 3.0f << false << qint64(0);
+    QTest::newRow("huge rate") << qint64(1) << 1e30f << false << qint64(0);
+    QTest::newRow("huge rate, negative") << qint64(-1) << 1e30f << false << qint64(0);
+    QTest::newRow("not a number") << qint64(1) << std::numeric_limits<float>::quiet_NaN() << false << qint64(0);
+}
+
+void TestLoanSchedule::monthlyInterest()
+{
+    QFETCH(qint64, balance);
+    QFETCH(float, monthlyRate);
+    QFETCH(bool, fits);
+    QFETCH(qint64, interest);
+
+    const std::optional<qint64> worked = ::monthlyInterest(balance, monthlyRate);
+    QCOMPARE(worked.has_value(), fits);
+    if (fits)
+        QCOMPARE(*worked, interest);
+}
+
+void TestLoanSchedule::handWorked_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<Months>("months");
+
+    // 1000 over 3 months at 12%: the level payment is 340.0221…, shown as 340.02.
+    // Interest 1% a month: 10.00, then 6.6998 -> 6.70, then 3.3666 -> 3.37; the last payment
+    // is what is left, 336.66 + 3.37 = 340.03.
+    QTest::newRow("1000 at 12% over 3 months")
+        << 12.0f << 1000.0
+        << Months{{34002, 1000, 33002, 66998}, {34002, 670, 33332, 33666}, {34003, 337, 33666, 0}};
+    QTest::newRow("negative amount mirrors it")
+        << 12.0f << -1000.0
+        << Months{{-34002, -1000, -33002, -66998}, {-34002, -670, -33332, -33666}, {-34003, -337, -33666, 0}};
+    // No interest: 100 / 3 = 33.33, and the last payment carries the odd cent.
+    QTest::newRow("zero monthly rate")
+        << underflowingRate << 100.0 << Months{{3333, 0, 3333, 6667}, {3333, 0, 3333, 3334}, {3334, 0, 3334, 0}};
+    QTest::newRow("zero amount") << 5.0f << 0.0 << Months{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    // Half a cent is not lent: the amount rounds to whole cents, halves to even.
+    QTest::newRow("amount rounds to the cent") << underflowingRate << 0.125 << Months{{4, 0, 4, 8}, {4, 0, 4, 4}, {4, 0, 4, 0}};
+}
+
+void TestLoanSchedule::handWorked()
+{
+    QFETCH(float, rate);
+    QFETCH(double, amount);
+    QFETCH(Months, months);
+
+    const LoanSchedule schedule = scheduleOf(rate, int(months.size()), amount);
+    QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
+}
+
+void TestLoanSchedule::addsUp_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("10000 over 5 years at 5.5%") << 5.5f << 60 << 10000.0;
+    QTest::newRow("250000 over 30 years at 6.25%") << 6.25f << 360 << 250000.0;
+    QTest::newRow("150000 over 10 years at 8%") << 8.0f << 120 << 150000.0;
+    QTest::newRow("drifted rate 1.1") << (1.0f + 0.1f) << 24 << 5000.0;
+    QTest::newRow("negative amount over 2 years") << 5.0f << 24 << -1000.0;
+    QTest::newRow("negative amount over 25 years") << 7.0f << 300 << -98765.43;
+    QTest::newRow("zero rate over 7 years") << underflowingRate << 84 << 1000.0;
+    QTest::newRow("zero rate, negative") << underflowingRate << 36 << -1000.01;
+    QTest::newRow("one month") << 5.0f << 1 << 1234.56;
+    QTest::newRow("amount of a float, not of the text") << 5.0f << 60 << 123456789.0;
+    QTest::newRow("2730 years at 5%") << 5.0f << 32760 << 250000.0;
+    QTest::newRow("2730 years at 30%") << 30.0f << 32760 << 1000.0;
+    QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0;
+}
+
+// What every schedule owes its reader: the rows add up, the balance walks down to zero, every
+// payment but the last is the level payment, and the last one makes up no more than the rounding
+// of a cent a month could have left, grown by the loan's own interest.
+void TestLoanSchedule::addsUp()
+{
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(double, amount);
+
+    const LoanSchedule schedule = scheduleOf(rate, months, amount);
+    const auto &rows = schedule.months();
+    QCOMPARE(qsizetype(rows.size()), qsizetype(months));
+    QCOMPARE(schedule.amount(), qint64(std::nearbyint(-double(presentValueOf(amount)) * 100)));
+    QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, qint16(months), presentValueOf(amount))));
+
+    ScheduleSum sum;
+    qint64 balance = schedule.amount();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ScheduleMonth &row = rows[i];
+        QCOMPARE(row.payment, row.interest + row.principal);
+        QCOMPARE(row.balance, balance - row.principal);
+        if (i + 1 < rows.size())
+            QCOMPARE(row.payment, schedule.levelPayment());
+        balance = row.balance;
+        sum.payment += row.payment;
+        sum.interest += row.interest;
+        sum.principal += row.principal;
+
+        if ((i + 1) % 12 == 0 || i + 1 == rows.size()) {
+            const ScheduleSum &year = schedule.years()[i / 12];
+            const auto fromYear = [&](auto field) {
+                qint64 total = 0;
+                for (std::size_t k = i / 12 * 12; k <= i; ++k)
+                    total += rows[k].*field;
+                return total;
+            };
+            QCOMPARE(year.payment, fromYear(&ScheduleMonth::payment));
+            QCOMPARE(year.interest, fromYear(&ScheduleMonth::interest));
+            QCOMPARE(year.principal, fromYear(&ScheduleMonth::principal));
+            QCOMPARE(year.balance, row.balance);
+        }
+    }
+    QCOMPARE(balance, qint64(0));
+    QCOMPARE(schedule.totals().payment, sum.payment);
+    QCOMPARE(schedule.totals().interest, sum.interest);
+    QCOMPARE(schedule.totals().principal, schedule.amount());
+    QCOMPARE(schedule.totals().payment, schedule.amount() + schedule.totals().interest);
+
+    // A cent of rounding a month, grown at the loan's rate, is (1 + r)^n - 1) / r cents (n at 0).
+    const double r = schedule.monthlyRate();
+    const double centAMonthGrown = r == 0 ? months : std::expm1(months * std::log1p(r)) / r;
+    const qint64 adjustment = rows.back().payment - schedule.levelPayment();
+    QVERIFY2(double(std::abs(adjustment)) <= centAMonthGrown,
+             qPrintable(QStringLiteral("adjustment %1 cents").arg(adjustment)));
+}
+
+void TestLoanSchedule::lines()
+{
+    // 14 months: a full year, its subtotal, two months, the second year's subtotal, the totals.
+    const LoanSchedule schedule = scheduleOf(6.0f, 14, 1400.0);
+    QCOMPARE(schedule.lineCount(), 14 + 2 + 1);
+    QList<LoanSchedule::LineKind> kinds;
+    QList<qsizetype> numbers;
+    for (qsizetype i = 0; i < schedule.lineCount(); ++i) {
+        kinds << schedule.line(i).kind;
+        numbers << schedule.line(i).number;
+    }
+    using K = LoanSchedule::LineKind;
+    QCOMPARE(kinds, (QList<K>{K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month,
+                              K::Month, K::Month, K::Month, K::YearSubtotal, K::Month, K::Month, K::YearSubtotal,
+                              K::Total}));
+    QCOMPARE(numbers, (QList<qsizetype>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 13, 14, 2, 0}));
+    QCOMPARE(schedule.line(13).figures.payment, schedule.months()[12].payment);
+    QCOMPARE(schedule.line(15).figures.interest, schedule.years()[1].interest);
+    QCOMPARE(schedule.line(16).figures.payment, schedule.totals().payment);
+
+    // The longest loan: 32,760 months, 2730 subtotals, one line of totals.
+    const LoanSchedule longest = scheduleOf(5.0f, 32760, 250000.0);
+    QCOMPARE(longest.lineCount(), 32760 + 2730 + 1);
+    QCOMPARE(longest.line(longest.lineCount() - 2).kind, K::YearSubtotal);
+    QCOMPARE(longest.line(longest.lineCount() - 2).number, 2730);
+    QCOMPARE(longest.line(longest.lineCount() - 3).number, 32760);
+}
+
+void TestLoanSchedule::endsEarlyRatherThanOverpay()
+{
+    // At 9000% a year (750% a month) the payment on 1000.03 is worked out on the float
+    // 1000.0300292…: 7500.2252, listed as 7500.23, one cent above the interest on 1000.03
+    // (7500.225, rounded to even). That cent of principal saves 7.5 cents of interest the next
+    // month, and so on: the loan is repaid in month 7, and the schedule stops there.
+    const LoanSchedule schedule = scheduleOf(9000.0f, 360, 1000.03);
+    QCOMPARE(schedule.levelPayment(), qint64(750023));
+    QCOMPARE(schedule.months().front().interest, qint64(750022));
+    QCOMPARE(qsizetype(schedule.months().size()), 7);
+    QCOMPARE(schedule.months().back().balance, qint64(0));
+    QVERIFY(schedule.months().back().payment < schedule.levelPayment());
+    for (const ScheduleMonth &month : schedule.months())
+        QVERIFY(month.balance >= 0);
+    QCOMPARE(schedule.totals().principal, schedule.amount());
+    QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
+}
+
+void TestLoanSchedule::tooLarge_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("message");
+
+    const QString tooLarge = LoanSchedule::tooLargeMessage();
+    // 1e17 fits a float and its payment fits, but 1e19 cents do not fit a qint64.
+    QTest::newRow("amount beyond qint64 cents") << underflowingRate << 32760 << 1e17 << tooLarge;
+    QTest::newRow("negative amount beyond qint64 cents") << underflowingRate << 32760 << -1e17 << tooLarge;
+    // 9e18 cents fit, but the payments add up to 1.04e19.
+    QTest::newRow("total of payments beyond qint64") << 1.0f << 360 << 9e16 << tooLarge;
+    // At 30% the payment on 1000.2 rounds to 25.00 (25.0050, to even) while the interest is
+    // 25.01: the balance grows by 2.5% a month for 2730 years.
+    QTest::newRow("balance outgrows the loan") << 30.0f << 32760 << 1000.2 << LoanSchedule::outgrowsMessage();
+    QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17
+                                                    << QStringLiteral("The monthly payment is too large to show.");
+}
+
+void TestLoanSchedule::tooLarge()
+{
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(double, amount);
+    QFETCH(QString, message);
+
+    const auto outcome = LoanSchedule::work(rate, qint16(months), presentValueOf(amount));
+    QVERIFY(std::holds_alternative<QString>(outcome));
+    QCOMPARE(std::get<QString>(outcome), message);
+}
+
+QTEST_APPLESS_MAIN(TestLoanSchedule)
+#include "tst_loan_schedule.moc"
