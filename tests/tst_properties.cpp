@@ -1,6 +1,7 @@
 // Properties that must hold for every input, checked over a few thousand generated ones. The
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
+#include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
 #include "payment_request.h"
@@ -103,6 +104,7 @@ private slots:
     void tableMatchesPlainLoop();
     void linesReadBack_data();
     void linesReadBack();
+    void scheduleAddsUp();
 };
 
 void TestProperties::paymentGrowsWithRate()
@@ -213,6 +215,77 @@ void TestProperties::linesReadBack()
             QVERIFY2(cents, qPrintable(text));
             QCOMPARE(*cents, wholeCents(table.payment(line)));
         }
+    }
+}
+
+void TestProperties::scheduleAddsUp()
+{
+    LoanDraw draw(31);
+    for (int i = 0; i < 2000; ++i) {
+        const float rate = draw.rate(1e-3, 100);
+        // Mostly ordinary terms, and now and then one of up to 2730 years.
+        const qint16 months = qint16(12 * (i % 50 == 0 ? draw.whole(1, 2730) : draw.whole(1, 40)));
+        const double amount = (i % 5 == 0 ? -1 : 1) * draw.amount();
+        const float presentValue = presentValueOf(amount);
+        const QByteArray loan = QByteArray::number(amount, 'f', 2) + " over " + QByteArray::number(months)
+            + " months at " + QByteArray::number(rate, 'g', 9);
+
+        const auto worked = LoanSchedule::work(rate, months, presentValue);
+        if (const auto *message = std::get_if<QString>(&worked))
+            QFAIL(qPrintable(*message + u" for " + QString::fromLatin1(loan)));
+        const auto &schedule = std::get<LoanSchedule>(worked);
+        // Every payment but the last is the one the result list shows for this loan.
+        QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, months, presentValue)));
+
+        // Walk the lines as they are shown, adding up each year and the whole loan by hand.
+        const auto monthCount = qsizetype(schedule.months().size());
+        QVERIFY2(monthCount >= 1 && monthCount <= months, loan.constData());
+        qint64 balance = schedule.amount();
+        qsizetype monthNumber = 0;
+        qsizetype yearNumber = 0;
+        ScheduleSum year;
+        ScheduleSum total;
+        for (qsizetype index = 0; index < schedule.lineCount(); ++index) {
+            const LoanSchedule::Line line = schedule.line(index);
+            const ScheduleSum &figures = line.figures;
+            switch (line.kind) {
+            case LoanSchedule::LineKind::Month:
+                QCOMPARE(line.number, ++monthNumber);
+                QCOMPARE(figures.payment, figures.interest + figures.principal);
+                QCOMPARE(figures.balance, balance - figures.principal);
+                if (monthNumber < monthCount)
+                    QCOMPARE(figures.payment, schedule.levelPayment());
+                balance = figures.balance;
+                for (ScheduleSum *sum : {&year, &total}) {
+                    sum->payment += figures.payment;
+                    sum->interest += figures.interest;
+                    sum->principal += figures.principal;
+                    sum->balance = figures.balance;
+                }
+                break;
+            case LoanSchedule::LineKind::YearSubtotal:
+                QCOMPARE(line.number, ++yearNumber);
+                QVERIFY2(monthNumber == yearNumber * 12 || monthNumber == monthCount, loan.constData());
+                QCOMPARE(figures.payment, year.payment);
+                QCOMPARE(figures.interest, year.interest);
+                QCOMPARE(figures.principal, year.principal);
+                QCOMPARE(figures.balance, year.balance);
+                year = {};
+                break;
+            case LoanSchedule::LineKind::Total:
+                QCOMPARE(index, schedule.lineCount() - 1);
+                QCOMPARE(figures.payment, total.payment);
+                QCOMPARE(figures.interest, total.interest);
+                QCOMPARE(figures.principal, total.principal);
+                break;
+            }
+        }
+        QCOMPARE(monthNumber, monthCount);
+        // The loan is repaid exactly: the balance ends at zero and the principal adds up to the amount.
+        QCOMPARE(balance, 0);
+        QCOMPARE(schedule.totals().balance, 0);
+        QCOMPARE(total.principal, schedule.amount());
+        QCOMPARE(total.payment, total.principal + total.interest);
     }
 }
 
