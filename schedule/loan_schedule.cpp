@@ -7,6 +7,7 @@
 #include <QtNumeric>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -25,13 +26,26 @@ std::optional<qint64> amountInCents(float presentValue)
     return static_cast<qint64>(cents);
 }
 
+// Checked arithmetic for every figure. The most negative qint64 counts as an overflow too: it
+// has no magnitude, so neither it nor its money text could be worked with safely.
+constexpr qint64 mostNegative = std::numeric_limits<qint64>::min();
+
+bool add(qint64 a, qint64 b, qint64 *sum)
+{
+    return !qAddOverflow(a, b, sum) && *sum != mostNegative;
+}
+
+bool subtract(qint64 a, qint64 b, qint64 *difference)
+{
+    return !qSubOverflow(a, b, difference) && *difference != mostNegative;
+}
+
 // Adds one month into a running sum; false when a figure would overflow.
 bool addInto(ScheduleSum &sum, const ScheduleMonth &month)
 {
     sum.balance = month.balance;
-    return !qAddOverflow(sum.payment, month.payment, &sum.payment)
-        && !qAddOverflow(sum.interest, month.interest, &sum.interest)
-        && !qAddOverflow(sum.principal, month.principal, &sum.principal);
+    return add(sum.payment, month.payment, &sum.payment) && add(sum.interest, month.interest, &sum.interest)
+        && add(sum.principal, month.principal, &sum.principal);
 }
 
 // |value|, for the most negative qint64 too.
@@ -89,13 +103,13 @@ std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, 
         ScheduleMonth month;
         const std::optional<qint64> interest = monthlyInterest(balance, schedule.m_monthlyRate);
         qint64 owed = 0;
-        if (!interest || qAddOverflow(balance, *interest, &owed))
+        if (!interest || *interest == mostNegative || !add(balance, *interest, &owed))
             return overflowMessage();
         month.interest = *interest;
         const bool last = number == months || settles(schedule.m_levelPayment, owed);
         month.payment = last ? owed : schedule.m_levelPayment;
-        if (qSubOverflow(month.payment, month.interest, &month.principal)
-            || qSubOverflow(owed, month.payment, &month.balance))
+        if (!subtract(month.payment, month.interest, &month.principal)
+            || !subtract(owed, month.payment, &month.balance))
             return overflowMessage();
         balance = month.balance;
 
