@@ -1,0 +1,175 @@
+// The window against a plain list that stores one item per line, on the same press in the same
+// run: the time of the click that lists 1,013,804 lines and the memory it adds. Then the time to
+// start the program up to its window shown, against an empty Qt window.
+#include "loan_calculator_window.h"
+#include "payment_list_model.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include <fcntl.h>
+
+extern char **environ;
+
+namespace {
+
+// 250000 over 30 years, 1% to 10001% by 0.01: 1,013,804 lines.
+const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
+                           QStringLiteral("10001"), QStringLiteral("0.01")};
+constexpr int manyRatesLines = 1013804;
+
+// Bytes the program has taken from the heap, big blocks included.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// Runs the queued layout and paint, so a click counts until its list is on the screen.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// What a program without a model would do: a list widget fed one stored item per line.
+class PlainListView : public PaymentView
+{
+public:
+    QWidget window;
+    QListWidget *list = new QListWidget(&window);
+
+    PlainListView()
+    {
+        window.setFixedSize(556, 368);
+        list->setGeometry(24, 48, 257, 238);
+        window.show();
+    }
+    LoanInputs inputs() const override { return manyRates; }
+    void clearLines() override { list->clear(); }
+    void showTable(PaymentTable table) override
+    {
+        for (qsizetype line = 0; line < table.count(); ++line)
+            list->addItem(table.line(line));
+    }
+    void showMessage(const QString &) override {}
+};
+
+void clickPlainList(benchmark::State &state)
+{
+    PlainListView view;
+    settle();
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        view.clearLines();
+        settle();
+        const double before = heapInUse();
+        state.ResumeTiming();
+
+        runPaymentRequest(view, QLocale::system());
+        settle();
+
+        state.PauseTiming();
+        added = heapInUse() - before;
+        if (view.list->count() != manyRatesLines)
+            state.SkipWithError("the plain list did not get every line");
+        state.ResumeTiming();
+    }
+    state.counters["added_MB"] = added / 1e6;
+}
+
+void clickWindow(benchmark::State &state)
+{
+    LoanCalculatorWindow window;
+    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(manyRates.years);
+    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(manyRates.amount);
+    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(manyRates.firstRate);
+    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(manyRates.lastRate);
+    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(manyRates.rateStep);
+    auto *calculate = window.findChild<QPushButton *>(QStringLiteral("cmdCalculate"));
+    window.show();
+    settle();
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.clearLines();
+        settle();
+        const double before = heapInUse();
+        state.ResumeTiming();
+
+        calculate->click();
+        settle();
+
+        state.PauseTiming();
+        added = heapInUse() - before;
+        if (window.paymentList()->rowCount() != manyRatesLines)
+            state.SkipWithError("the window did not list every line");
+        state.ResumeTiming();
+    }
+    state.counters["added_MB"] = added / 1e6;
+}
+
+// Starts a probe program and waits for it to leave, which it does once its window is painted.
+void startUp(benchmark::State &state, const char *probe)
+{
+    const std::string path = std::string(PROBE_DIR) + '/' + probe;
+    // The probes' warnings (no runtime folder and the like) would only clutter the report.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        char *const arguments[] = {const_cast<char *>(path.c_str()), nullptr};
+        pid_t child = 0;
+        int status = 0;
+        struct rusage usage {};
+        if (posix_spawn(&child, path.c_str(), &quiet, nullptr, arguments, environ) != 0
+            || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the probe did not start and leave cleanly");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                      + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    // The probe's own processor time, steadier than the wall clock on a busy machine.
+    state.counters["probe_cpu_ms"] = 1000 * cpuSeconds / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(clickWindow)->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(clickPlainList)->Name("click_1013804_lines/plain_list_widget")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")
+    ->Name("startup_to_window_shown/loan_window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(startUp, empty, "startup_probe_empty")
+    ->Name("startup_to_window_shown/empty_window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(startUp, label, "startup_probe_label")
+    ->Name("startup_to_window_shown/empty_window_one_label")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char *argv[])
+{
+    // Off screen, and with the same regional formats on every machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
