@@ -1,5 +1,6 @@
 #include "loan_calculator_window.h"
 
+#include "payment_list_actions.h"
 #include "payment_list_model.h"
 #include "wrapping_button.h"
 
@@ -129,6 +130,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_lines->setUniformItemSizes(true);
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setAccessibleName(QStringLiteral("Monthly payments"));
+    // Copy, CSV export and schedules live in the list's context menu and shortcuts, not in new controls.
+    addPaymentListActions(m_lines, m_paymentList);
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));

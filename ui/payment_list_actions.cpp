@@ -1,0 +1,180 @@
+#include "payment_list_actions.h"
+
+#include "csv_exports.h"
+#include "payment_list_model.h"
+#include "save_prompts.h"
+#include "schedule_window.h"
+#include "selected_rows.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListView>
+#include <QPointer>
+
+namespace {
+
+// More lines than this would make a clipboard of hundreds of megabytes; the CSV export takes any number.
+constexpr qsizetype mostLinesToCopy = 2'000'000;
+
+QString tooManyToCopy()
+{
+    return QListView::tr("There are too many lines to copy at once (at most 2,000,000). "
+                         "Export CSV… saves all of them to a file.");
+}
+
+// Closes the schedule windows when their main window closes; otherwise they would keep the
+// program running after its one real window has gone.
+class ScheduleWindowsCloser : public QObject
+{
+public:
+    explicit ScheduleWindowsCloser(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A window that is closed is hidden by the program; minimising hides it spontaneously.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            for (ScheduleWindow *schedule : watched->findChildren<ScheduleWindow *>(Qt::FindDirectChildrenOnly))
+                schedule->close();
+        }
+        return false;
+    }
+};
+
+class PaymentListActions : public QObject
+{
+public:
+    PaymentListActions(QListView *list, PaymentListModel *model)
+        : QObject(list)
+        , m_list(list)
+        , m_model(model)
+    {
+        m_copy = add("actCopy", QListView::tr("&Copy"), QKeySequence::Copy);
+        m_copyAll = add("actCopyAll", QListView::tr("Copy &All"));
+        m_exportCsv = add("actExportCsv", QListView::tr("Export &CSV…"));
+        m_showSchedule = add("actShowSchedule", QListView::tr("Show &Schedule…"));
+        connect(m_copy, &QAction::triggered, this, &PaymentListActions::copySelected);
+        connect(m_copyAll, &QAction::triggered, this, &PaymentListActions::copyAll);
+        connect(m_exportCsv, &QAction::triggered, this, &PaymentListActions::exportCsv);
+        connect(m_showSchedule, &QAction::triggered, this, &PaymentListActions::showCurrentSchedule);
+
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // Lines are copied in any number, so several can be selected (Shift and Ctrl with a click or the arrows).
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // Double-click and Enter both activate a line.
+        connect(list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showSchedule(index.row()); });
+
+        connect(model, &QAbstractItemModel::modelReset, this, &PaymentListActions::updateEnabled);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &PaymentListActions::updateEnabled);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &PaymentListActions::updateEnabled);
+        updateEnabled();
+
+        new ScheduleWindowsCloser(list->window());
+    }
+
+private:
+    QAction *add(const char *name, const QString &text, const QKeySequence &shortcut = {})
+    {
+        auto *action = new QAction(text, m_list);
+        action->setObjectName(QLatin1StringView(name));
+        action->setShortcut(shortcut);
+        // The shortcut works while the list has the focus, and leaves Ctrl+C to the fields otherwise.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_list->addAction(action);
+        return action;
+    }
+
+    void updateEnabled()
+    {
+        const bool hasLines = m_model->rowCount() > 0;
+        m_copy->setEnabled(m_list->selectionModel()->hasSelection());
+        m_copyAll->setEnabled(hasLines);
+        m_exportCsv->setEnabled(hasLines);
+        m_showSchedule->setEnabled(m_list->currentIndex().isValid());
+    }
+
+    void copyRuns(const QList<RowRun> &runs)
+    {
+        const PaymentTable *table = m_model->table();
+        if (!table || runs.isEmpty())
+            return;
+        if (rowCount(runs) > mostLinesToCopy) {
+            showProblem(m_list->window(), tooManyToCopy());
+            return;
+        }
+        QString text;
+        for (const RowRun &run : runs) {
+            for (int row = run.first; row <= run.last; ++row) {
+                if (!text.isEmpty())
+                    text += u'\n';
+                text += table->line(row);
+            }
+        }
+        QGuiApplication::clipboard()->setText(text);
+    }
+
+    void copySelected() { copyRuns(selectedRowRuns(*m_list->selectionModel())); }
+
+    void copyAll()
+    {
+        if (m_model->rowCount() > 0)
+            copyRuns({{0, m_model->rowCount() - 1}});
+    }
+
+    void exportCsv()
+    {
+        const PaymentTable *table = m_model->table();
+        if (!table)
+            return;
+        const QString path = askSavePath(m_list->window(), QListView::tr("Export CSV"), QStringLiteral("payments.csv"),
+                                         QListView::tr("CSV files (*.csv);;All files (*)"));
+        if (path.isEmpty())
+            return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::optional<QString> problem = exportPaymentTable(*table, path);
+        QGuiApplication::restoreOverrideCursor();
+        if (problem)
+            showProblem(m_list->window(), *problem);
+    }
+
+    void showCurrentSchedule() { showSchedule(m_list->currentIndex().row()); }
+
+    void showSchedule(int row)
+    {
+        const PaymentTable *table = m_model->table();
+        if (!table || row < 0 || row >= table->count())
+            return;
+        auto outcome = LoanSchedule::work(table->rate(row), table->months(), table->presentValue());
+        if (const auto *problem = std::get_if<QString>(&outcome)) {
+            showProblem(m_list->window(), *problem);
+            return;
+        }
+        auto *window = new ScheduleWindow(std::get<LoanSchedule>(std::move(outcome)), QLocale::system(),
+                                          m_list->window());
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+
+    QListView *m_list;
+    PaymentListModel *m_model;
+    QAction *m_copy;
+    QAction *m_copyAll;
+    QAction *m_exportCsv;
+    QAction *m_showSchedule;
+};
+
+} // namespace
+
+void addPaymentListActions(QListView *list, PaymentListModel *model)
+{
+    new PaymentListActions(list, model);
+}

@@ -1,0 +1,38 @@
+// Renders a schedule window for the documentation to a PNG file: 10000 over 5 years at 5.5%,
+// or the loan given as rate, years and amount after the file name.
+#include "loan_schedule.h"
+#include "monthly_payment.h"
+#include "schedule_window.h"
+
+#include <QApplication>
+#include <QTableView>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Loan Tarnwick"));
+    const QStringList arguments = QApplication::arguments();
+    const QString path = arguments.value(1, QStringLiteral("schedule.png"));
+    const float rate = arguments.value(2, QStringLiteral("5.5")).toFloat();
+    const int years = arguments.value(3, QStringLiteral("5")).toInt();
+    const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
+
+    auto outcome = LoanSchedule::work(rate, qint16(years * 12), presentValueOf(amount));
+    if (const auto *problem = std::get_if<QString>(&outcome)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        return 1;
+    }
+    ScheduleWindow window(std::get<LoanSchedule>(std::move(outcome)), QLocale::system());
+    window.show();
+    // Show the end of the first year, with its subtotal, selected as a reader might.
+    window.table()->scrollTo(window.table()->model()->index(6, 0), QAbstractItemView::PositionAtTop);
+    window.table()->selectRow(12);
+    QApplication::processEvents();
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "schedule_chart.h"
+
+#include "loan_schedule.h"
+
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <array>
+
+namespace {
+
+// Chart values are for the eye only, so a double of the currency unit will do.
+double units(qint64 cents)
+{
+    return double(cents) / 100.0;
+}
+
+// A round step between labelled years that leaves about ten labels, whatever the term.
+int yearLabelStep(qsizetype years)
+{
+    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+        if (years / step <= 10)
+            return step;
+    }
+    return 1000;
+}
+
+} // namespace
+
+QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
+{
+    auto *chart = new QChart;
+    chart->setLocale(locale);
+    chart->setLocalizeNumbers(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    auto *interest = new QBarSet(QChart::tr("Interest"));
+    auto *principal = new QBarSet(QChart::tr("Principal"));
+    auto *balance = new QLineSeries;
+    balance->setName(QChart::tr("Balance at year end"));
+    const std::vector<ScheduleSum> &years = schedule.years();
+    QList<qreal> interestValues, principalValues;
+    QList<QPointF> balancePoints;
+    interestValues.reserve(qsizetype(years.size()));
+    principalValues.reserve(qsizetype(years.size()));
+    balancePoints.reserve(qsizetype(years.size()) + 1);
+    // The line starts from the amount lent, half a bar before the first year.
+    balancePoints.append({-0.5, units(schedule.amount())});
+    for (std::size_t year = 0; year < years.size(); ++year) {
+        interestValues.append(units(years[year].interest));
+        principalValues.append(units(years[year].principal));
+        balancePoints.append({qreal(year) + 0.5, units(years[year].balance)});
+    }
+    interest->append(interestValues);
+    principal->append(principalValues);
+    interest->setColor(QColor(0xd9, 0x6c, 0x3f));
+    principal->setColor(QColor(0x3f, 0x7f, 0xbf));
+    interest->setBorderColor(Qt::transparent);
+    principal->setBorderColor(Qt::transparent);
+    balance->replace(balancePoints);
+    balance->setPen(QPen(QColor(0x2e, 0x2e, 0x2e), 2));
+
+    auto *bars = new QStackedBarSeries;
+    bars->append(interest);
+    bars->append(principal);
+    bars->setBarWidth(years.size() > 60 ? 1.0 : 0.8);
+    chart->addSeries(bars);
+    chart->addSeries(balance);
+
+    // Year n's bar stands at n - 1; the labels name the years at a round step.
+    auto *yearAxis = new QCategoryAxis;
+    yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int step = yearLabelStep(qsizetype(years.size()));
+    for (qsizetype year = step == 1 ? 1 : step; year <= qsizetype(years.size()); year += step)
+        yearAxis->append(locale.toString(year), qreal(year - 1));
+    yearAxis->setRange(-0.5, qreal(years.size()) - 0.5);
+    yearAxis->setTitleText(QChart::tr("Year"));
+    yearAxis->setGridLineVisible(false);
+    chart->addAxis(yearAxis, Qt::AlignBottom);
+    bars->attachAxis(yearAxis);
+    balance->attachAxis(yearAxis);
+
+    auto *paidAxis = new QValueAxis;
+    paidAxis->setTitleText(QChart::tr("Paid in the year"));
+    paidAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(paidAxis, Qt::AlignLeft);
+    bars->attachAxis(paidAxis);
+    paidAxis->applyNiceNumbers();
+
+    auto *balanceAxis = new QValueAxis;
+    balanceAxis->setTitleText(QChart::tr("Balance"));
+    balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
+    balanceAxis->setGridLineVisible(false);
+    chart->addAxis(balanceAxis, Qt::AlignRight);
+    balance->attachAxis(balanceAxis);
+    // Both scales include zero, so bars and line share their baseline.
+    const auto includeZero = [](QValueAxis *axis) {
+        axis->setRange(std::min(axis->min(), 0.0), std::max(axis->max(), 0.0));
+        axis->applyNiceNumbers();
+    };
+    includeZero(paidAxis);
+    includeZero(balanceAxis);
+    return chart;
+}

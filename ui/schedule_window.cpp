@@ -1,0 +1,234 @@
+#include "schedule_window.h"
+
+#include "csv_exports.h"
+#include "save_prompts.h"
+#include "schedule_chart.h"
+#include "schedule_model.h"
+#include "schedule_report.h"
+#include "selected_rows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+QAction *makeAction(QWidget *window, const char *name, const QString &text, const QKeySequence &shortcut = {})
+{
+    auto *action = new QAction(text, window);
+    action->setObjectName(QLatin1StringView(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+QToolButton *buttonFor(QAction *action)
+{
+    auto *button = new QToolButton;
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_locale(locale)
+    , m_model(new ScheduleModel(std::move(schedule), locale, this))
+    , m_table(new QTableView)
+    , m_chart(new QChartView)
+{
+    setObjectName(QStringLiteral("frmSchedule"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const LoanSchedule &loan = m_model->schedule();
+    const LineWording &wording = m_model->wording();
+    const QString rate = wording.rateText(loan.annualRatePercent());
+    setWindowTitle(tr("Schedule at %1% - Loan Tarnwick").arg(rate));
+
+    m_summary = tr("%1 over %2 months at %3%: %4 a month. In all %5 is paid, %6 of it interest.")
+                    .arg(wording.moneyText(loan.amount()), m_locale.toString(loan.termMonths()), rate,
+                         wording.moneyText(loan.levelPayment()), wording.moneyText(loan.totals().payment),
+                         wording.moneyText(loan.totals().interest));
+    if (qsizetype(loan.months().size()) < loan.termMonths()) {
+        m_summary += u' '
+            + tr("The payment, rounded up to the cent, repays the loan after %1 months.")
+                  .arg(m_locale.toString(qsizetype(loan.months().size())));
+    }
+    auto *summary = new QLabel(m_summary);
+    summary->setObjectName(QStringLiteral("lblScheduleSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+
+    m_table->setObjectName(QStringLiteral("tblSchedule"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setCornerButtonEnabled(false);
+    m_table->verticalHeader()->hide();
+    // Rows of one height and columns sized from the widest text, so that the view never measures
+    // its tens of thousands of rows.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
+        const int widest = std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
+                                    boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
+        m_table->setColumnWidth(column, widest + 24);
+    }
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setAccessibleName(tr("Payment schedule"));
+
+    m_chart->setObjectName(QStringLiteral("chtSchedule"));
+    m_chart->setChart(makeScheduleChart(loan, locale));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumSize(360, 280);
+
+    QAction *copy = makeAction(this, "actScheduleCopy", tr("&Copy"), QKeySequence::Copy);
+    QAction *exportCsv = makeAction(this, "actScheduleExportCsv", tr("Export &CSV…"));
+    QAction *print = makeAction(this, "actSchedulePrint", tr("&Print…"), QKeySequence::Print);
+    QAction *savePdf = makeAction(this, "actScheduleSavePdf", tr("Save as P&DF…"));
+    QAction *close = makeAction(this, "actScheduleClose", tr("Close"), QKeySequence::Close);
+    connect(copy, &QAction::triggered, this, &ScheduleWindow::copySelectedRows);
+    connect(exportCsv, &QAction::triggered, this, &ScheduleWindow::askAndExportCsv);
+    connect(print, &QAction::triggered, this, &ScheduleWindow::askAndPrint);
+    connect(savePdf, &QAction::triggered, this, &ScheduleWindow::askAndSaveAsPdf);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->addActions({copy, exportCsv, print, savePdf});
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_chart);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    int tableWidth = m_table->frameWidth() * 2 + 24;
+    for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
+        tableWidth += m_table->columnWidth(column);
+    m_table->setMinimumWidth(tableWidth);
+
+    auto *buttons = new QHBoxLayout;
+    for (QAction *action : {copy, exportCsv, print, savePdf})
+        buttons->addWidget(buttonFor(action));
+    buttons->addStretch();
+    buttons->addWidget(buttonFor(close));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(tableWidth + 560, 560);
+}
+
+QString ScheduleWindow::selectedRowsText() const
+{
+    QStringList lines;
+    for (const RowRun &run : selectedRowRuns(*m_table->selectionModel())) {
+        for (int row = run.first; row <= run.last; ++row) {
+            QStringList cells;
+            for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
+                cells << m_model->cellText(row, column);
+            lines << cells.join(u'\t');
+        }
+    }
+    return lines.join(u'\n');
+}
+
+void ScheduleWindow::copySelectedRows() const
+{
+    const QString text = selectedRowsText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+std::optional<QString> ScheduleWindow::exportCsv(const QString &path) const
+{
+    return exportSchedule(m_model->schedule(), path);
+}
+
+QString ScheduleWindow::suggestedName(const QString &extension) const
+{
+    return tr("Schedule at %1%").arg(m_model->wording().rateText(m_model->schedule().annualRatePercent())) + extension;
+}
+
+void ScheduleWindow::askAndExportCsv()
+{
+    const QString path = askSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")),
+                                     tr("CSV files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> problem = exportCsv(path))
+        showProblem(this, *problem);
+}
+
+void ScheduleWindow::paintReport(QPagedPaintDevice &device)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    printScheduleReport(device, *m_model, windowTitle(), m_summary, [this](QPainter &painter, const QRectF &target) {
+        m_chart->scene()->render(&painter, target, m_chart->chart()->sceneBoundingRect());
+    });
+    QApplication::restoreOverrideCursor();
+}
+
+std::optional<QString> ScheduleWindow::saveAsPdf(const QString &path)
+{
+    // Written through a QSaveFile, so that a failure leaves no half-written file behind.
+    QSaveFile file(path);
+    const auto failure = [&path](const QString &reason) {
+        return tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(windowTitle());
+        writer.setCreator(QStringLiteral("Loan Tarnwick"));
+        writer.setResolution(300);
+        const bool letter = m_locale.measurementSystem() == QLocale::ImperialUSSystem;
+        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        paintReport(writer);
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    return std::nullopt;
+}
+
+void ScheduleWindow::askAndSaveAsPdf()
+{
+    const QString path =
+        askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> problem = saveAsPdf(path))
+        showProblem(this, *problem);
+}
+
+void ScheduleWindow::askAndPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        paintReport(printer);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "loan_schedule.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <optional>
+
+class QChartView;
+class QTableView;
+class ScheduleModel;
+
+// A window of its own for the schedule of one line of the result list: the table of months with
+// yearly subtotals and totals beside a chart of the years. Its rows can be copied (tab-separated,
+// so they paste into a spreadsheet as cells), saved as CSV, printed or saved as PDF.
+class ScheduleWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent = nullptr);
+
+    QTableView *table() const { return m_table; }
+    QChartView *chart() const { return m_chart; }
+    const ScheduleModel &model() const { return *m_model; }
+
+    // The selected rows, tab-separated, one per line, as the table shows them.
+    QString selectedRowsText() const;
+
+    // Each gives the message to show when the file cannot be written.
+    std::optional<QString> exportCsv(const QString &path) const;
+    std::optional<QString> saveAsPdf(const QString &path);
+
+private:
+    void copySelectedRows() const;
+    void askAndExportCsv();
+    void askAndPrint();
+    void askAndSaveAsPdf();
+    void paintReport(class QPagedPaintDevice &device);
+    QString suggestedName(const QString &extension) const;
+
+    QLocale m_locale;
+    ScheduleModel *m_model;
+    QTableView *m_table;
+    QChartView *m_chart;
+    QString m_summary;
+};
