@@ -1,9 +1,11 @@
-// The whole request, as a press of Compute Payments, on any five field texts.
+// The whole request, as a press of Compute Payments, on any five field texts, and the schedules
+// of the table's first and last lines.
 //
 // The input's first byte picks the regional format ('0' US English, '1' German, '2' French,
 // '3' Egyptian Arabic, and so on modulo 4); the rest is split at its first four line breaks into
 // the years, the amount, the first rate, the last rate and the rate step.
 #include "fuzz_check.h"
+#include "loan_schedule.h"
 #include "number_reading.h"
 #include "payment_request.h"
 
@@ -54,6 +56,22 @@ const QSet<QString> &messages()
     return all;
 }
 
+// The schedule a line opens: a message, or months that repay the amount exactly.
+void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
+{
+    const auto worked = LoanSchedule::work(table.rate(line), table.months(), table.presentValue());
+    if (const auto *message = std::get_if<QString>(&worked)) {
+        FUZZ_CHECK(!message->isEmpty(), text);
+        return;
+    }
+    const auto &schedule = std::get<LoanSchedule>(worked);
+    FUZZ_CHECK(!schedule.months().empty(), text);
+    FUZZ_CHECK(qsizetype(schedule.months().size()) <= table.months(), text);
+    FUZZ_CHECK(schedule.months().back().balance == 0, text);
+    FUZZ_CHECK(schedule.totals().principal == schedule.amount(), text);
+    FUZZ_CHECK(schedule.totals().payment == schedule.totals().principal + schedule.totals().interest, text);
+}
+
 bool isResultLine(const QString &line)
 {
     return line.startsWith(QStringLiteral("Interest rate is "))
@@ -92,5 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (last > 0)
         FUZZ_CHECK(table.rate(last - 1) < table.rate(last), text);
     FUZZ_CHECK(table.months() >= 12 && table.months() <= 32760 && table.months() % 12 == 0, text);
+
+    checkSchedule(table, 0, text);
+    checkSchedule(table, last, text);
     return 0;
 }
