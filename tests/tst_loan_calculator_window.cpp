@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -323,6 +324,29 @@ private slots:
         // A second press replaces the lines instead of adding to them.
         QVERIFY(!pressCompute().seen);
         QCOMPARE(shownLines(), expected);
+    }
+
+    void noLineIsCutShort()
+    {
+        // A press with short lines first, whose size the list must not keep.
+        enter(text("5"), text("10"), text("5"), text("6"), text("0.5"));
+        QVERIFY(!pressCompute().seen);
+        QTRY_VERIFY(control<QListView>("lstpaymentinfo")->visualRect(list()->index(0)).isValid());
+        // The last line, which the list would measure alone, is shorter than some before it.
+        enter(text("1"), text("250,000"), text("4.5"), text("7"), text(".25"));
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(list()->rowCount(), 11);
+        auto *lines = control<QListView>("lstpaymentinfo");
+        QTRY_VERIFY(lines->visualRect(list()->index(0)).isValid());
+        QStyleOptionViewItem option;
+        option.initFrom(lines);
+        option.font = lines->font();
+        const QStyledItemDelegate measure;
+        for (int row = 0; row < list()->rowCount(); ++row) {
+            const QModelIndex index = list()->index(row);
+            const int needed = measure.sizeHint(option, index).width();
+            QVERIFY2(lines->visualRect(index).width() >= needed, qPrintable(index.data().toString()));
+        }
     }
 
     void enterAndEscapePressNothing()

@@ -1,6 +1,7 @@
 #include "loan_calculator_window.h"
 
 #include "payment_list_actions.h"
+#include "payment_line_delegate.h"
 #include "payment_list_model.h"
 #include "wrapping_button.h"
 
@@ -128,6 +129,7 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_lines->setModel(m_paymentList);
     // Every line is one row of the same height, so the view never has to measure them all.
     m_lines->setUniformItemSizes(true);
+    m_lines->setItemDelegate(new PaymentLineDelegate(m_lines));
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setAccessibleName(QStringLiteral("Monthly payments"));
     // Copy, CSV export and schedules live in the list's context menu and shortcuts, not in new controls.

@@ -1,11 +1,12 @@
 // Renders the window for the documentation: once with a filled result list, once with a message
-// box, each to a PNG file in the folder given on the command line.
+// box over it, each to a PNG file in the folder given on the command line.
 #include "loan_calculator_window.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -23,9 +24,9 @@ void fill(LoanCalculatorWindow &window, const char *years, const char *amount, c
     window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(QLatin1StringView(rateStep));
 }
 
-bool save(QWidget *widget, const QString &path)
+bool save(const QPixmap &picture, const QString &path)
 {
-    if (widget->grab().save(path))
+    if (picture.save(path))
         return true;
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     return false;
@@ -44,14 +45,26 @@ int main(int argc, char *argv[])
     window.show();
     fill(window, "5", "10000", "5", "6", "0.5");
     calculate(window)->click();
-    if (!save(&window, folder.filePath(QStringLiteral("main-window.png"))))
+    if (!save(window.grab(), folder.filePath(QStringLiteral("main-window.png"))))
         return 1;
 
     // The message box is modal: it is grabbed and closed from a timer while the press waits on it.
+    // Without a window manager there is no desktop to grab, so the box is drawn over the window.
     bool saved = false;
     QTimer::singleShot(0, [&] {
         QWidget *box = QApplication::activeModalWidget();
-        saved = box && save(box, folder.filePath(QStringLiteral("message.png")));
+        if (box) {
+            QPixmap picture = window.grab();
+            const QPixmap boxPicture = box->grab();
+            QPainter painter(&picture);
+            const QRect place(QPoint((window.width() - box->width()) / 2, (window.height() - box->height()) / 2),
+                              box->size());
+            painter.drawPixmap(place, boxPicture);
+            painter.setPen(window.palette().color(QPalette::Dark));
+            painter.drawRect(place.adjusted(0, 0, -1, -1));
+            painter.end();
+            saved = save(picture, folder.filePath(QStringLiteral("message.png")));
+        }
         if (box)
             box->close();
     });
