@@ -186,6 +186,30 @@ private slots:
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
     }
 
+    void captionsFitAnyFont_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("small") << 9;
+        QTest::newRow("large") << 16;
+        QTest::newRow("very large") << 28;
+    }
+
+    void captionsFitAnyFont()
+    {
+        QFETCH(int, pixelSize);
+        const QFont usual = QApplication::font();
+        QFont chosen = usual;
+        chosen.setPixelSize(pixelSize);
+        QApplication::setFont(chosen);
+        const LoanCalculatorWindow other;
+        QApplication::setFont(usual);
+        for (const QLabel *label : other.findChildren<QLabel *>()) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY(QFontInfo(label->font()).pixelSize() >= std::min(pixelSize, 9));
+        }
+    }
+
     void labels_data()
     {
         QTest::addColumn<QString>("label");

@@ -73,28 +73,29 @@ QPushButton *placeButton(QWidget *window, const char *name, QRect where, const Q
 // fits, so no caption is ever cut off.
 QFont fittingFont(QFont font, const QList<QLabel *> &labels)
 {
-    const auto fits = [&labels](const QFont &candidate) {
-        const QFontMetrics metrics(candidate);
-        return std::all_of(labels.begin(), labels.end(), [&metrics](const QLabel *label) {
-            return metrics.horizontalAdvance(label->text()) <= label->contentsRect().width();
-        });
+    // How much of its place the widest caption needs: above 1, a caption would be cut off.
+    const auto widestShare = [&labels](const QFont &candidate) {
+        const QFontMetricsF metrics(candidate);
+        qreal widest = 0;
+        for (const QLabel *label : labels)
+            widest = std::max(widest, metrics.horizontalAdvance(label->text()) / label->contentsRect().width());
+        return widest;
     };
-    if (fits(font))
-        return font;
+    // Narrowed as far as the widest caption needs, to three quarters at most; then made smaller.
+    constexpr int narrowest = QFont::Condensed;
     constexpr int smallestPixelSize = 9;
-    for (int pixelSize = QFontInfo(font).pixelSize(); pixelSize >= smallestPixelSize; --pixelSize) {
-        for (const int stretch : {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed}) {
-            QFont candidate = font;
-            candidate.setPixelSize(pixelSize);
-            candidate.setStretch(stretch);
-            if (fits(candidate))
-                return candidate;
-        }
+    int stretch = QFont::Unstretched;
+    int pixelSize = QFontInfo(font).pixelSize();
+    for (qreal share = widestShare(font); share > 1; share = widestShare(font)) {
+        if (stretch > narrowest)
+            stretch = std::max(narrowest, int(stretch / share));
+        else if (pixelSize > smallestPixelSize)
+            font.setPixelSize(--pixelSize);
+        else
+            break;
+        font.setStretch(stretch);
     }
-    QFont smallest = font;
-    smallest.setPixelSize(smallestPixelSize);
-    smallest.setStretch(QFont::Condensed);
-    return smallest;
+    return font;
 }
 
 QStringList texts(std::initializer_list<const char *> items)
