@@ -19,8 +19,10 @@
 namespace {
 
 const QString firstRateMessage = QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
+const QString lastRateMessage = QStringLiteral("The ending interest rate should be a numeric value greater than zero.");
 const QString orderMessage = QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
 const QString amountMessage = QStringLiteral("Please enter a valid amount in the Amount box.");
+const QString stepMessage = QStringLiteral("Interest increases must be numeric values with a positive value.");
 const QString yearsMessage = QStringLiteral("Please enter a numeric value for the length of the loan.");
 
 QString text(const char *utf8)
@@ -289,8 +291,10 @@ private slots:
         QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step
         QTest::addColumn<QString>("message");
         QTest::newRow("all empty") << texts({"", "", "", "", ""}) << firstRateMessage;
+        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << lastRateMessage;
         QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << orderMessage;
         QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << amountMessage;
+        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << stepMessage;
         QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"}) << yearsMessage;
     }
 
