@@ -4,10 +4,10 @@
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "payment_table.h"
+#include "csv_reader.h"
 #include "plain_numbers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,61 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Records = QList<QStringList>;
-
-// A strict reader of RFC 4180: every record ends in CR LF, a quoted field may hold anything with
-// its quotes doubled, and an unquoted one holds no quote, CR or LF. Gives nothing for anything else.
-std::optional<Records> readCsv(const QByteArray &bytes)
-{
-    const QString text = QString::fromUtf8(bytes);
-    Records records;
-    QStringList record;
-    QString field;
-    qsizetype i = 0;
-    const auto at = [&text](qsizetype k) { return k < text.size() ? text[k] : QChar(); };
-    while (i < text.size()) {
-        if (at(i) == u'"') {
-            for (++i;; ++i) {
-                if (i >= text.size())
-                    return std::nullopt;
-                if (at(i) == u'"') {
-                    if (at(i + 1) != u'"')
-                        break;
-                    ++i;
-                }
-                field += at(i);
-            }
-            ++i;
-        } else {
-            while (i < text.size() && at(i) != u',' && at(i) != u'\r') {
-                if (at(i) == u'"' || at(i) == u'\n')
-                    return std::nullopt;
-                field += at(i++);
-            }
-        }
-        record << std::exchange(field, QString());
-        if (at(i) == u',') {
-            ++i;
-        } else if (at(i) == u'\r' && at(i + 1) == u'\n') {
-            records << std::exchange(record, QStringList());
-            i += 2;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!record.isEmpty())
-        return std::nullopt;
-    return records;
-}
-
-std::optional<Records> readCsvFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return readCsv(file.readAll());
-}
 
 PaymentTable tableOf(float first, float last, float step, int months, double amount, const QLocale &locale)
 {

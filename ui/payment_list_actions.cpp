@@ -55,10 +55,10 @@ public:
         , m_list(list)
         , m_model(model)
     {
-        m_copy = add("actCopy", QListView::tr("&Copy"), QKeySequence::Copy);
-        m_copyAll = add("actCopyAll", QListView::tr("Copy &All"));
-        m_exportCsv = add("actExportCsv", QListView::tr("Export &CSV…"));
-        m_showSchedule = add("actShowSchedule", QListView::tr("Show &Schedule…"));
+        m_copy = add("actCopy", QListView::tr("Copy"), QKeySequence::Copy);
+        m_copyAll = add("actCopyAll", QListView::tr("Copy All"));
+        m_exportCsv = add("actExportCsv", QListView::tr("Export CSV…"));
+        m_showSchedule = add("actShowSchedule", QListView::tr("Show Schedule…"));
         connect(m_copy, &QAction::triggered, this, &PaymentListActions::copySelected);
         connect(m_copyAll, &QAction::triggered, this, &PaymentListActions::copyAll);
         connect(m_exportCsv, &QAction::triggered, this, &PaymentListActions::exportCsv);

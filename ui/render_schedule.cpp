@@ -1,5 +1,6 @@
-// Renders a schedule window for the documentation to a PNG file: 10000 over 5 years at 5.5%,
-// or the loan given as rate, years and amount after the file name.
+// Renders a schedule window for the documentation to a PNG file, or its printout to a PDF file
+// when the name ends in .pdf: 10000 over 5 years at 5.5%, or the loan given as rate, years and
+// amount after the file name.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "schedule_window.h"
@@ -30,6 +31,13 @@ int main(int argc, char *argv[])
     window.table()->scrollTo(window.table()->model()->index(6, 0), QAbstractItemView::PositionAtTop);
     window.table()->selectRow(12);
     QApplication::processEvents();
+    if (path.endsWith(QStringLiteral(".pdf"))) {
+        if (const std::optional<QString> problem = window.saveAsPdf(path)) {
+            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+            return 1;
+        }
+        return 0;
+    }
     if (!window.grab().save(path)) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
         return 1;

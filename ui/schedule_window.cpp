@@ -185,7 +185,11 @@ void ScheduleWindow::paintReport(QPagedPaintDevice &device)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     printScheduleReport(device, *m_model, windowTitle(), m_summary, [this](QPainter &painter, const QRectF &target) {
-        m_chart->scene()->render(&painter, target, m_chart->chart()->sceneBoundingRect());
+        // The chart keeps its shape on paper, centred in the space it is given.
+        const QRectF source = m_chart->chart()->sceneBoundingRect();
+        const QSizeF size = source.size().scaled(target.size(), Qt::KeepAspectRatio);
+        const QRectF centred(target.center() - QPointF(size.width(), size.height()) / 2, size);
+        m_chart->scene()->render(&painter, centred, source);
     });
     QApplication::restoreOverrideCursor();
 }

@@ -1,0 +1,283 @@
+#include "csv_reader.h"
+#include "loan_calculator_window.h"
+#include "payment_list_model.h"
+#include "schedule_model.h"
+#include "schedule_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList threeLines{u"Interest rate is 5%, monthly payment is $188.71"_s,
+                             u"Interest rate is 5.5%, monthly payment is $191.01"_s,
+                             u"Interest rate is 6%, monthly payment is $193.33"_s};
+
+// Answers the next modal dialog from a timer, while the action that opened it waits: a file
+// dialog gets `path`, a message box is read and closed.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(QString path = {})
+        : m_path(std::move(path))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswer::answer);
+        m_timer.start(10);
+    }
+
+    QString messageText;
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->selectFile(m_path);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messageText = box->text();
+            box->button(QMessageBox::Ok)->click();
+            m_timer.stop();
+        }
+    }
+
+    QString m_path;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestPaymentListActions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<LoanCalculatorWindow> window;
+    QTemporaryDir home;
+
+    QListView *list() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
+    QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
+
+    void compute(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
+                 const QString &rateStep)
+    {
+        window->findChild<QComboBox *>(u"cboYears"_s)->setEditText(years);
+        window->findChild<QLineEdit *>(u"txtLoanAmount"_s)->setText(amount);
+        window->findChild<QComboBox *>(u"cboFirstRate"_s)->setEditText(firstRate);
+        window->findChild<QComboBox *>(u"cboLastRate"_s)->setEditText(lastRate);
+        window->findChild<QComboBox *>(u"cboRateStep"_s)->setEditText(rateStep);
+        window->findChild<QPushButton *>(u"cmdCalculate"_s)->click();
+    }
+
+    QList<ScheduleWindow *> scheduleWindows() const
+    {
+        return window->findChildren<ScheduleWindow *>(u"frmSchedule"_s, Qt::FindDirectChildrenOnly);
+    }
+
+    QRect lineRect(int row) const
+    {
+        // The list lays out its lines when it next paints; clicks need them now.
+        list()->doItemsLayout();
+        return list()->visualRect(list()->model()->index(row, 0));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QLocale::system().name(), u"en_US"_s);
+        // File dialogs open in the home folder and look into its files; give them an empty one.
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
+    }
+
+    void init()
+    {
+        window = std::make_unique<LoanCalculatorWindow>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
+        QCOMPARE(list()->model()->rowCount(), 3);
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() { window.reset(); }
+
+    void actionsInTheListsMenu()
+    {
+        const QStringList names{u"actCopy"_s, u"actCopyAll"_s, u"actExportCsv"_s, u"actShowSchedule"_s};
+        const QStringList texts{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s};
+        QCOMPARE(list()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(list()->actions().size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QAction *found = action(names[i]);
+            QVERIFY2(found, qPrintable(names[i]));
+            QCOMPARE(found->text(), texts[i]);
+            QCOMPARE(list()->actions()[i], found);
+        }
+        QCOMPARE(action(u"actCopy"_s)->shortcut(), QKeySequence(QKeySequence::Copy));
+
+        // Nothing new on the window itself: its direct children are the thirteen controls.
+        QStringList controls;
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            controls << child->objectName();
+        controls.sort();
+        QCOMPARE(controls, (QStringList{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"cboFirstRate"_s,
+                                        u"cboLastRate"_s, u"cboRateStep"_s, u"cboYears"_s, u"cmdCalculate"_s,
+                                        u"cmdExit"_s, u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
+    }
+
+    void copyThroughTheClipboard()
+    {
+        list()->setFocus();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, lineRect(2).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, lineRect(0).center());
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), threeLines[0] + u'\n' + threeLines[2]);
+
+        action(u"actCopyAll"_s)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), threeLines.join(u'\n'));
+
+        // In a field, Ctrl+C is the field's own copy.
+        auto *amount = window->findChild<QLineEdit *>(u"txtLoanAmount"_s);
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClick(amount, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"10000"_s);
+    }
+
+    void tooManyLinesToCopy()
+    {
+        // 16,777,215 lines are listed at once, but not put on the clipboard.
+        compute(u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s);
+        QCOMPARE(list()->model()->rowCount(), 16'777'215);
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        ModalAnswer answer;
+        action(u"actCopyAll"_s)->trigger();
+        QVERIFY(answer.messageText.startsWith(u"There are too many lines to copy at once"_s));
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    }
+
+    void exportCsv()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"payments.csv"_s);
+        ModalAnswer answer(path);
+        action(u"actExportCsv"_s)->trigger();
+        QVERIFY(answer.messageText.isEmpty());
+        QCOMPARE(readCsvFile(path), (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s},
+                                             {u"5"_s, u"188.71"_s, threeLines[0]},
+                                             {u"5.5"_s, u"191.01"_s, threeLines[1]},
+                                             {u"6"_s, u"193.33"_s, threeLines[2]}}));
+    }
+
+    void exportCsvFails()
+    {
+        // The file dialog accepts a file in an existing folder, where no file can be created.
+        const QString path = u"/proc/payments.csv"_s;
+        ModalAnswer answer(path);
+        action(u"actExportCsv"_s)->trigger();
+        QVERIFY2(answer.messageText.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(answer.messageText));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void openSchedule_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("double-click") << u"double-click"_s;
+        QTest::newRow("Enter") << u"Enter"_s;
+        QTest::newRow("Show Schedule…") << u"action"_s;
+    }
+
+    void openSchedule()
+    {
+        QFETCH(QString, how);
+        // From 2 by 0.1 the eleventh rate is 2.999999 in single precision, shown as 3.
+        compute(u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s);
+        const PaymentTable *table = qobject_cast<PaymentListModel *>(list()->model())->table();
+        list()->setFocus();
+        list()->setCurrentIndex(list()->model()->index(10, 0));
+        if (how == u"double-click") {
+            // A real double-click begins with a click; QTest sends only the second half.
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
+        }
+        else if (how == u"Enter")
+            QTest::keyClick(list(), Qt::Key_Return);
+        else
+            action(u"actShowSchedule"_s)->trigger();
+
+        QCOMPARE(scheduleWindows().size(), 1);
+        ScheduleWindow *schedule = scheduleWindows().front();
+        QVERIFY(schedule->isVisible());
+        QVERIFY(!schedule->isModal());
+        QCOMPARE(schedule->windowTitle(), u"Schedule at 3% - Loan Tarnwick"_s);
+        // The loop's own rate, term and amount, not the rounded text.
+        QCOMPARE(schedule->model().schedule().annualRatePercent(), table->rate(10));
+        QVERIFY(schedule->model().schedule().annualRatePercent() < 3.0f);
+        QCOMPARE(schedule->model().schedule().termMonths(), qint16(24));
+        QCOMPARE(schedule->model().schedule().amount(), qint64(500000));
+        QCOMPARE(schedule->model().schedule().levelPayment(), wholeCents(table->payment(10)));
+    }
+
+    void severalSchedulesCloseWithTheWindow()
+    {
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        list()->setCurrentIndex(list()->model()->index(2, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        const QList<ScheduleWindow *> open = scheduleWindows();
+        QCOMPARE(open.size(), 2);
+        QCOMPARE(open[0]->windowTitle(), u"Schedule at 5% - Loan Tarnwick"_s);
+        QCOMPARE(open[1]->windowTitle(), u"Schedule at 6% - Loan Tarnwick"_s);
+        // The main window still takes input while they are open.
+        QVERIFY(window->isEnabled());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const QPointer<ScheduleWindow> first = open[0];
+        const QPointer<ScheduleWindow> second = open[1];
+        window->close();
+        QTRY_VERIFY(first.isNull() && second.isNull());
+    }
+
+    void longestSchedule()
+    {
+        compute(u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s);
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        QCOMPARE(scheduleWindows().size(), 1);
+        // 32,760 months, 2730 yearly subtotals and the totals.
+        QCOMPARE(scheduleWindows().front()->table()->model()->rowCount(), 32760 + 2730 + 1);
+    }
+
+    void scheduleTooLargeGetsAMessage()
+    {
+        // The payments of 1e17 over 2730 years fit, but 1e19 cents do not fit the schedule's integers.
+        compute(u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s);
+        QVERIFY(list()->model()->rowCount() > 0);
+        list()->setCurrentIndex(list()->model()->index(0, 0));
+        ModalAnswer answer;
+        action(u"actShowSchedule"_s)->trigger();
+        QCOMPARE(answer.messageText, u"This loan is too large for a schedule in whole cents."_s);
+        QVERIFY(scheduleWindows().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPaymentListActions)
+#include "tst_payment_list_actions.moc"

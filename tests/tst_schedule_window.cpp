@@ -1,0 +1,205 @@
+#include "csv_reader.h"
+#include "monthly_payment.h"
+#include "schedule_model.h"
+#include "schedule_window.h"
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QLocale us(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+LoanSchedule scheduleOf(float rate, int months, double amount)
+{
+    return std::get<LoanSchedule>(LoanSchedule::work(rate, qint16(months), presentValueOf(amount)));
+}
+
+QStringList rowTexts(const QAbstractItemModel &model, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells << model.index(row, column).data().toString();
+    return cells;
+}
+
+} // namespace
+
+class TestScheduleWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAsShown_data();
+    void rowsAsShown();
+    void copiesSelectedRowsAsCells();
+    void chartOfTheYears();
+    void exportsCsv();
+    void savesPdf();
+    void pdfFailureLeavesNoFile();
+    void longestLoan();
+};
+
+void TestScheduleWindow::rowsAsShown_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    // 1000 over 3 months at 12%, worked by hand: 340.02 twice, then 340.03.
+    QTest::newRow("en_US") << us
+                           << QList<QStringList>{
+                                  {u"1"_s, u"$340.02"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
+                                  {u"2"_s, u"$340.02"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
+                                  {u"3"_s, u"$340.03"_s, u"$3.37"_s, u"$336.66"_s, u"$0.00"_s},
+                                  {u"Year 1"_s, u"$1,020.07"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
+                                  {u"Total"_s, u"$1,020.07"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
+                              };
+    QTest::newRow("de_DE") << german
+                           << QList<QStringList>{
+                                  {u"1"_s, u"340,02\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s, u"669,98\u00a0€"_s},
+                                  {u"2"_s, u"340,02\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
+                                  {u"3"_s, u"340,03\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"Total"_s, u"1.020,07\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                              };
+}
+
+void TestScheduleWindow::rowsAsShown()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QList<QStringList>, rows);
+
+    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), locale);
+    QCOMPARE(window.objectName(), u"frmSchedule"_s);
+    QCOMPARE(window.windowTitle(), u"Schedule at 12% - Loan Tarnwick"_s);
+    const QAbstractItemModel &model = *window.table()->model();
+    QCOMPARE(model.rowCount(), rows.size());
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(rowTexts(model, row), rows[row]);
+    // Subtotals and totals stand out from the months.
+    QVERIFY(!model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(model.index(3, 0).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(model.index(4, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+void TestScheduleWindow::copiesSelectedRowsAsCells()
+{
+    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView *table = window.table();
+    table->setFocus();
+    table->selectRow(3);
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    // In the table's order whatever the order of selecting, one row a line, one cell a tab.
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"1\t$340.02\t$10.00\t$330.02\t$669.98\nYear 1\t$1,020.07\t$20.07\t$1,000.00\t$0.00"_s);
+}
+
+void TestScheduleWindow::chartOfTheYears()
+{
+    // 30 months: two full years and half a year.
+    const LoanSchedule schedule = scheduleOf(6.0f, 30, 10000.0);
+    ScheduleWindow window(schedule, us);
+    const QList<QAbstractSeries *> series = window.chart()->chart()->series();
+    QCOMPARE(series.size(), 2);
+    const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
+    const auto *balance = qobject_cast<QLineSeries *>(series[1]);
+    QVERIFY(bars && balance);
+    QCOMPARE(bars->barSets().size(), 2);
+    const QBarSet *interest = bars->barSets()[0];
+    const QBarSet *principal = bars->barSets()[1];
+    QCOMPARE(interest->count(), 3);
+    QCOMPARE(principal->count(), 3);
+    for (int year = 0; year < 3; ++year) {
+        QCOMPARE(interest->at(year), double(schedule.years()[std::size_t(year)].interest) / 100);
+        QCOMPARE(principal->at(year), double(schedule.years()[std::size_t(year)].principal) / 100);
+    }
+    // From the amount lent down to nothing at the end of the last year.
+    QCOMPARE(balance->count(), 4);
+    QCOMPARE(balance->at(0).y(), 10000.0);
+    QCOMPARE(balance->at(3).y(), 0.0);
+}
+
+void TestScheduleWindow::exportsCsv()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
+    QCOMPARE(window.exportCsv(path), std::nullopt);
+    // Plain numbers whatever the regional format.
+    QCOMPARE(readCsvFile(path),
+             (Records{{u"payment number"_s, u"payment"_s, u"interest"_s, u"principal"_s, u"balance"_s},
+                      {u"1"_s, u"340.02"_s, u"10.00"_s, u"330.02"_s, u"669.98"_s},
+                      {u"2"_s, u"340.02"_s, u"6.70"_s, u"333.32"_s, u"336.66"_s},
+                      {u"3"_s, u"340.03"_s, u"3.37"_s, u"336.66"_s, u"0.00"_s},
+                      {u"Year 1"_s, u"1020.07"_s, u"20.07"_s, u"1000.00"_s, u"0.00"_s},
+                      {u"Total"_s, u"1020.07"_s, u"20.07"_s, u"1000.00"_s, u"0.00"_s}}));
+}
+
+void TestScheduleWindow::savesPdf()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.pdf"_s);
+    // 30 years: 391 lines of table, several pages after the chart.
+    ScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.saveAsPdf(path), std::nullopt);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    const qsizetype pages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    QVERIFY2(pages > 5, qPrintable(QString::number(pages)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
+}
+
+void TestScheduleWindow::pdfFailureLeavesNoFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"missing/schedule.pdf"_s);
+    ScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
+    const std::optional<QString> problem = window.saveAsPdf(path);
+    QVERIFY(problem);
+    QVERIFY2(problem->startsWith(u"Could not save \""_s + QDir::toNativeSeparators(path) + u"\": "_s),
+             qPrintable(*problem));
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestScheduleWindow::longestLoan()
+{
+    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QAbstractItemModel &model = *window.table()->model();
+    QCOMPARE(model.rowCount(), 32760 + 2730 + 1);
+    QCOMPARE(rowTexts(model, model.rowCount() - 3).front(), u"32,760"_s);
+    QCOMPARE(rowTexts(model, model.rowCount() - 2).front(), u"Year 2,730"_s);
+    // Rows of one fixed height: the view never measures them one by one.
+    QCOMPARE(window.table()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    window.table()->scrollToBottom();
+    const QRect totals = window.table()->visualRect(model.index(model.rowCount() - 1, 0));
+    QVERIFY(window.table()->viewport()->rect().contains(totals));
+}
+
+QTEST_MAIN(TestScheduleWindow)
+#include "tst_schedule_window.moc"
