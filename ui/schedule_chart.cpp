@@ -91,7 +91,6 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     paidAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(paidAxis, Qt::AlignLeft);
     bars->attachAxis(paidAxis);
-    paidAxis->applyNiceNumbers();
 
     auto *balanceAxis = new QValueAxis;
     balanceAxis->setTitleText(QChart::tr("Balance"));
@@ -102,6 +101,7 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     // Both scales include zero, so bars and line share their baseline.
     const auto includeZero = [](QValueAxis *axis) {
         axis->setRange(std::min(axis->min(), 0.0), std::max(axis->max(), 0.0));
+        axis->setTickCount(6);
         axis->applyNiceNumbers();
     };
     includeZero(paidAxis);
