@@ -51,7 +51,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_locale(locale)
     , m_model(new ScheduleModel(std::move(schedule), locale, this))
     , m_table(new QTableView)
-    , m_chart(new QChartView)
+    // Given its chart at once: a chart view made empty makes a chart of its own, which
+    // setChart() would let go of without deleting.
+    , m_chart(new QChartView(makeScheduleChart(m_model->schedule(), locale)))
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,7 +101,6 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->setAccessibleName(tr("Payment schedule"));
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
-    m_chart->setChart(makeScheduleChart(loan, locale));
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumSize(360, 280);
 
