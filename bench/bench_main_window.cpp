@@ -1,12 +1,15 @@
 // The window against a plain list that stores one item per line, on the same press in the same
-// run: the time of the click that lists 1,013,804 lines and the memory it adds. Then the time to
-// start the program up to its window shown, against an empty Qt window.
+// run: the time of the click that lists 1,013,804 lines and the memory it adds. Then keyboard
+// moves in that list, and the time to start the program up to its window shown, against an
+// empty Qt window.
 #include "loan_calculator_window.h"
 #include "payment_list_model.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -122,6 +125,39 @@ void clickWindow(benchmark::State &state)
     state.counters["added_MB"] = added / 1e6;
 }
 
+void pressKey(QWidget *widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+// With the million lines listed: End goes to the last line and Up selects the one before, each
+// until drawn.
+void scrollToEndAndSelect(benchmark::State &state)
+{
+    LoanCalculatorWindow window;
+    window.showTable(std::get<PaymentTable>(tabulatePayments(manyRates, QLocale::system())));
+    auto *lines = window.findChild<QListView *>(QStringLiteral("lstpaymentinfo"));
+    window.show();
+    lines->setFocus();
+    settle();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pressKey(lines, Qt::Key_Home);
+        settle();
+        state.ResumeTiming();
+
+        pressKey(lines, Qt::Key_End);
+        settle();
+        pressKey(lines, Qt::Key_Up);
+        settle();
+    }
+    if (lines->currentIndex().row() != manyRatesLines - 2)
+        state.SkipWithError("the keys did not reach the end of the list");
+}
+
 // Starts a probe program and waits for it to leave, which it does once its window is painted.
 void startUp(benchmark::State &state, const char *probe)
 {
@@ -154,6 +190,7 @@ void startUp(benchmark::State &state, const char *probe)
 } // namespace
 
 BENCHMARK(clickWindow)->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(scrollToEndAndSelect)->Name("end_then_up_in_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond);
 BENCHMARK(clickPlainList)->Name("click_1013804_lines/plain_list_widget")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")
     ->Name("startup_to_window_shown/loan_window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
