@@ -1,4 +1,5 @@
 #include "loan_calculator_window.h"
+#include "messages.h"
 #include "payment_list_model.h"
 
 #include <QAccessible>
@@ -17,13 +18,6 @@
 #include <memory>
 
 namespace {
-
-const QString firstRateMessage = QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
-const QString lastRateMessage = QStringLiteral("The ending interest rate should be a numeric value greater than zero.");
-const QString orderMessage = QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
-const QString amountMessage = QStringLiteral("Please enter a valid amount in the Amount box.");
-const QString stepMessage = QStringLiteral("Interest increases must be numeric values with a positive value.");
-const QString yearsMessage = QStringLiteral("Please enter a numeric value for the length of the loan.");
 
 QString text(const char *utf8)
 {
@@ -115,6 +109,20 @@ private:
         closer.start();
         button("cmdCalculate")->click();
         return shown;
+    }
+
+    // Runs the event loop, does `act` from inside it, and gives the status the loop ended with;
+    // 1 if it has not ended after ten seconds.
+    template<typename Act>
+    static int exitStatusAfter(Act act)
+    {
+        QTimer::singleShot(0, act);
+        // A local timer, so that it cannot fire into a later test's event loop.
+        QTimer failsafe;
+        failsafe.setSingleShot(true);
+        QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failsafe.start(10000);
+        return QApplication::exec();
     }
 
 private slots:
@@ -290,12 +298,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step
         QTest::addColumn<QString>("message");
-        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << firstRateMessage;
-        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << lastRateMessage;
-        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << orderMessage;
-        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << amountMessage;
-        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << stepMessage;
-        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"}) << yearsMessage;
+        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << message::firstRate;
+        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << message::lastRate;
+        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << message::rateOrder;
+        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << message::amount;
+        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << message::rateStep;
+        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"}) << message::years;
     }
 
     void messages()
@@ -405,25 +413,9 @@ private slots:
         QCOMPARE(combo("cboRateStep")->currentText(), text("0"));
     }
 
-    void quitEndsTheProgram()
-    {
-        QTimer::singleShot(0, button("cmdExit"), &QPushButton::click);
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        failsafe.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
-    }
+    void quitEndsTheProgram() { QCOMPARE(exitStatusAfter([this] { button("cmdExit")->click(); }), 0); }
 
-    void closingTheWindowEndsTheProgram()
-    {
-        QTimer::singleShot(0, window.get(), &QWidget::close);
-        QTimer failsafe;
-        failsafe.setSingleShot(true);
-        connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-        failsafe.start(10000);
-        QCOMPARE(QApplication::exec(), 0);
-    }
+    void closingTheWindowEndsTheProgram() { QCOMPARE(exitStatusAfter([this] { window->close(); }), 0); }
 
     void millionLines()
     {

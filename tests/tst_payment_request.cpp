@@ -1,3 +1,4 @@
+#include "messages.h"
 #include "payment_request.h"
 
 #include <QTest>
@@ -5,13 +6,6 @@
 namespace {
 
 const QLocale us(QLocale::English, QLocale::UnitedStates);
-
-const QString firstRateMessage = QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
-const QString lastRateMessage = QStringLiteral("The ending interest rate should be a numeric value greater than zero.");
-const QString orderMessage = QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
-const QString amountMessage = QStringLiteral("Please enter a valid amount in the Amount box.");
-const QString stepMessage = QStringLiteral("Interest increases must be numeric values with a positive value.");
-const QString yearsMessage = QStringLiteral("Please enter a numeric value for the length of the loan.");
 
 LoanInputs loan(const char *years, const char *amount, const char *firstRate, const char *lastRate,
                 const char *rateStep)
@@ -75,36 +69,36 @@ void TestPaymentRequest::checks_data()
     QTest::addColumn<LoanInputs>("inputs");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("all empty") << loan("", "", "", "", "") << firstRateMessage;
-    QTest::newRow("first rate words") << loan("5", "10000", "abc", "6", "0.5") << firstRateMessage;
-    QTest::newRow("first rate negative") << loan("5", "10000", "-1", "6", "0.5") << firstRateMessage;
-    QTest::newRow("first rate rounds to zero") << loan("5", "10000", "1e-50", "6", "0.5") << firstRateMessage;
+    QTest::newRow("all empty") << loan("", "", "", "", "") << message::firstRate;
+    QTest::newRow("first rate words") << loan("5", "10000", "abc", "6", "0.5") << message::firstRate;
+    QTest::newRow("first rate negative") << loan("5", "10000", "-1", "6", "0.5") << message::firstRate;
+    QTest::newRow("first rate rounds to zero") << loan("5", "10000", "1e-50", "6", "0.5") << message::firstRate;
     QTest::newRow("first rate too large") << loan("5", "10000", "1e39", "1e40", "0.5")
                                           << QStringLiteral("The beginning interest rate is too large.");
-    QTest::newRow("first rate hugely negative") << loan("5", "10000", "-1e39", "6", "0.5") << firstRateMessage;
-    QTest::newRow("last rate empty") << loan("5", "10000", "5", "", "0.5") << lastRateMessage;
+    QTest::newRow("first rate hugely negative") << loan("5", "10000", "-1e39", "6", "0.5") << message::firstRate;
+    QTest::newRow("last rate empty") << loan("5", "10000", "5", "", "0.5") << message::lastRate;
     QTest::newRow("last rate too large") << loan("5", "10000", "5", "1e999", "0.5")
                                          << QStringLiteral("The ending interest rate is too large.");
-    QTest::newRow("rates equal") << loan("5", "10000", "5", "5", "0.5") << orderMessage;
-    QTest::newRow("rates reversed") << loan("5", "10000", "6", "5", "0.5") << orderMessage;
-    QTest::newRow("rates equal once held") << loan("5", "10000", "1.00000001", "1", "0.5") << orderMessage;
-    QTest::newRow("amount empty") << loan("5", "", "5", "6", "0.5") << amountMessage;
-    QTest::newRow("amount words") << loan("5", "ten", "5", "6", "0.5") << amountMessage;
-    QTest::newRow("amount before step") << loan("5", "x", "5", "6", "x") << amountMessage;
-    QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << amountMessage;
+    QTest::newRow("rates equal") << loan("5", "10000", "5", "5", "0.5") << message::rateOrder;
+    QTest::newRow("rates reversed") << loan("5", "10000", "6", "5", "0.5") << message::rateOrder;
+    QTest::newRow("rates equal once held") << loan("5", "10000", "1.00000001", "1", "0.5") << message::rateOrder;
+    QTest::newRow("amount empty") << loan("5", "", "5", "6", "0.5") << message::amount;
+    QTest::newRow("amount words") << loan("5", "ten", "5", "6", "0.5") << message::amount;
+    QTest::newRow("amount before step") << loan("5", "x", "5", "6", "x") << message::amount;
+    QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << message::amount;
     QTest::newRow("amount too large") << loan("5", "1e39", "5", "6", "0.5")
                                       << QStringLiteral("The loan amount is too large.");
     QTest::newRow("amount beyond a double") << loan("5", "-1e400", "5", "6", "0.5")
                                             << QStringLiteral("The loan amount is too large.");
-    QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << stepMessage;
-    QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << stepMessage;
-    QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << stepMessage;
+    QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << message::rateStep;
+    QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << message::rateStep;
+    QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << message::rateStep;
     QTest::newRow("step too large") << loan("5", "10000", "5", "6", "1e39")
                                     << QStringLiteral("The interest rate step is too large.");
-    QTest::newRow("years empty") << loan("", "10000", "5", "6", "0.5") << yearsMessage;
-    QTest::newRow("years half rounds to zero") << loan("0.5", "10000", "5", "6", "0.5") << yearsMessage;
-    QTest::newRow("years negative") << loan("-3", "10000", "5", "6", "0.5") << yearsMessage;
-    QTest::newRow("years hugely negative") << loan("-1e300", "10000", "5", "6", "0.5") << yearsMessage;
+    QTest::newRow("years empty") << loan("", "10000", "5", "6", "0.5") << message::years;
+    QTest::newRow("years half rounds to zero") << loan("0.5", "10000", "5", "6", "0.5") << message::years;
+    QTest::newRow("years negative") << loan("-3", "10000", "5", "6", "0.5") << message::years;
+    QTest::newRow("years hugely negative") << loan("-1e300", "10000", "5", "6", "0.5") << message::years;
     QTest::newRow("years too long") << loan("2731", "10000", "5", "6", "0.5")
                                     << QStringLiteral("The length of the loan should be at most 2730 years.");
     QTest::newRow("years far too long") << loan("1e300", "10000", "5", "6", "0.5")
@@ -238,7 +232,7 @@ void TestPaymentRequest::viewSeesClearThenOneOutcome()
 
     view.given.amount = QStringLiteral("ten");
     runPaymentRequest(view, us);
-    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + amountMessage}));
+    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + message::amount}));
     QVERIFY(view.lines.isEmpty());
 }
 
