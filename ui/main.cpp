@@ -1,11 +1,15 @@
 #include "loan_calculator_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(LoanCalculatorWindow::title());
+    // Lets the desktop match the running window to its menu entry and icon once installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.loantarnwick.LoanTarnwick"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.loantarnwick.LoanTarnwick")));
 
     LoanCalculatorWindow window;
     window.show();
