@@ -1,7 +1,7 @@
 #include "loan_calculator_window.h"
 
 #include "payment_list_actions.h"
-#include "payment_line_delegate.h"
+#include "payment_lines_view.h"
 #include "payment_list_model.h"
 #include "wrapping_button.h"
 
@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -126,11 +125,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_rateStep = placeCombo(this, "cboRateStep", twips(6240, 2640, 1215, 315), texts({"0.1", "0.5", "1.0", "2.0"}));
 
     m_paymentList = new PaymentListModel(this);
-    m_lines = place<QListView>(this, "lstpaymentinfo", twips(360, 720, 3855, 3570));
+    m_lines = place<PaymentLinesView>(this, "lstpaymentinfo", twips(360, 720, 3855, 3570));
     m_lines->setModel(m_paymentList);
-    // Every line is one row of the same height, so the view never has to measure them all.
-    m_lines->setUniformItemSizes(true);
-    m_lines->setItemDelegate(new PaymentLineDelegate(m_lines));
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setAccessibleName(QStringLiteral("Monthly payments"));
     // Copy, CSV export and schedules live in the list's context menu and shortcuts, not in new controls.

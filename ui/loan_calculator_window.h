@@ -4,11 +4,11 @@
 
 #include <QWidget>
 
+class PaymentLinesView;
 class PaymentListModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 // The program's one window: the five inputs, the result list and the two buttons, each in a fixed
@@ -38,7 +38,7 @@ private:
     QComboBox *m_firstRate;
     QComboBox *m_lastRate;
     QComboBox *m_rateStep;
-    QListView *m_lines;
+    PaymentLinesView *m_lines;
     QPushButton *m_calculate;
     QPushButton *m_exit;
     PaymentListModel *m_paymentList;

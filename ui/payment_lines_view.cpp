@@ -1,0 +1,335 @@
+#include "payment_lines_view.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The payment grows with the rate, and the last lines carry the rate's longest whole part and
+// every kind of decimal ending the step makes, so the widest line is among the last ones.
+constexpr int linesMeasured = 128;
+
+// Pixel positions of rows far from the screen are held to this bound, which leaves room to add a
+// row's height or a viewport's size without leaving an int. Up to it they are exact: sixteen
+// million rows of up to 32 pixels.
+constexpr qint64 farthestY = std::numeric_limits<int>::max() / 4;
+
+int heldY(qint64 y)
+{
+    return int(std::clamp(y, -farthestY, farthestY));
+}
+
+// Division that rounds towards minus infinity, so that y -1 is in the row above the first.
+qint64 floorDivide(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+} // namespace
+
+PaymentLinesView::PaymentLinesView(QWidget *parent)
+    : QListView(parent)
+{
+    // Every row has the size of the widest line, as the property says.
+    setUniformItemSizes(true);
+    // The vertical bar counts rows; the horizontal one pixels, to reach the end of a long line.
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollMode(ScrollPerPixel);
+}
+
+int PaymentLinesView::rowCount() const
+{
+    return model() ? model()->rowCount(rootIndex()) : 0;
+}
+
+int PaymentLinesView::firstRowShown() const
+{
+    return std::clamp(verticalScrollBar()->value(), 0, std::max(0, rowCount() - 1));
+}
+
+int PaymentLinesView::wholeRowsShown() const
+{
+    return std::max(1, viewport()->height() / m_rowSize.height());
+}
+
+qint64 PaymentLinesView::rowAtY(int y) const
+{
+    return firstRowShown() + floorDivide(y, m_rowSize.height());
+}
+
+int PaymentLinesView::topOfRow(qint64 row) const
+{
+    return heldY((row - firstRowShown()) * m_rowSize.height());
+}
+
+int PaymentLinesView::rowWidth() const
+{
+    return std::max(viewport()->width(), m_rowSize.width());
+}
+
+void PaymentLinesView::measureRows()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QSize size = QSize(1, fontMetrics().height());
+    const int rows = rowCount();
+    for (int row = std::max(0, rows - linesMeasured); row < rows; ++row) {
+        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+        size = size.expandedTo(itemDelegateForIndex(index)->sizeHint(option, index));
+    }
+    m_rowSize = size.expandedTo({1, 1});
+}
+
+QRect PaymentLinesView::visualRect(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != model() || index.parent() != rootIndex()
+        || index.column() != modelColumn())
+        return {};
+    return {-horizontalOffset(), topOfRow(index.row()), rowWidth(), m_rowSize.height()};
+}
+
+QModelIndex PaymentLinesView::indexAt(const QPoint &point) const
+{
+    const qint64 row = rowAtY(point.y());
+    const int left = -horizontalOffset();
+    if (row < 0 || row >= rowCount() || point.x() < left || point.x() >= left + rowWidth())
+        return {};
+    return model()->index(int(row), modelColumn(), rootIndex());
+}
+
+void PaymentLinesView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (!visualRect(index).isValid())
+        return;
+    // After a new table the scroll bar's range is set on the next layout; a key pressed before
+    // then must not scroll within the old range.
+    executeDelayedItemsLayout();
+    const int row = index.row();
+    const int first = firstRowShown();
+    const int whole = wholeRowsShown();
+    int top = first;
+    switch (hint) {
+    case EnsureVisible:
+        if (row < first)
+            top = row;
+        else if (row >= first + whole)
+            top = row - whole + 1;
+        break;
+    case PositionAtTop:
+        top = row;
+        break;
+    case PositionAtBottom:
+        top = row - whole + 1;
+        break;
+    case PositionAtCenter:
+        top = row - whole / 2;
+        break;
+    }
+    verticalScrollBar()->setValue(top);
+}
+
+QModelIndex PaymentLinesView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
+    executeDelayedItemsLayout();
+    const int rows = rowCount();
+    if (rows == 0)
+        return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return model()->index(0, modelColumn(), rootIndex());
+    qint64 row = current.row();
+    switch (cursorAction) {
+    case MoveUp:
+    case MovePrevious:
+        --row;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++row;
+        break;
+    case MovePageUp:
+        row -= wholeRowsShown();
+        break;
+    case MovePageDown:
+        row += wholeRowsShown();
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        // One column: the line stays where it is.
+        break;
+    }
+    return model()->index(int(std::clamp<qint64>(row, 0, rows - 1)), modelColumn(), rootIndex());
+}
+
+int PaymentLinesView::horizontalOffset() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int PaymentLinesView::verticalOffset() const
+{
+    // The item view adds this to the pressed point to keep a drag's start in place while scrolling.
+    return heldY(qint64(firstRowShown()) * m_rowSize.height());
+}
+
+void PaymentLinesView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
+{
+    const int rows = rowCount();
+    const int left = -horizontalOffset();
+    const qint64 top = std::max<qint64>(rowAtY(rect.top()), 0);
+    const qint64 bottom = std::min<qint64>(rowAtY(rect.bottom()), rows - 1);
+    if (top > bottom || rect.right() < left || rect.left() >= left + rowWidth()) {
+        selectionModel()->select(QItemSelection(), command);
+        return;
+    }
+    const QItemSelection rowsInRect(model()->index(int(top), modelColumn(), rootIndex()),
+                                    model()->index(int(bottom), modelColumn(), rootIndex()));
+    selectionModel()->select(rowsInRect, command);
+}
+
+QRegion PaymentLinesView::visualRegionForSelection(const QItemSelection &selection) const
+{
+    // Only the rows on the screen: a selection of a million rows is one range, not a million rectangles.
+    const qint64 first = firstRowShown();
+    const qint64 last = first + wholeRowsShown();
+    QRegion region;
+    for (const QItemSelectionRange &range : selection) {
+        if (range.parent() != rootIndex() || range.left() > modelColumn() || range.right() < modelColumn())
+            continue;
+        const qint64 top = std::max<qint64>(range.top(), first);
+        const qint64 bottom = std::min<qint64>(range.bottom(), last);
+        if (top <= bottom)
+            region += QRect(0, topOfRow(top), viewport()->width(), int(bottom - top + 1) * m_rowSize.height());
+    }
+    return region;
+}
+
+void PaymentLinesView::doItemsLayout()
+{
+    // Not QListView's layout, which places every row.
+    measureRows();
+    QAbstractItemView::doItemsLayout();
+}
+
+void PaymentLinesView::reset()
+{
+    QListView::reset();
+    m_hoverRow = -1;
+    // The new rows' size and the scroll bars' ranges at once, so that keys and clicks that come
+    // before the next paint land on the new rows.
+    measureRows();
+    updateGeometries();
+}
+
+void PaymentLinesView::updateGeometries()
+{
+    const int rows = rowCount();
+    const int whole = wholeRowsShown();
+    QScrollBar *vertical = verticalScrollBar();
+    vertical->setSingleStep(1);
+    vertical->setPageStep(whole);
+    vertical->setRange(0, std::max(0, rows - whole));
+    QScrollBar *horizontal = horizontalScrollBar();
+    horizontal->setSingleStep(m_rowSize.height());
+    horizontal->setPageStep(viewport()->width());
+    horizontal->setRange(0, rows > 0 ? std::max(0, m_rowSize.width() - viewport()->width()) : 0);
+    // Not QListView's, which works from the layout of every row.
+    QAbstractItemView::updateGeometries();
+}
+
+void PaymentLinesView::scrollContentsBy(int dx, int dy)
+{
+    // dy counts rows. Moving by more than a screenful redraws the whole viewport, so the pixels
+    // are bounded by that and cannot leave an int.
+    const qint64 bound = wholeRowsShown() + 2;
+    QAbstractItemView::scrollContentsBy(dx, int(std::clamp<qint64>(dy, -bound, bound) * m_rowSize.height()));
+}
+
+void PaymentLinesView::paintEvent(QPaintEvent *event)
+{
+    const int rows = rowCount();
+    if (rows == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state;
+    const bool enabled = state.testFlag(QStyle::State_Enabled);
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QItemSelectionModel *selection = selectionModel();
+
+    QPainter painter(viewport());
+    const qint64 top = std::max<qint64>(rowAtY(event->rect().top()), 0);
+    const qint64 bottom = std::min<qint64>(rowAtY(event->rect().bottom()), rows - 1);
+    for (qint64 row = top; row <= bottom; ++row) {
+        const QModelIndex index = model()->index(int(row), modelColumn(), rootIndex());
+        option.rect = visualRect(index);
+        option.state = state;
+        option.state.setFlag(QStyle::State_Selected, selection && selection->isSelected(index));
+        if (enabled) {
+            const bool itemEnabled = model()->flags(index).testFlag(Qt::ItemIsEnabled);
+            option.state.setFlag(QStyle::State_Enabled, itemEnabled);
+            option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+        }
+        option.state.setFlag(QStyle::State_HasFocus, focus && index == current);
+        option.state.setFlag(QStyle::State_MouseOver, row == m_hoverRow);
+        option.features.setFlag(QStyleOptionViewItem::Alternate, alternatingRowColors() && row % 2 == 1);
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+bool PaymentLinesView::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+        m_hoverRow = indexAt(static_cast<QHoverEvent *>(event)->position().toPoint()).row();
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Leave:
+        m_hoverRow = -1;
+        break;
+    default:
+        break;
+    }
+    return QListView::viewportEvent(event);
+}
+
+void PaymentLinesView::notifyAccessibility(QAccessible::Event kind, const QModelIndex &index)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    // A list's accessible children are its rows, in order.
+    QAccessibleEvent event(this, kind);
+    event.setChild(index.row());
+    QAccessible::updateAccessibility(&event);
+}
+
+void PaymentLinesView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // QListView's own would ask its layout of every row for the row's place.
+    if (hasFocus())
+        notifyAccessibility(QAccessible::Focus, current);
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void PaymentLinesView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    // QListView's own lists every selected index, which after Select All is every row.
+    if (!selected.isEmpty())
+        notifyAccessibility(QAccessible::SelectionAdd, selected.first().topLeft());
+    if (!deselected.isEmpty())
+        notifyAccessibility(QAccessible::SelectionRemove, deselected.first().topLeft());
+    QAbstractItemView::selectionChanged(selected, deselected);
+}

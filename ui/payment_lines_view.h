@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAccessible>
+#include <QListView>
+
+// The result list. Every line is one row of the same size, so the view works out which rows are on
+// the screen from the scroll position alone: showing a table costs one screenful of lines, and the
+// view keeps nothing per row, whether the table has ten lines or sixteen million. (QListView, even
+// with uniform item sizes, lays out and stores a position for every row.)
+//
+// The vertical scroll bar counts rows, not pixels, its value being the first row shown: sixteen
+// million rows of twenty pixels would not fit a scroll bar's int range in pixels. Rows are as wide
+// as the widest line, so that a long line is scrolled to rather than cut short.
+class PaymentLinesView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit PaymentLinesView(QWidget *parent = nullptr);
+
+    QRect visualRect(const QModelIndex &index) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void doItemsLayout() override;
+    void reset() override;
+
+    // The size every row is drawn at.
+    QSize rowSize() const { return m_rowSize; }
+    // The first row shown at the top.
+    int firstRowShown() const;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    int rowCount() const;
+    // Rows that fit whole in the viewport; at least one.
+    int wholeRowsShown() const;
+    // The row under a viewport's y, which may lie before the first row or after the last.
+    qint64 rowAtY(int y) const;
+    // The viewport's y of a row's top, held within the range of an int.
+    int topOfRow(qint64 row) const;
+    // Rows span the viewport, or the widest line where that is wider.
+    int rowWidth() const;
+    void measureRows();
+    void notifyAccessibility(QAccessible::Event kind, const QModelIndex &index);
+
+    QSize m_rowSize{1, 1};
+    int m_hoverRow = -1;
+};
