@@ -1,17 +1,49 @@
 #include "payment_lines_view.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The payment grows with the rate, and the last lines carry the rate's longest whole part and
 // every kind of decimal ending the step makes, so the widest line is among the last ones.
 constexpr int linesMeasured = 128;
+constexpr int linesMeasuredExactly = 4;
+
+// The width of a text as the sum of its characters' advances, each looked up once.
+class AdvanceSum
+{
+public:
+    explicit AdvanceSum(const QFont &font)
+        : m_metrics(font)
+    {
+    }
+
+    qreal operator()(const QString &text)
+    {
+        qreal sum = 0;
+        for (const QChar character : text) {
+            auto found = m_advances.constFind(character.unicode());
+            if (found == m_advances.cend())
+                found = m_advances.insert(character.unicode(), m_metrics.horizontalAdvance(character));
+            sum += *found;
+        }
+        return sum;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    QHash<char16_t, qreal> m_advances;
+};
 
 // Pixel positions of rows far from the screen are held to this bound, which leaves room to add a
 // row's height or a viewport's size without leaving an int. Up to it they are exact: sixteen
@@ -76,13 +108,24 @@ void PaymentLinesView::measureRows()
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    QSize size = QSize(1, fontMetrics().height());
+    // Shaping a line to measure it exactly costs many times more than wording it. So the lines are
+    // compared by the sum of their characters' advances, which differs from the shaped width by a
+    // fraction of a pixel at most, and only the few widest by that sum are measured exactly.
     const int rows = rowCount();
-    for (int row = std::max(0, rows - linesMeasured); row < rows; ++row) {
-        const QModelIndex index = model()->index(row, modelColumn(), rootIndex());
+    AdvanceSum advanceSum(option.font);
+    std::vector<std::pair<qreal, int>> widths;
+    for (int row = std::max(0, rows - linesMeasured); row < rows; ++row)
+        widths.emplace_back(advanceSum(model()->index(row, modelColumn(), rootIndex()).data().toString()), row);
+    const auto widest = widths.begin() + std::min<qsizetype>(linesMeasuredExactly, qsizetype(widths.size()));
+    std::partial_sort(widths.begin(), widest, widths.end(), std::greater<>());
+
+    QSize size = QSize(1, fontMetrics().height());
+    for (auto candidate = widths.begin(); candidate != widest; ++candidate) {
+        const QModelIndex index = model()->index(candidate->second, modelColumn(), rootIndex());
         size = size.expandedTo(itemDelegateForIndex(index)->sizeHint(option, index));
     }
     m_rowSize = size.expandedTo({1, 1});
+    m_rowsMeasured = true;
 }
 
 QRect PaymentLinesView::visualRect(const QModelIndex &index) const
@@ -218,7 +261,8 @@ QRegion PaymentLinesView::visualRegionForSelection(const QItemSelection &selecti
 void PaymentLinesView::doItemsLayout()
 {
     // Not QListView's layout, which places every row.
-    measureRows();
+    if (!m_rowsMeasured)
+        measureRows();
     QAbstractItemView::doItemsLayout();
 }
 
@@ -230,6 +274,14 @@ void PaymentLinesView::reset()
     // before the next paint land on the new rows.
     measureRows();
     updateGeometries();
+}
+
+bool PaymentLinesView::event(QEvent *event)
+{
+    // Rows are measured once per table, and again when their font or style changes.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_rowsMeasured = false;
+    return QListView::event(event);
 }
 
 void PaymentLinesView::updateGeometries()

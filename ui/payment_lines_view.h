@@ -37,6 +37,7 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection &selection) const override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -56,5 +57,6 @@ private:
     void notifyAccessibility(QAccessible::Event kind, const QModelIndex &index);
 
     QSize m_rowSize{1, 1};
+    bool m_rowsMeasured = false;
     int m_hoverRow = -1;
 };
