@@ -1,8 +1,10 @@
-// The window against a plain list that stores one item per line, on the same press in the same
-// run: the time of the click that lists 1,013,804 lines and the memory it adds. Then keyboard
-// moves in that list, and the time to start the program up to its window shown, against an
-// empty Qt window.
+// The window's click until its list is drawn, for 1,013,804 and 16,777,215 lines, with the memory
+// each click adds, against the bare loop that works out every payment of the same table in the
+// same run; and the 1,013,804-line click against a plain list that stores one item per line. Then
+// keyboard moves in that list, and the time to start the program up to its window shown, against
+// an empty Qt window.
 #include "loan_calculator_window.h"
+#include "monthly_payment.h"
 #include "payment_list_model.h"
 
 #include <QApplication>
@@ -32,6 +34,10 @@ namespace {
 const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
                            QStringLiteral("10001"), QStringLiteral("0.01")};
 constexpr int manyRatesLines = 1013804;
+// Every whole rate a float holds exactly: 16,777,215 lines.
+const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
+                                QStringLiteral("16777215"), QStringLiteral("1")};
+constexpr int everyWholeRateLines = 16777215;
 
 // Bytes the program has taken from the heap, big blocks included.
 double heapInUse()
@@ -94,14 +100,24 @@ void clickPlainList(benchmark::State &state)
     state.counters["added_MB"] = added / 1e6;
 }
 
-void clickWindow(benchmark::State &state)
+// The floor: the same rates and payments as the table, each one worked out in turn, and no more.
+void bareLoop(benchmark::State &state, float firstRate, float lastRate, float step)
+{
+    const float presentValue = presentValueOf(250000.0);
+    for (auto _ : state) {
+        for (float rate = firstRate; rate <= lastRate; rate += step)
+            benchmark::DoNotOptimize(monthlyPayment(rate, 360, presentValue));
+    }
+}
+
+void clickWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
 {
     LoanCalculatorWindow window;
-    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(manyRates.years);
-    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(manyRates.amount);
-    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(manyRates.firstRate);
-    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(manyRates.lastRate);
-    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(manyRates.rateStep);
+    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(inputs.years);
+    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(inputs.amount);
+    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(inputs.firstRate);
+    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(inputs.lastRate);
+    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(inputs.rateStep);
     auto *calculate = window.findChild<QPushButton *>(QStringLiteral("cmdCalculate"));
     window.show();
     settle();
@@ -118,7 +134,7 @@ void clickWindow(benchmark::State &state)
 
         state.PauseTiming();
         added = heapInUse() - before;
-        if (window.paymentList()->rowCount() != manyRatesLines)
+        if (window.paymentList()->rowCount() != lines)
             state.SkipWithError("the window did not list every line");
         state.ResumeTiming();
     }
@@ -189,7 +205,19 @@ void startUp(benchmark::State &state, const char *probe)
 
 } // namespace
 
-BENCHMARK(clickWindow)->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10);
+// Medians of five runs each; the click's goal is a quarter of the floor at most.
+BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 10001.0f, 0.01f)
+    ->Name("click_1013804_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(clickWindow, window, manyRates, manyRatesLines)
+    ->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 16777215.0f, 1.0f)
+    ->Name("click_16777215_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(clickWindow, window, everyWholeRate, everyWholeRateLines)
+    ->Name("click_16777215_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(scrollToEndAndSelect)->Name("end_then_up_in_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond);
 BENCHMARK(clickPlainList)->Name("click_1013804_lines/plain_list_widget")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")
