@@ -228,11 +228,13 @@ int PaymentLinesView::verticalOffset() const
 
 void PaymentLinesView::setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command)
 {
+    // The rectangle runs from where a selection started to where it now ends, upwards or downwards.
+    const QRect area = rect.normalized();
     const int rows = rowCount();
     const int left = -horizontalOffset();
-    const qint64 top = std::max<qint64>(rowAtY(rect.top()), 0);
-    const qint64 bottom = std::min<qint64>(rowAtY(rect.bottom()), rows - 1);
-    if (top > bottom || rect.right() < left || rect.left() >= left + rowWidth()) {
+    const qint64 top = std::max<qint64>(rowAtY(area.top()), 0);
+    const qint64 bottom = std::min<qint64>(rowAtY(area.bottom()), rows - 1);
+    if (top > bottom || area.right() < left || area.left() >= left + rowWidth()) {
         selectionModel()->select(QItemSelection(), command);
         return;
     }
