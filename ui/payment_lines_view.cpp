@@ -273,9 +273,10 @@ void PaymentLinesView::reset()
     QListView::reset();
     m_hoverRow = -1;
     // The new rows' size and the scroll bars' ranges at once, so that keys and clicks that come
-    // before the next paint land on the new rows.
+    // before the next paint land on the new rows, and the new table is painted once, not again
+    // after a layout that would follow the first paint.
     measureRows();
-    updateGeometries();
+    executeDelayedItemsLayout();
 }
 
 bool PaymentLinesView::event(QEvent *event)
