@@ -110,6 +110,13 @@ void bareLoop(benchmark::State &state, float firstRate, float lastRate, float st
     }
 }
 
+// The table the click builds, alone: what the click costs beyond it is the list's.
+void tableWalk(benchmark::State &state, const LoanInputs &inputs)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tabulatePayments(inputs, QLocale::system()));
+}
+
 void clickWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
 {
     LoanCalculatorWindow window;
@@ -209,11 +216,17 @@ void startUp(benchmark::State &state, const char *probe)
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 10001.0f, 0.01f)
     ->Name("click_1013804_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(tableWalk, walk, manyRates)
+    ->Name("click_1013804_lines/table_walk_alone")->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(clickWindow, window, manyRates, manyRatesLines)
     ->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10)
     ->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 16777215.0f, 1.0f)
     ->Name("click_16777215_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(tableWalk, walk, everyWholeRate)
+    ->Name("click_16777215_lines/table_walk_alone")->Unit(benchmark::kMillisecond)->Iterations(3)
     ->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(clickWindow, window, everyWholeRate, everyWholeRateLines)
     ->Name("click_16777215_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(3)
