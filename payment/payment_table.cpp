@@ -3,6 +3,7 @@
 #include "monthly_payment.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -12,6 +13,30 @@ constexpr qsizetype keepEvery = 64;
 // holds (about 9.22e14) so that no other line's payment, whose rounding error could differ in the
 // last bits, can reach the limit either.
 constexpr double largestPayment = 9.2e14;
+
+// The lines from one kept rate up to the next, and the rate after them.
+struct Stretch
+{
+    qsizetype lines = 0;
+    float end = 0;
+};
+
+// Steps over the lines from a kept rate to the next one, or to the end; nothing when adding the
+// step leaves the rate unchanged. This loop is most of a click's work, so it is kept out of line:
+// inlined into walk(), its rate and bounds would live across the vector's growth, a call, and GCC
+// then keeps them in memory, which made the loop three times slower.
+[[gnu::noinline]] std::optional<Stretch> stepToNextKept(float rate, float lastRate, float rateStep)
+{
+    qsizetype lines = 0;
+    while (lines < keepEvery && rate <= lastRate) {
+        const float next = rate + rateStep;
+        if (next == rate)
+            return std::nullopt;
+        rate = next;
+        ++lines;
+    }
+    return Stretch{lines, rate};
+}
 
 } // namespace
 
@@ -28,15 +53,13 @@ std::variant<PaymentTable, PaymentTable::Problem> PaymentTable::walk(float first
                                                                      const QLocale &locale)
 {
     PaymentTable table(rateStep, months, presentValue, locale);
-    float rate = firstRate;
-    while (rate <= lastRate) {
-        if (table.m_count % keepEvery == 0)
-            table.m_keptRates.push_back(rate);
-        ++table.m_count;
-        const float next = rate + rateStep;
-        if (next == rate)
+    for (float rate = firstRate; rate <= lastRate;) {
+        table.m_keptRates.push_back(rate);
+        const std::optional<Stretch> stretch = stepToNextKept(rate, lastRate, rateStep);
+        if (!stretch)
             return Problem::StepTooSmall;
-        rate = next;
+        table.m_count += stretch->lines;
+        rate = stretch->end;
     }
 
     // The payment's magnitude grows with the rate, so the last line has the largest one.
