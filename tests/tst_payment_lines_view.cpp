@@ -4,6 +4,7 @@
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
 #include <QScrollBar>
@@ -309,6 +310,40 @@ private slots:
         QCOMPARE(selectedRows(), QList{middle + 1});
         QTest::keyClick(lines(), Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(lines()->selectionModel()->selection().first().bottom(), everyWholeRateLines - 1);
+    }
+
+    void lettersDoNotSearchTheLines()
+    {
+        // The same lines, counting those asked for.
+        class CountingModel : public QAbstractListModel
+        {
+        public:
+            explicit CountingModel(const QAbstractItemModel *lines)
+                : m_lines(lines)
+            {
+            }
+            mutable int linesAskedFor = 0;
+            int rowCount(const QModelIndex &parent) const override { return m_lines->rowCount(parent); }
+            QVariant data(const QModelIndex &index, int role) const override
+            {
+                if (role == Qt::DisplayRole)
+                    ++linesAskedFor;
+                return m_lines->index(index.row(), 0).data(role);
+            }
+
+        private:
+            const QAbstractItemModel *m_lines;
+        };
+        show(hundredRates);
+        CountingModel counting(lines()->model());
+        lines()->setModel(&counting);
+        lines()->setFocus();
+        QTest::qWait(1);
+        counting.linesAskedFor = 0;
+        QTest::keyClicks(lines(), u"xi"_s);
+        QCOMPARE(lines()->currentIndex().row(), 0);
+        QCOMPARE(counting.linesAskedFor, 0);
+        lines()->setModel(nullptr);
     }
 
     void rowsFollowTheFont()

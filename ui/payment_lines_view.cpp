@@ -279,6 +279,14 @@ void PaymentLinesView::reset()
     executeDelayedItemsLayout();
 }
 
+void PaymentLinesView::keyboardSearch(const QString &search)
+{
+    // Item views go to the next line that starts with the letters typed, asking the model for
+    // every line until one does. Every line here starts with the same words, so a letter would
+    // find nothing and word each of millions of lines while the window froze: letters do nothing.
+    Q_UNUSED(search);
+}
+
 bool PaymentLinesView::event(QEvent *event)
 {
     // Rows are measured once per table, and again when their font or style changes.

@@ -23,6 +23,7 @@ public:
     QModelIndex indexAt(const QPoint &point) const override;
     void doItemsLayout() override;
     void reset() override;
+    void keyboardSearch(const QString &search) override;
 
     // The size every row is drawn at.
     QSize rowSize() const { return m_rowSize; }
