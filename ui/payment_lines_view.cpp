@@ -109,8 +109,8 @@ void PaymentLinesView::measureRows()
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     // Shaping a line to measure it exactly costs many times more than wording it. So the lines are
-    // compared by the sum of their characters' advances, which differs from the shaped width by a
-    // fraction of a pixel at most, and only the few widest by that sum are measured exactly.
+    // compared by the sum of their characters' advances, which differs from the shaped width only
+    // by kerning, and only the few widest by that sum are measured exactly.
     const int rows = rowCount();
     AdvanceSum advanceSum(option.font);
     std::vector<std::pair<qreal, int>> widths;
