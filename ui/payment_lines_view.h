@@ -25,11 +25,6 @@ public:
     void reset() override;
     void keyboardSearch(const QString &search) override;
 
-    // The size every row is drawn at.
-    QSize rowSize() const { return m_rowSize; }
-    // The first row shown at the top.
-    int firstRowShown() const;
-
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
@@ -46,6 +41,8 @@ protected:
 
 private:
     int rowCount() const;
+    // The first row shown at the top: the vertical scroll bar's value.
+    int firstRowShown() const;
     // Rows that fit whole in the viewport; at least one.
     int wholeRowsShown() const;
     // The row under a viewport's y, which may lie before the first row or after the last.
@@ -57,6 +54,7 @@ private:
     void measureRows();
     void notifyAccessibility(QAccessible::Event kind, const QModelIndex &index);
 
+    // The size every row is drawn at.
     QSize m_rowSize{1, 1};
     bool m_rowsMeasured = false;
     int m_hoverRow = -1;
