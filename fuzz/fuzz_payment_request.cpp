@@ -67,9 +67,10 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
     const auto &schedule = std::get<LoanSchedule>(worked);
     FUZZ_CHECK(!schedule.months().empty(), text);
     FUZZ_CHECK(qsizetype(schedule.months().size()) <= table.months(), text);
-    FUZZ_CHECK(schedule.months().back().balance == 0, text);
+    FUZZ_CHECK(schedule.months().back().balance == Cents(0), text);
     FUZZ_CHECK(schedule.totals().principal == schedule.amount(), text);
-    FUZZ_CHECK(schedule.totals().payment == schedule.totals().principal + schedule.totals().interest, text);
+    FUZZ_CHECK(schedule.totals().payment.count == schedule.totals().principal.count + schedule.totals().interest.count,
+               text);
 }
 
 bool isResultLine(const QString &line)

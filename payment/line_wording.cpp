@@ -47,15 +47,15 @@ QString LineWording::rateText(float rate) const
     return m_ungroupedLocale.toString(hundredths / 100.0, 'f', decimals);
 }
 
-QString LineWording::moneyText(qint64 cents) const
+QString LineWording::moneyText(Cents cents) const
 {
     if (!m_haveCurrencyForm)
-        return m_locale.toCurrencyString(double(cents) / 100.0, QString(), 2);
-    // Every CurrencyValue's cents are far inside qint64, so the magnitude cannot overflow.
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    const qint64 fraction = magnitude % 100;
-    const QString number = m_locale.toString(magnitude / 100) % m_locale.decimalPoint()
-        % m_locale.toString(fraction / 10) % m_locale.toString(fraction % 10);
-    return cents < 0 ? m_negativePrefix % number % m_negativeSuffix
-                     : m_positivePrefix % number % m_positiveSuffix;
+        return m_locale.toCurrencyString(double(cents.count) / 100.0, QString(), 2);
+    // The magnitude is unsigned, so every count of cents has one, the most negative too.
+    const quint64 units = magnitude(cents) / 100;
+    const int fraction = int(magnitude(cents) % 100);
+    const QString number = m_locale.toString(units) % m_locale.decimalPoint() % m_locale.toString(fraction / 10)
+        % m_locale.toString(fraction % 10);
+    return cents.count < 0 ? m_negativePrefix % number % m_negativeSuffix
+                           : m_positivePrefix % number % m_positiveSuffix;
 }

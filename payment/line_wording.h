@@ -20,7 +20,7 @@ public:
 
     // Whole cents in the locale's currency format: symbol and its place, grouping, two decimals
     // and the locale's own negative form.
-    QString moneyText(qint64 cents) const;
+    QString moneyText(Cents cents) const;
 
 private:
     QLocale m_locale;

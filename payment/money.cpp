@@ -2,28 +2,38 @@
 
 #include <cmath>
 
-std::optional<CurrencyValue> toCurrencyValue(double amount)
+namespace {
+
+constexpr qint64 centsScale = 100;
+
+// The nearest whole number of 1/perUnit of the currency unit to `amount`, halves to even.
+std::optional<qint64> nearestCount(double amount, qint64 perUnit)
 {
     // nearbyint rounds in the current mode, which is round-to-nearest-even unless someone
     // changed it; the program never does.
-    const double scaled = std::nearbyint(amount * double(currencyScale));
+    const double scaled = std::nearbyint(amount * double(perUnit));
     // 2^63 is the first magnitude a qint64 cannot hold; the test is written so that NaN fails it.
     if (!(std::fabs(scaled) < 0x1p63))
         return std::nullopt;
-    return static_cast<CurrencyValue>(scaled);
+    return static_cast<qint64>(scaled);
 }
 
-qint64 wholeCents(CurrencyValue value)
+} // namespace
+
+std::optional<CurrencyValue> toCurrencyValue(double amount)
 {
-    constexpr qint64 perCent = currencyScale / 100;
-    constexpr qint64 half = perCent / 2;
-    // Division truncates toward zero, so the remainder carries the value's sign.
-    const qint64 cents = value / perCent;
-    const qint64 rest = value % perCent;
-    const bool odd = cents % 2 != 0;
-    if (rest > half || (rest == half && odd))
-        return cents + 1;
-    if (rest < -half || (rest == -half && odd))
-        return cents - 1;
-    return cents;
+    return nearestCount(amount, currencyScale);
+}
+
+std::optional<Cents> toCents(double amount)
+{
+    const std::optional<qint64> count = nearestCount(amount, centsScale);
+    if (!count)
+        return std::nullopt;
+    return Cents(*count);
+}
+
+Cents wholeCents(CurrencyValue value)
+{
+    return Cents(dividedHalvesToEven(value, currencyScale / centsScale));
 }

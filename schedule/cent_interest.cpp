@@ -12,12 +12,12 @@ constexpr int significandBits = 24;
 
 } // namespace
 
-std::optional<qint64> monthlyInterest(qint64 balanceCents, float monthlyRate)
+std::optional<Cents> monthlyInterest(Cents balance, float monthlyRate)
 {
     if (!std::isfinite(monthlyRate))
         return std::nullopt;
-    if (balanceCents == 0 || monthlyRate == 0)
-        return 0;
+    if (balance.count == 0 || monthlyRate == 0)
+        return Cents(0);
 
     // monthlyRate == significand / 2^shift exactly, with |significand| < 2^24. frexp is exact,
     // and so is scaling its fraction back by 2^24, for subnormal rates too.
@@ -26,7 +26,7 @@ std::optional<qint64> monthlyInterest(qint64 balanceCents, float monthlyRate)
     const auto significand = static_cast<qint32>(std::ldexp(fraction, significandBits));
     const int shift = significandBits - exponent;
 
-    const WideInt product = WideInt(balanceCents) * significand;
+    const WideInt product = WideInt(balance.count) * significand;
     const WideInt largest = std::numeric_limits<qint64>::max();
     const WideInt smallest = std::numeric_limits<qint64>::min();
 
@@ -38,20 +38,15 @@ std::optional<qint64> monthlyInterest(qint64 balanceCents, float monthlyRate)
         const WideInt scale = WideInt(1) << -shift;
         if (product > largest / scale || product < smallest / scale)
             return std::nullopt;
-        return static_cast<qint64>(product * scale);
+        return Cents(static_cast<qint64>(product * scale));
     }
 
     // |product| < 2^87, so from a shift of 89 on it is below a quarter of a cent.
     if (shift > 88)
-        return 0;
-    // Right shift floors (for negative products too), leaving a remainder in [0, 2^shift).
-    WideInt cents = product >> shift;
-    const WideInt remainder = product - (cents << shift);
-    const WideInt half = WideInt(1) << (shift - 1);
-    if (remainder > half || (remainder == half && (cents & 1) != 0))
-        ++cents;
+        return Cents(0);
+    const WideInt cents = dividedHalvesToEven(product, WideInt(1) << shift);
     // Rates above 1 a month make the interest larger than the balance, possibly too large.
     if (cents > largest || cents < smallest)
         return std::nullopt;
-    return static_cast<qint64>(cents);
+    return Cents(static_cast<qint64>(cents));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "money.h"
 
 #include <optional>
 
@@ -9,4 +9,4 @@
 // is worked out exactly in integers and rounded once, never through a double that could round a
 // value near a half-cent the wrong way. Gives nothing when the interest does not fit a qint64,
 // or when the rate is not finite.
-std::optional<qint64> monthlyInterest(qint64 balanceCents, float monthlyRate);
+std::optional<Cents> monthlyInterest(Cents balance, float monthlyRate);

@@ -6,7 +6,6 @@
 
 #include <QtNumeric>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -16,28 +15,18 @@ constexpr qsizetype monthsPerYear = 12;
 // Twelve months and their subtotal.
 constexpr qsizetype linesPerYear = monthsPerYear + 1;
 
-// The amount in whole cents (halves to even), or nothing when it does not fit a qint64.
-// A float times 100 is exact in a double, so the rounding sees the float's exact value.
-std::optional<qint64> amountInCents(float presentValue)
-{
-    const double cents = std::nearbyint(-double(presentValue) * 100.0);
-    if (!(std::fabs(cents) < 0x1p63))
-        return std::nullopt;
-    return static_cast<qint64>(cents);
-}
-
 // Checked arithmetic for every figure. The most negative qint64 counts as an overflow too: it
 // has no magnitude, so neither it nor its money text could be worked with safely.
 constexpr qint64 mostNegative = std::numeric_limits<qint64>::min();
 
-bool add(qint64 a, qint64 b, qint64 *sum)
+bool add(Cents a, Cents b, Cents *sum)
 {
-    return !qAddOverflow(a, b, sum) && *sum != mostNegative;
+    return !qAddOverflow(a.count, b.count, &sum->count) && sum->count != mostNegative;
 }
 
-bool subtract(qint64 a, qint64 b, qint64 *difference)
+bool subtract(Cents a, Cents b, Cents *difference)
 {
-    return !qSubOverflow(a, b, difference) && *difference != mostNegative;
+    return !qSubOverflow(a.count, b.count, &difference->count) && difference->count != mostNegative;
 }
 
 // Adds one month into a running sum; false when a figure would overflow.
@@ -48,17 +37,12 @@ bool addInto(ScheduleSum &sum, const ScheduleMonth &month)
         && add(sum.principal, month.principal, &sum.principal);
 }
 
-// |value|, for the most negative qint64 too.
-quint64 magnitude(qint64 value)
-{
-    return value < 0 ? 0 - quint64(value) : quint64(value);
-}
-
 // Whether a payment settles everything owed, in the direction the payments go. A payment of 0
 // settles nothing, so interest accrues until the last month.
-bool settles(qint64 payment, qint64 owed)
+bool settles(Cents payment, Cents owed)
 {
-    return (payment > 0 && payment >= owed) || (payment < 0 && payment <= owed);
+    const Cents none;
+    return (payment > none && payment >= owed) || (payment < none && payment <= owed);
 }
 
 } // namespace
@@ -81,7 +65,8 @@ std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, 
     const std::optional<CurrencyValue> payment = monthlyPayment(annualRatePercent, months, presentValue);
     if (!payment)
         return QStringLiteral("The monthly payment is too large to show.");
-    const std::optional<qint64> amount = amountInCents(presentValue);
+    // A float times 100 is exact in a double, so the rounding sees the float's exact value.
+    const std::optional<Cents> amount = toCents(-double(presentValue));
     if (!amount)
         return tooLargeMessage();
 
@@ -94,16 +79,16 @@ std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, 
     schedule.m_months.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t((months + monthsPerYear - 1) / monthsPerYear));
 
-    qint64 balance = *amount;
+    Cents balance = *amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
     const auto overflowMessage = [&balance, amount] {
         return magnitude(balance) > magnitude(*amount) ? outgrowsMessage() : tooLargeMessage();
     };
     for (qsizetype number = 1; number <= months; ++number) {
         ScheduleMonth month;
-        const std::optional<qint64> interest = monthlyInterest(balance, schedule.m_monthlyRate);
-        qint64 owed = 0;
-        if (!interest || *interest == mostNegative || !add(balance, *interest, &owed))
+        const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_monthlyRate);
+        Cents owed;
+        if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
             return overflowMessage();
         month.interest = *interest;
         const bool last = number == months || settles(schedule.m_levelPayment, owed);

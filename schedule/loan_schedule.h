@@ -1,5 +1,7 @@
 #pragma once
 
+#include "money.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -13,19 +15,19 @@
 // still owed afterwards.
 struct ScheduleMonth
 {
-    qint64 payment = 0;
-    qint64 interest = 0;
-    qint64 principal = 0;
-    qint64 balance = 0;
+    Cents payment;
+    Cents interest;
+    Cents principal;
+    Cents balance;
 };
 
 // What a run of months adds up to, and what is owed at its end.
 struct ScheduleSum
 {
-    qint64 payment = 0;
-    qint64 interest = 0;
-    qint64 principal = 0;
-    qint64 balance = 0;
+    Cents payment;
+    Cents interest;
+    Cents principal;
+    Cents balance;
 };
 
 // The month-by-month repayment of one loan at one rate.
@@ -63,8 +65,8 @@ public:
     float annualRatePercent() const { return m_annualRatePercent; }
     float monthlyRate() const { return m_monthlyRate; }
     qint16 termMonths() const { return m_termMonths; }
-    qint64 amount() const { return m_amount; }
-    qint64 levelPayment() const { return m_levelPayment; }
+    Cents amount() const { return m_amount; }
+    Cents levelPayment() const { return m_levelPayment; }
 
     const std::vector<ScheduleMonth> &months() const { return m_months; }
     const std::vector<ScheduleSum> &years() const { return m_years; }
@@ -83,8 +85,8 @@ private:
     float m_annualRatePercent = 0;
     float m_monthlyRate = 0;
     qint16 m_termMonths = 0;
-    qint64 m_amount = 0;
-    qint64 m_levelPayment = 0;
+    Cents m_amount;
+    Cents m_levelPayment;
     std::vector<ScheduleMonth> m_months;
     std::vector<ScheduleSum> m_years;
     ScheduleSum m_totals;

@@ -3,12 +3,10 @@
 #include <array>
 #include <charconv>
 
-QString plainCents(qint64 cents)
+QString plainCents(Cents cents)
 {
-    // The magnitude in unsigned arithmetic, so that even the most negative qint64 has one.
-    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
-    const quint64 fraction = magnitude % 100;
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + u'.'
+    const quint64 fraction = magnitude(cents) % 100;
+    return (cents.count < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude(cents) / 100) + u'.'
         + QChar(u'0' + char16_t(fraction / 10)) + QChar(u'0' + char16_t(fraction % 10));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "money.h"
+
 #include <QString>
-#include <QtGlobal>
 
 // Numbers for files that other programs read: '.' as the decimal point, no grouping, no currency
 // symbol, whatever the user's regional settings.
 
 // Whole cents with two decimals: 1234.56, -0.05.
-QString plainCents(qint64 cents);
+QString plainCents(Cents cents);
 
 // A rate as the shortest decimal that reads back as the very same float, in plain notation:
 // 5.5, 2.0000002.

@@ -64,11 +64,11 @@ void TestCsv::record()
 
 void TestCsv::plainNumbers()
 {
-    QCOMPARE(plainCents(19101), u"191.01"_s);
-    QCOMPARE(plainCents(-4387), u"-43.87"_s);
-    QCOMPARE(plainCents(-5), u"-0.05"_s);
-    QCOMPARE(plainCents(0), u"0.00"_s);
-    QCOMPARE(plainCents(std::numeric_limits<qint64>::min()), u"-92233720368547758.08"_s);
+    QCOMPARE(plainCents(Cents(19101)), u"191.01"_s);
+    QCOMPARE(plainCents(Cents(-4387)), u"-43.87"_s);
+    QCOMPARE(plainCents(Cents(-5)), u"-0.05"_s);
+    QCOMPARE(plainCents(Cents(0)), u"0.00"_s);
+    QCOMPARE(plainCents(Cents(std::numeric_limits<qint64>::min())), u"-92233720368547758.08"_s);
     QCOMPARE(plainRate(5.5f), u"5.5"_s);
     QCOMPARE(plainRate(1.0f + 0.1f), u"1.1"_s);
     // The loop's drifted rate, not the rounded one the line shows.
@@ -122,8 +122,8 @@ void TestCsv::scheduleReadsBack()
         if (!records->at(i).at(0).startsWith(u"Year"))
             cents += qRound64(records->at(i).at(1).toDouble() * 100);
     }
-    QCOMPARE(cents, schedule.totals().payment);
-    QCOMPARE(plainCents(cents), records->at(17).at(1));
+    QCOMPARE(cents, schedule.totals().payment.count);
+    QCOMPARE(plainCents(Cents(cents)), records->at(17).at(1));
 }
 
 void TestCsv::failureLeavesNoFile_data()

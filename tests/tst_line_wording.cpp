@@ -85,7 +85,7 @@ void TestLineWording::moneyText()
     QFETCH(QLocale, locale);
     QFETCH(qint64, cents);
     QFETCH(QString, text);
-    QCOMPARE(LineWording(locale).moneyText(cents), text);
+    QCOMPARE(LineWording(locale).moneyText(Cents(cents)), text);
 }
 
 void TestLineWording::line()

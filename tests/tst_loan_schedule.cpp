@@ -1,4 +1,5 @@
 #include "cent_interest.h"
+#include "cents_printing.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 
@@ -22,6 +23,11 @@ LoanSchedule scheduleOf(float rate, int months, double amount)
 
 using Months = QList<ScheduleMonth>;
 
+ScheduleMonth month(qint64 payment, qint64 interest, qint64 principal, qint64 balance)
+{
+    return {Cents(payment), Cents(interest), Cents(principal), Cents(balance)};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ScheduleMonth)
@@ -35,9 +41,9 @@ namespace QTest {
 template<>
 char *toString(const ScheduleMonth &m)
 {
-    return qstrdup(QByteArray("payment " + QByteArray::number(m.payment) + ", interest " + QByteArray::number(m.interest)
-                              + ", principal " + QByteArray::number(m.principal) + ", balance "
-                              + QByteArray::number(m.balance))
+    return qstrdup(QByteArray("payment " + QByteArray::number(m.payment.count) + ", interest "
+                              + QByteArray::number(m.interest.count) + ", principal "
+                              + QByteArray::number(m.principal.count) + ", balance " + QByteArray::number(m.balance.count))
                        .constData());
 }
 } // namespace QTest
@@ -93,10 +99,10 @@ void TestLoanSchedule::monthlyInterest()
     QFETCH(bool, fits);
     QFETCH(qint64, interest);
 
-    const std::optional<qint64> worked = ::monthlyInterest(balance, monthlyRate);
+    const std::optional<Cents> worked = ::monthlyInterest(Cents(balance), monthlyRate);
     QCOMPARE(worked.has_value(), fits);
     if (fits)
-        QCOMPARE(*worked, interest);
+        QCOMPARE(*worked, Cents(interest));
 }
 
 void TestLoanSchedule::handWorked_data()
@@ -110,16 +116,19 @@ void TestLoanSchedule::handWorked_data()
     // is what is left, 336.66 + 3.37 = 340.03.
     QTest::newRow("1000 at 12% over 3 months")
         << 12.0f << 1000.0
-        << Months{{34002, 1000, 33002, 66998}, {34002, 670, 33332, 33666}, {34003, 337, 33666, 0}};
+        << Months{month(34002, 1000, 33002, 66998), month(34002, 670, 33332, 33666), month(34003, 337, 33666, 0)};
     QTest::newRow("negative amount mirrors it")
         << 12.0f << -1000.0
-        << Months{{-34002, -1000, -33002, -66998}, {-34002, -670, -33332, -33666}, {-34003, -337, -33666, 0}};
+        << Months{month(-34002, -1000, -33002, -66998), month(-34002, -670, -33332, -33666),
+                  month(-34003, -337, -33666, 0)};
     // No interest: 100 / 3 = 33.33, and the last payment carries the odd cent.
     QTest::newRow("zero monthly rate")
-        << underflowingRate << 100.0 << Months{{3333, 0, 3333, 6667}, {3333, 0, 3333, 3334}, {3334, 0, 3334, 0}};
-    QTest::newRow("zero amount") << 5.0f << 0.0 << Months{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+        << underflowingRate << 100.0
+        << Months{month(3333, 0, 3333, 6667), month(3333, 0, 3333, 3334), month(3334, 0, 3334, 0)};
+    QTest::newRow("zero amount") << 5.0f << 0.0 << Months{month(0, 0, 0, 0), month(0, 0, 0, 0), month(0, 0, 0, 0)};
     // Half a cent is not lent: the amount rounds to whole cents, halves to even.
-    QTest::newRow("amount rounds to the cent") << underflowingRate << 0.125 << Months{{4, 0, 4, 8}, {4, 0, 4, 4}, {4, 0, 4, 0}};
+    QTest::newRow("amount rounds to the cent")
+        << underflowingRate << 0.125 << Months{month(4, 0, 4, 8), month(4, 0, 4, 4), month(4, 0, 4, 0)};
 }
 
 void TestLoanSchedule::handWorked()
@@ -165,46 +174,46 @@ void TestLoanSchedule::addsUp()
     const LoanSchedule schedule = scheduleOf(rate, months, amount);
     const auto &rows = schedule.months();
     QCOMPARE(qsizetype(rows.size()), qsizetype(months));
-    QCOMPARE(schedule.amount(), qint64(std::nearbyint(-double(presentValueOf(amount)) * 100)));
+    QCOMPARE(schedule.amount(), Cents(qint64(std::nearbyint(-double(presentValueOf(amount)) * 100))));
     QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, qint16(months), presentValueOf(amount))));
 
-    ScheduleSum sum;
-    qint64 balance = schedule.amount();
+    qint64 paid = 0;
+    qint64 interest = 0;
+    qint64 balance = schedule.amount().count;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ScheduleMonth &row = rows[i];
-        QCOMPARE(row.payment, row.interest + row.principal);
-        QCOMPARE(row.balance, balance - row.principal);
+        QCOMPARE(row.payment.count, row.interest.count + row.principal.count);
+        QCOMPARE(row.balance.count, balance - row.principal.count);
         if (i + 1 < rows.size())
             QCOMPARE(row.payment, schedule.levelPayment());
-        balance = row.balance;
-        sum.payment += row.payment;
-        sum.interest += row.interest;
-        sum.principal += row.principal;
+        balance = row.balance.count;
+        paid += row.payment.count;
+        interest += row.interest.count;
 
         if ((i + 1) % 12 == 0 || i + 1 == rows.size()) {
             const ScheduleSum &year = schedule.years()[i / 12];
             const auto fromYear = [&](auto field) {
                 qint64 total = 0;
                 for (std::size_t k = i / 12 * 12; k <= i; ++k)
-                    total += rows[k].*field;
+                    total += (rows[k].*field).count;
                 return total;
             };
-            QCOMPARE(year.payment, fromYear(&ScheduleMonth::payment));
-            QCOMPARE(year.interest, fromYear(&ScheduleMonth::interest));
-            QCOMPARE(year.principal, fromYear(&ScheduleMonth::principal));
+            QCOMPARE(year.payment.count, fromYear(&ScheduleMonth::payment));
+            QCOMPARE(year.interest.count, fromYear(&ScheduleMonth::interest));
+            QCOMPARE(year.principal.count, fromYear(&ScheduleMonth::principal));
             QCOMPARE(year.balance, row.balance);
         }
     }
     QCOMPARE(balance, qint64(0));
-    QCOMPARE(schedule.totals().payment, sum.payment);
-    QCOMPARE(schedule.totals().interest, sum.interest);
+    QCOMPARE(schedule.totals().payment.count, paid);
+    QCOMPARE(schedule.totals().interest.count, interest);
     QCOMPARE(schedule.totals().principal, schedule.amount());
-    QCOMPARE(schedule.totals().payment, schedule.amount() + schedule.totals().interest);
+    QCOMPARE(schedule.totals().payment.count, schedule.amount().count + schedule.totals().interest.count);
 
     // A cent of rounding a month, grown at the loan's rate, is (1 + r)^n - 1) / r cents (n at 0).
     const double r = schedule.monthlyRate();
     const double centAMonthGrown = r == 0 ? months : std::expm1(months * std::log1p(r)) / r;
-    const qint64 adjustment = rows.back().payment - schedule.levelPayment();
+    const qint64 adjustment = rows.back().payment.count - schedule.levelPayment().count;
     QVERIFY2(double(std::abs(adjustment)) <= centAMonthGrown,
              qPrintable(QStringLiteral("adjustment %1 cents").arg(adjustment)));
 }
@@ -244,13 +253,13 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
     // (7500.225, rounded to even). That cent of principal saves 7.5 cents of interest the next
     // month, and so on: the loan is repaid in month 7, and the schedule stops there.
     const LoanSchedule schedule = scheduleOf(9000.0f, 360, 1000.03);
-    QCOMPARE(schedule.levelPayment(), qint64(750023));
-    QCOMPARE(schedule.months().front().interest, qint64(750022));
+    QCOMPARE(schedule.levelPayment(), Cents(750023));
+    QCOMPARE(schedule.months().front().interest, Cents(750022));
     QCOMPARE(qsizetype(schedule.months().size()), 7);
-    QCOMPARE(schedule.months().back().balance, qint64(0));
+    QCOMPARE(schedule.months().back().balance, Cents(0));
     QVERIFY(schedule.months().back().payment < schedule.levelPayment());
     for (const ScheduleMonth &month : schedule.months())
-        QVERIFY(month.balance >= 0);
+        QVERIFY(month.balance >= Cents(0));
     QCOMPARE(schedule.totals().principal, schedule.amount());
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
 }

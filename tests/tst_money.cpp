@@ -1,6 +1,10 @@
+#include "cents_printing.h"
 #include "money.h"
 
 #include <QTest>
+
+#include <limits>
+#include <optional>
 
 class TestMoney : public QObject
 {
@@ -11,6 +15,10 @@ private slots:
     void toCurrencyValue();
     void wholeCents_data();
     void wholeCents();
+    void dividedHalvesToEven_data();
+    void dividedHalvesToEven();
+    void toCents();
+    void magnitude();
 };
 
 void TestMoney::toCurrencyValue_data()
@@ -64,7 +72,52 @@ void TestMoney::wholeCents()
 {
     QFETCH(qint64, value);
     QFETCH(qint64, cents);
-    QCOMPARE(::wholeCents(value), cents);
+    QCOMPARE(::wholeCents(value), Cents(cents));
+}
+
+void TestMoney::dividedHalvesToEven_data()
+{
+    QTest::addColumn<qint64>("dividend");
+    QTest::addColumn<qint64>("divisor");
+    QTest::addColumn<qint64>("quotient");
+
+    QTest::newRow("exact") << qint64(12) << qint64(4) << qint64(3);
+    QTest::newRow("below half") << qint64(7) << qint64(3) << qint64(2);
+    QTest::newRow("above half, odd divisor") << qint64(8) << qint64(3) << qint64(3);
+    QTest::newRow("tie down to even") << qint64(5) << qint64(2) << qint64(2);
+    QTest::newRow("tie up to even") << qint64(7) << qint64(2) << qint64(4);
+    QTest::newRow("negative tie to even") << qint64(-7) << qint64(2) << qint64(-4);
+    QTest::newRow("negative tie to zero") << qint64(-1) << qint64(2) << qint64(0);
+    QTest::newRow("negative above half") << qint64(-8) << qint64(3) << qint64(-3);
+    QTest::newRow("largest dividend") << std::numeric_limits<qint64>::max() << qint64(2)
+                                      << qint64(4'611'686'018'427'387'904);
+    QTest::newRow("smallest dividend") << std::numeric_limits<qint64>::min() << qint64(3)
+                                       << qint64(-3'074'457'345'618'258'603);
+}
+
+void TestMoney::dividedHalvesToEven()
+{
+    QFETCH(qint64, dividend);
+    QFETCH(qint64, divisor);
+    QFETCH(qint64, quotient);
+    QCOMPARE(::dividedHalvesToEven(dividend, divisor), quotient);
+}
+
+void TestMoney::toCents()
+{
+    QCOMPARE(::toCents(1234.56), std::optional(Cents(123456)));
+    QCOMPARE(::toCents(0.125), std::optional(Cents(12)));
+    QCOMPARE(::toCents(-0.375), std::optional(Cents(-38)));
+    QCOMPARE(::toCents(1e16), std::optional(Cents(1'000'000'000'000'000'000)));
+    // 1e19 cents are beyond a qint64.
+    QCOMPARE(::toCents(1e17), std::nullopt);
+    QCOMPARE(::toCents(qQNaN()), std::nullopt);
+}
+
+void TestMoney::magnitude()
+{
+    QCOMPARE(::magnitude(Cents(-5)), quint64(5));
+    QCOMPARE(::magnitude(Cents(std::numeric_limits<qint64>::min())), quint64(1) << 63);
 }
 
 QTEST_APPLESS_MAIN(TestMoney)

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(schedule->model().schedule().annualRatePercent(), table->rate(10));
         QVERIFY(schedule->model().schedule().annualRatePercent() < 3.0f);
         QCOMPARE(schedule->model().schedule().termMonths(), qint16(24));
-        QCOMPARE(schedule->model().schedule().amount(), qint64(500000));
+        QCOMPARE(schedule->model().schedule().amount(), Cents(500000));
         QCOMPARE(schedule->model().schedule().levelPayment(), wholeCents(table->payment(10)));
     }
 

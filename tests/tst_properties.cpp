@@ -1,6 +1,7 @@
 // Properties that must hold for every input, checked over a few thousand generated ones. The
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
+#include "cents_printing.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
@@ -92,6 +93,21 @@ std::optional<qint64> centsOf(QString money, const QLocale &locale)
     const auto cents = qint64(std::llround(*amount * 100));
     return negative ? -cents : cents;
 }
+
+// A schedule's months added up by hand, in plain integers.
+struct HandSum
+{
+    qint64 payment = 0;
+    qint64 interest = 0;
+    qint64 principal = 0;
+
+    void add(const ScheduleSum &month)
+    {
+        payment += month.payment.count;
+        interest += month.interest.count;
+        principal += month.principal.count;
+    }
+};
 
 } // namespace
 
@@ -213,7 +229,7 @@ void TestProperties::linesReadBack()
             // The payment, to the whole cent, as the table holds it.
             const std::optional<qint64> cents = centsOf(parts->payment, locale);
             QVERIFY2(cents, qPrintable(text));
-            QCOMPARE(*cents, wholeCents(table.payment(line)));
+            QCOMPARE(*cents, wholeCents(table.payment(line)).count);
         }
     }
 }
@@ -240,51 +256,47 @@ void TestProperties::scheduleAddsUp()
         // Walk the lines as they are shown, adding up each year and the whole loan by hand.
         const auto monthCount = qsizetype(schedule.months().size());
         QVERIFY2(monthCount >= 1 && monthCount <= months, loan.constData());
-        qint64 balance = schedule.amount();
+        qint64 balance = schedule.amount().count;
         qsizetype monthNumber = 0;
         qsizetype yearNumber = 0;
-        ScheduleSum year;
-        ScheduleSum total;
+        HandSum year;
+        HandSum total;
         for (qsizetype index = 0; index < schedule.lineCount(); ++index) {
             const LoanSchedule::Line line = schedule.line(index);
             const ScheduleSum &figures = line.figures;
             switch (line.kind) {
             case LoanSchedule::LineKind::Month:
                 QCOMPARE(line.number, ++monthNumber);
-                QCOMPARE(figures.payment, figures.interest + figures.principal);
-                QCOMPARE(figures.balance, balance - figures.principal);
+                QCOMPARE(figures.payment.count, figures.interest.count + figures.principal.count);
+                QCOMPARE(figures.balance.count, balance - figures.principal.count);
                 if (monthNumber < monthCount)
                     QCOMPARE(figures.payment, schedule.levelPayment());
-                balance = figures.balance;
-                for (ScheduleSum *sum : {&year, &total}) {
-                    sum->payment += figures.payment;
-                    sum->interest += figures.interest;
-                    sum->principal += figures.principal;
-                    sum->balance = figures.balance;
-                }
+                balance = figures.balance.count;
+                year.add(figures);
+                total.add(figures);
                 break;
             case LoanSchedule::LineKind::YearSubtotal:
                 QCOMPARE(line.number, ++yearNumber);
                 QVERIFY2(monthNumber == yearNumber * 12 || monthNumber == monthCount, loan.constData());
-                QCOMPARE(figures.payment, year.payment);
-                QCOMPARE(figures.interest, year.interest);
-                QCOMPARE(figures.principal, year.principal);
-                QCOMPARE(figures.balance, year.balance);
+                QCOMPARE(figures.payment.count, year.payment);
+                QCOMPARE(figures.interest.count, year.interest);
+                QCOMPARE(figures.principal.count, year.principal);
+                QCOMPARE(figures.balance.count, balance);
                 year = {};
                 break;
             case LoanSchedule::LineKind::Total:
                 QCOMPARE(index, schedule.lineCount() - 1);
-                QCOMPARE(figures.payment, total.payment);
-                QCOMPARE(figures.interest, total.interest);
-                QCOMPARE(figures.principal, total.principal);
+                QCOMPARE(figures.payment.count, total.payment);
+                QCOMPARE(figures.interest.count, total.interest);
+                QCOMPARE(figures.principal.count, total.principal);
                 break;
             }
         }
         QCOMPARE(monthNumber, monthCount);
         // The loan is repaid exactly: the balance ends at zero and the principal adds up to the amount.
         QCOMPARE(balance, 0);
-        QCOMPARE(schedule.totals().balance, 0);
-        QCOMPARE(total.principal, schedule.amount());
+        QCOMPARE(schedule.totals().balance, Cents(0));
+        QCOMPARE(total.principal, schedule.amount().count);
         QCOMPARE(total.payment, total.principal + total.interest);
     }
 }

@@ -128,8 +128,8 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(interest->count(), 3);
     QCOMPARE(principal->count(), 3);
     for (int year = 0; year < 3; ++year) {
-        QCOMPARE(interest->at(year), double(schedule.years()[std::size_t(year)].interest) / 100);
-        QCOMPARE(principal->at(year), double(schedule.years()[std::size_t(year)].principal) / 100);
+        QCOMPARE(interest->at(year), double(schedule.years()[std::size_t(year)].interest.count) / 100);
+        QCOMPARE(principal->at(year), double(schedule.years()[std::size_t(year)].principal.count) / 100);
     }
     // From the amount lent down to nothing at the end of the last year.
     QCOMPARE(balance->count(), 4);

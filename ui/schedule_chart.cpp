@@ -15,9 +15,9 @@
 namespace {
 
 // Chart values are for the eye only, so a double of the currency unit will do.
-double units(qint64 cents)
+double units(Cents cents)
 {
-    return double(cents) / 100.0;
+    return double(cents.count) / 100.0;
 }
 
 // A round step between labelled years that leaves about ten labels, whatever the term.

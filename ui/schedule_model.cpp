@@ -8,7 +8,7 @@
 
 namespace {
 
-qint64 figure(const ScheduleSum &figures, int column)
+Cents figure(const ScheduleSum &figures, int column)
 {
     switch (column) {
     case ScheduleModel::PaymentColumn:
@@ -118,9 +118,9 @@ QString ScheduleModel::widestText(int column) const
                         [](const QString &a, const QString &b) { return a.size() < b.size(); });
     }
     // The most negative and the most positive figure of the column are the widest texts.
-    qint64 least = 0;
-    qint64 most = 0;
-    const auto take = [&](qint64 value) {
+    Cents least;
+    Cents most;
+    const auto take = [&](Cents value) {
         least = std::min(least, value);
         most = std::max(most, value);
     };
