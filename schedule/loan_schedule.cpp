@@ -30,7 +30,7 @@ bool subtract(Cents a, Cents b, Cents *difference)
 }
 
 // Adds one month into a running sum; false when a figure would overflow.
-bool addInto(ScheduleSum &sum, const ScheduleMonth &month)
+bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
 {
     sum.balance = month.balance;
     return add(sum.payment, month.payment, &sum.payment) && add(sum.interest, month.interest, &sum.interest)
@@ -85,7 +85,7 @@ std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, 
         return magnitude(balance) > magnitude(*amount) ? outgrowsMessage() : tooLargeMessage();
     };
     for (qsizetype number = 1; number <= months; ++number) {
-        ScheduleMonth month;
+        ScheduleFigures month;
         const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_monthlyRate);
         Cents owed;
         if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
@@ -126,8 +126,7 @@ LoanSchedule::Line LoanSchedule::line(qsizetype index) const
 
     if (within < std::min(monthsThisYear, monthsPerYear)) {
         const qsizetype monthIndex = year * monthsPerYear + within;
-        const ScheduleMonth &month = m_months[std::size_t(monthIndex)];
-        return {LineKind::Month, monthIndex + 1, {month.payment, month.interest, month.principal, month.balance}};
+        return {LineKind::Month, monthIndex + 1, m_months[std::size_t(monthIndex)]};
     }
     if (within == std::min(monthsThisYear, monthsPerYear))
         return {LineKind::YearSubtotal, year + 1, m_years[std::size_t(year)]};

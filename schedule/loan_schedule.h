@@ -12,22 +12,16 @@
 // totals to the cent.
 
 // One month of a loan: what is paid, how it splits into interest and principal, and what is
-// still owed afterwards.
-struct ScheduleMonth
+// still owed afterwards. A year's subtotal and the totals have the same figures: what their
+// months add up to, and what is owed at their end.
+struct ScheduleFigures
 {
     Cents payment;
     Cents interest;
     Cents principal;
     Cents balance;
-};
 
-// What a run of months adds up to, and what is owed at its end.
-struct ScheduleSum
-{
-    Cents payment;
-    Cents interest;
-    Cents principal;
-    Cents balance;
+    friend bool operator==(const ScheduleFigures &, const ScheduleFigures &) = default;
 };
 
 // The month-by-month repayment of one loan at one rate.
@@ -52,7 +46,7 @@ public:
         LineKind kind = LineKind::Month;
         // The payment number (from 1) of a month, the year (from 1) of a subtotal, 0 for the totals.
         qsizetype number = 0;
-        ScheduleSum figures;
+        ScheduleFigures figures;
     };
 
     // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
@@ -68,10 +62,10 @@ public:
     Cents amount() const { return m_amount; }
     Cents levelPayment() const { return m_levelPayment; }
 
-    const std::vector<ScheduleMonth> &months() const { return m_months; }
-    const std::vector<ScheduleSum> &years() const { return m_years; }
+    const std::vector<ScheduleFigures> &months() const { return m_months; }
+    const std::vector<ScheduleFigures> &years() const { return m_years; }
     // All payments, all interest, all principal (the amount), and a balance of 0.
-    const ScheduleSum &totals() const { return m_totals; }
+    const ScheduleFigures &totals() const { return m_totals; }
 
     qsizetype lineCount() const;
     Line line(qsizetype index) const;
@@ -87,7 +81,7 @@ private:
     qint16 m_termMonths = 0;
     Cents m_amount;
     Cents m_levelPayment;
-    std::vector<ScheduleMonth> m_months;
-    std::vector<ScheduleSum> m_years;
-    ScheduleSum m_totals;
+    std::vector<ScheduleFigures> m_months;
+    std::vector<ScheduleFigures> m_years;
+    ScheduleFigures m_totals;
 };

@@ -21,25 +21,20 @@ LoanSchedule scheduleOf(float rate, int months, double amount)
     return std::get<LoanSchedule>(std::move(outcome));
 }
 
-using Months = QList<ScheduleMonth>;
+using Months = QList<ScheduleFigures>;
 
-ScheduleMonth month(qint64 payment, qint64 interest, qint64 principal, qint64 balance)
+ScheduleFigures month(qint64 payment, qint64 interest, qint64 principal, qint64 balance)
 {
     return {Cents(payment), Cents(interest), Cents(principal), Cents(balance)};
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(ScheduleMonth)
-
-bool operator==(const ScheduleMonth &a, const ScheduleMonth &b)
-{
-    return a.payment == b.payment && a.interest == b.interest && a.principal == b.principal && a.balance == b.balance;
-}
+Q_DECLARE_METATYPE(ScheduleFigures)
 
 namespace QTest {
 template<>
-char *toString(const ScheduleMonth &m)
+char *toString(const ScheduleFigures &m)
 {
     return qstrdup(QByteArray("payment " + QByteArray::number(m.payment.count) + ", interest "
                               + QByteArray::number(m.interest.count) + ", principal "
@@ -181,7 +176,7 @@ void TestLoanSchedule::addsUp()
     qint64 interest = 0;
     qint64 balance = schedule.amount().count;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScheduleMonth &row = rows[i];
+        const ScheduleFigures &row = rows[i];
         QCOMPARE(row.payment.count, row.interest.count + row.principal.count);
         QCOMPARE(row.balance.count, balance - row.principal.count);
         if (i + 1 < rows.size())
@@ -191,16 +186,16 @@ void TestLoanSchedule::addsUp()
         interest += row.interest.count;
 
         if ((i + 1) % 12 == 0 || i + 1 == rows.size()) {
-            const ScheduleSum &year = schedule.years()[i / 12];
+            const ScheduleFigures &year = schedule.years()[i / 12];
             const auto fromYear = [&](auto field) {
                 qint64 total = 0;
                 for (std::size_t k = i / 12 * 12; k <= i; ++k)
                     total += (rows[k].*field).count;
                 return total;
             };
-            QCOMPARE(year.payment.count, fromYear(&ScheduleMonth::payment));
-            QCOMPARE(year.interest.count, fromYear(&ScheduleMonth::interest));
-            QCOMPARE(year.principal.count, fromYear(&ScheduleMonth::principal));
+            QCOMPARE(year.payment.count, fromYear(&ScheduleFigures::payment));
+            QCOMPARE(year.interest.count, fromYear(&ScheduleFigures::interest));
+            QCOMPARE(year.principal.count, fromYear(&ScheduleFigures::principal));
             QCOMPARE(year.balance, row.balance);
         }
     }
@@ -258,7 +253,7 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
     QCOMPARE(qsizetype(schedule.months().size()), 7);
     QCOMPARE(schedule.months().back().balance, Cents(0));
     QVERIFY(schedule.months().back().payment < schedule.levelPayment());
-    for (const ScheduleMonth &month : schedule.months())
+    for (const ScheduleFigures &month : schedule.months())
         QVERIFY(month.balance >= Cents(0));
     QCOMPARE(schedule.totals().principal, schedule.amount());
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);

@@ -101,7 +101,7 @@ struct HandSum
     qint64 interest = 0;
     qint64 principal = 0;
 
-    void add(const ScheduleSum &month)
+    void add(const ScheduleFigures &month)
     {
         payment += month.payment.count;
         interest += month.interest.count;
@@ -263,7 +263,7 @@ void TestProperties::scheduleAddsUp()
         HandSum total;
         for (qsizetype index = 0; index < schedule.lineCount(); ++index) {
             const LoanSchedule::Line line = schedule.line(index);
-            const ScheduleSum &figures = line.figures;
+            const ScheduleFigures &figures = line.figures;
             switch (line.kind) {
             case LoanSchedule::LineKind::Month:
                 QCOMPARE(line.number, ++monthNumber);

@@ -44,7 +44,7 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     auto *principal = new QBarSet(QChart::tr("Principal"));
     auto *balance = new QLineSeries;
     balance->setName(QChart::tr("Balance at year end"));
-    const std::vector<ScheduleSum> &years = schedule.years();
+    const std::vector<ScheduleFigures> &years = schedule.years();
     QList<qreal> interestValues, principalValues;
     QList<QPointF> balancePoints;
     interestValues.reserve(qsizetype(years.size()));

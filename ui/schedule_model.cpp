@@ -8,7 +8,7 @@
 
 namespace {
 
-Cents figure(const ScheduleSum &figures, int column)
+Cents figure(const ScheduleFigures &figures, int column)
 {
     switch (column) {
     case ScheduleModel::PaymentColumn:
@@ -124,9 +124,9 @@ QString ScheduleModel::widestText(int column) const
         least = std::min(least, value);
         most = std::max(most, value);
     };
-    for (const ScheduleMonth &month : m_schedule.months())
-        take(figure({month.payment, month.interest, month.principal, month.balance}, column));
-    for (const ScheduleSum &year : m_schedule.years())
+    for (const ScheduleFigures &month : m_schedule.months())
+        take(figure(month, column));
+    for (const ScheduleFigures &year : m_schedule.years())
         take(figure(year, column));
     take(figure(m_schedule.totals(), column));
     const QString negative = m_wording.moneyText(least);
