@@ -12,14 +12,14 @@ namespace {
 
 LoanSchedule scheduleOf(int months)
 {
-    return std::get<LoanSchedule>(LoanSchedule::work(5.0f, qint16(months), presentValueOf(250000.0)));
+    return std::get<LoanSchedule>(LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0)));
 }
 
 void workOutSchedule(benchmark::State &state)
 {
     const auto months = qint16(state.range(0));
     for (auto _ : state) {
-        auto schedule = LoanSchedule::work(5.0f, months, presentValueOf(250000.0));
+        auto schedule = LoanSchedule::amortize(5.0f, months, presentValueOf(250000.0));
         benchmark::DoNotOptimize(schedule);
     }
     state.counters["months"] = double(months);

@@ -59,7 +59,7 @@ const QSet<QString> &messages()
 // The schedule a line opens: a message, or months that repay the amount exactly.
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
-    const auto worked = LoanSchedule::work(table.rate(line), table.months(), table.presentValue());
+    const auto worked = LoanSchedule::amortize(table.rate(line), table.months(), table.presentValue());
     if (const auto *message = std::get_if<QString>(&worked)) {
         FUZZ_CHECK(!message->isEmpty(), text);
         return;

@@ -58,7 +58,7 @@ QString LoanSchedule::outgrowsMessage()
                           "and the balance grows too large for a schedule in whole cents.");
 }
 
-std::variant<LoanSchedule, QString> LoanSchedule::work(float annualRatePercent, qint16 months, float presentValue)
+std::variant<LoanSchedule, QString> LoanSchedule::amortize(float annualRatePercent, qint16 months, float presentValue)
 {
     if (months < 1)
         return QStringLiteral("The length of the loan should be at least one month.");

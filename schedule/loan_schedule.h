@@ -54,7 +54,7 @@ public:
     // some figure would not fit a qint64 in cents: a float amount can be far larger than that, and
     // at extreme rates over very long terms a level payment that rounds to just under the first
     // month's interest lets the balance grow without bound.
-    static std::variant<LoanSchedule, QString> work(float annualRatePercent, qint16 months, float presentValue);
+    static std::variant<LoanSchedule, QString> amortize(float annualRatePercent, qint16 months, float presentValue);
 
     float annualRatePercent() const { return m_annualRatePercent; }
     float monthlyRate() const { return m_monthlyRate; }

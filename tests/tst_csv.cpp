@@ -1,11 +1,12 @@
-#include "csv_exports.h"
 #include "csv_file.h"
-#include "csv_writer.h"
+#include "csv_reader.h"
+#include "csv_record.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "payment_table.h"
-#include "csv_reader.h"
+#include "payment_table_csv.h"
 #include "plain_numbers.h"
+#include "schedule_csv.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ void TestCsv::scheduleReadsBack()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
-    const auto schedule = std::get<LoanSchedule>(LoanSchedule::work(12.0f, 14, presentValueOf(1000.0)));
+    const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0)));
     QCOMPARE(exportSchedule(schedule, path), std::nullopt);
 
     const std::optional<Records> records = readCsvFile(path);

@@ -15,7 +15,7 @@ const float underflowingRate = 1e-43f;
 
 LoanSchedule scheduleOf(float rate, int months, double amount)
 {
-    auto outcome = LoanSchedule::work(rate, qint16(months), presentValueOf(amount));
+    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
     if (const auto *message = std::get_if<QString>(&outcome))
         qFatal("no schedule: %s", qPrintable(*message));
     return std::get<LoanSchedule>(std::move(outcome));
@@ -286,7 +286,7 @@ void TestLoanSchedule::tooLarge()
     QFETCH(double, amount);
     QFETCH(QString, message);
 
-    const auto outcome = LoanSchedule::work(rate, qint16(months), presentValueOf(amount));
+    const auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
     QVERIFY(std::holds_alternative<QString>(outcome));
     QCOMPARE(std::get<QString>(outcome), message);
 }

@@ -246,7 +246,7 @@ void TestProperties::scheduleAddsUp()
         const QByteArray loan = QByteArray::number(amount, 'f', 2) + " over " + QByteArray::number(months)
             + " months at " + QByteArray::number(rate, 'g', 9);
 
-        const auto worked = LoanSchedule::work(rate, months, presentValue);
+        const auto worked = LoanSchedule::amortize(rate, months, presentValue);
         if (const auto *message = std::get_if<QString>(&worked))
             QFAIL(qPrintable(*message + u" for " + QString::fromLatin1(loan)));
         const auto &schedule = std::get<LoanSchedule>(worked);

@@ -25,7 +25,7 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 LoanSchedule scheduleOf(float rate, int months, double amount)
 {
-    return std::get<LoanSchedule>(LoanSchedule::work(rate, qint16(months), presentValueOf(amount)));
+    return std::get<LoanSchedule>(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
 }
 
 QStringList rowTexts(const QAbstractItemModel &model, int row)

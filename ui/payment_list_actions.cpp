@@ -1,6 +1,6 @@
 #include "payment_list_actions.h"
 
-#include "csv_exports.h"
+#include "payment_table_csv.h"
 #include "payment_list_model.h"
 #include "save_prompts.h"
 #include "schedule_window.h"
@@ -106,7 +106,7 @@ private:
         const PaymentTable *table = m_model->table();
         if (!table || runs.isEmpty())
             return;
-        if (rowCount(runs) > mostLinesToCopy) {
+        if (totalRows(runs) > mostLinesToCopy) {
             showProblem(m_list->window(), tooManyToCopy());
             return;
         }
@@ -152,7 +152,7 @@ private:
         const PaymentTable *table = m_model->table();
         if (!table || row < 0 || row >= table->count())
             return;
-        auto outcome = LoanSchedule::work(table->rate(row), table->months(), table->presentValue());
+        auto outcome = LoanSchedule::amortize(table->rate(row), table->months(), table->presentValue());
         if (const auto *problem = std::get_if<QString>(&outcome)) {
             showProblem(m_list->window(), *problem);
             return;

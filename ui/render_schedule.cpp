@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     const int years = arguments.value(3, QStringLiteral("5")).toInt();
     const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
 
-    auto outcome = LoanSchedule::work(rate, qint16(years * 12), presentValueOf(amount));
+    auto outcome = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount));
     if (const auto *problem = std::get_if<QString>(&outcome)) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 1;

@@ -1,6 +1,6 @@
 #include "schedule_window.h"
 
-#include "csv_exports.h"
+#include "schedule_csv.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
 #include "schedule_model.h"

@@ -21,7 +21,7 @@ QList<RowRun> selectedRowRuns(const QItemSelectionModel &selection)
     return merged;
 }
 
-qsizetype rowCount(const QList<RowRun> &runs)
+qsizetype totalRows(const QList<RowRun> &runs)
 {
     qsizetype count = 0;
     for (const RowRun &run : runs)

@@ -13,4 +13,5 @@ struct RowRun
 };
 
 QList<RowRun> selectedRowRuns(const QItemSelectionModel &selection);
-qsizetype rowCount(const QList<RowRun> &runs);
+// How many rows the runs hold in all.
+qsizetype totalRows(const QList<RowRun> &runs);

@@ -1,4 +1,4 @@
-#include "csv_writer.h"
+#include "csv_record.h"
 
 namespace {
 

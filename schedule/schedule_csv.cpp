@@ -1,17 +1,8 @@
-#include "csv_exports.h"
+#include "schedule_csv.h"
 
 #include "csv_file.h"
 #include "loan_schedule.h"
-#include "payment_table.h"
 #include "plain_numbers.h"
-
-std::optional<QString> exportPaymentTable(const PaymentTable &table, const QString &path)
-{
-    const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line")};
-    return writeCsvFile(path, header, table.count(), [&table](qsizetype i) {
-        return QStringList{plainRate(table.rate(i)), plainCents(wholeCents(table.payment(i))), table.line(i)};
-    });
-}
 
 std::optional<QString> exportSchedule(const LoanSchedule &schedule, const QString &path)
 {

@@ -1,6 +1,6 @@
 #include "csv_file.h"
 
-#include "csv_writer.h"
+#include "csv_record.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class LoanSchedule;
+
+// Writes a schedule as a CSV file: one record per line of the schedule, each month, each year's
+// subtotal, and the totals. Gives the message to show when the file cannot be written.
+std::optional<QString> exportSchedule(const LoanSchedule &schedule, const QString &path);
