@@ -9,8 +9,6 @@
 #include "number_reading.h"
 #include "payment_request.h"
 
-#include <QSet>
-
 #include <array>
 
 namespace {
@@ -36,32 +34,14 @@ LoanInputs inputsOf(const QString &text)
     return {fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
-const QSet<QString> &messages()
-{
-    static const QSet<QString> all{
-        QStringLiteral("The beginning interest rate should be a numeric value greater than zero."),
-        QStringLiteral("The ending interest rate should be a numeric value greater than zero."),
-        QStringLiteral("Please choose an ending interest rate higher than the first year rate."),
-        QStringLiteral("Please enter a valid amount in the Amount box."),
-        QStringLiteral("Interest increases must be numeric values with a positive value."),
-        QStringLiteral("Please enter a numeric value for the length of the loan."),
-        QStringLiteral("The beginning interest rate is too large."),
-        QStringLiteral("The ending interest rate is too large."),
-        QStringLiteral("The interest rate step is too large."),
-        QStringLiteral("The loan amount is too large."),
-        QStringLiteral("The length of the loan should be at most 2730 years."),
-        QStringLiteral("The interest rate step is too small for this range of rates."),
-        QStringLiteral("The monthly payment is too large to show."),
-    };
-    return all;
-}
-
-// The schedule a line opens: a message, or months that repay the amount exactly.
+// The schedule a line opens: months that repay the amount exactly, or a figure too large for
+// whole cents. The table has already checked the term and the payment.
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
     const auto worked = LoanSchedule::amortize(table.rate(line), table.months(), table.presentValue());
-    if (const auto *message = std::get_if<QString>(&worked)) {
-        FUZZ_CHECK(!message->isEmpty(), text);
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&worked)) {
+        FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
+                   text);
         return;
     }
     const auto &schedule = std::get<LoanSchedule>(worked);
@@ -90,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LoanInputs inputs = inputsOf(text);
 
     const auto outcome = tabulatePayments(inputs, locale);
-    if (const auto *message = std::get_if<QString>(&outcome)) {
-        FUZZ_CHECK(messages().contains(*message), text);
+    if (const auto *problem = std::get_if<RequestProblem>(&outcome)) {
+        FUZZ_CHECK(!messageOf(*problem).isEmpty(), text);
         return 0;
     }
 

@@ -11,9 +11,9 @@ namespace {
 // Months are held in 16 bits, so 2730 years (32,760 months) is the longest loan.
 constexpr double longestTermYears = 2730;
 
-// Reads a rate field and holds it in single precision, or gives the message to show. A reading of
-// 0 or less, or one so small that it rounds to 0 in single precision, is not a rate.
-std::variant<float, QString> readRate(const QString &text, const QString &notPositive, const QString &tooLarge)
+// Reads a rate field and holds it in single precision, or gives the problem. A reading of 0 or
+// less, or one so small that it rounds to 0 in single precision, is not a rate.
+std::variant<float, RequestProblem> readRate(const QString &text, RequestProblem notPositive, RequestProblem tooLarge)
 {
     const double reading = readLeadingNumber(text);
     if (reading <= 0)
@@ -28,41 +28,69 @@ std::variant<float, QString> readRate(const QString &text, const QString &notPos
 
 } // namespace
 
-std::variant<QString, PaymentTable> tabulatePayments(const LoanInputs &inputs, const QLocale &locale)
+QString messageOf(RequestProblem problem)
 {
-    const auto firstRate = readRate(inputs.firstRate,
-                                    QStringLiteral("The beginning interest rate should be a numeric value greater than zero."),
-                                    QStringLiteral("The beginning interest rate is too large."));
-    if (const auto *message = std::get_if<QString>(&firstRate))
-        return *message;
+    switch (problem) {
+    case RequestProblem::FirstRateNotPositive:
+        return QStringLiteral("The beginning interest rate should be a numeric value greater than zero.");
+    case RequestProblem::FirstRateTooLarge:
+        return QStringLiteral("The beginning interest rate is too large.");
+    case RequestProblem::LastRateNotPositive:
+        return QStringLiteral("The ending interest rate should be a numeric value greater than zero.");
+    case RequestProblem::LastRateTooLarge:
+        return QStringLiteral("The ending interest rate is too large.");
+    case RequestProblem::RatesNotRising:
+        return QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
+    case RequestProblem::AmountNotANumber:
+        return QStringLiteral("Please enter a valid amount in the Amount box.");
+    case RequestProblem::AmountTooLarge:
+        return QStringLiteral("The loan amount is too large.");
+    case RequestProblem::StepNotPositive:
+        return QStringLiteral("Interest increases must be numeric values with a positive value.");
+    case RequestProblem::StepTooLarge:
+        return QStringLiteral("The interest rate step is too large.");
+    case RequestProblem::YearsNotPositive:
+        return QStringLiteral("Please enter a numeric value for the length of the loan.");
+    case RequestProblem::YearsTooMany:
+        return QStringLiteral("The length of the loan should be at most 2730 years.");
+    case RequestProblem::StepTooSmall:
+        return QStringLiteral("The interest rate step is too small for this range of rates.");
+    case RequestProblem::PaymentTooLarge:
+        return QStringLiteral("The monthly payment is too large to show.");
+    }
+    Q_UNREACHABLE();
+}
 
-    const auto lastRate = readRate(inputs.lastRate,
-                                   QStringLiteral("The ending interest rate should be a numeric value greater than zero."),
-                                   QStringLiteral("The ending interest rate is too large."));
-    if (const auto *message = std::get_if<QString>(&lastRate))
-        return *message;
+std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale)
+{
+    const auto firstRate =
+        readRate(inputs.firstRate, RequestProblem::FirstRateNotPositive, RequestProblem::FirstRateTooLarge);
+    if (const auto *problem = std::get_if<RequestProblem>(&firstRate))
+        return *problem;
+
+    const auto lastRate = readRate(inputs.lastRate, RequestProblem::LastRateNotPositive, RequestProblem::LastRateTooLarge);
+    if (const auto *problem = std::get_if<RequestProblem>(&lastRate))
+        return *problem;
 
     if (std::get<float>(firstRate) >= std::get<float>(lastRate))
-        return QStringLiteral("Please choose an ending interest rate higher than the first year rate.");
+        return RequestProblem::RatesNotRising;
 
     const std::optional<double> amount = readAmount(inputs.amount, locale);
     if (!amount)
-        return QStringLiteral("Please enter a valid amount in the Amount box.");
+        return RequestProblem::AmountNotANumber;
     if (!(std::fabs(*amount) <= FLT_MAX))
-        return QStringLiteral("The loan amount is too large.");
+        return RequestProblem::AmountTooLarge;
 
-    const auto rateStep = readRate(inputs.rateStep,
-                                   QStringLiteral("Interest increases must be numeric values with a positive value."),
-                                   QStringLiteral("The interest rate step is too large."));
-    if (const auto *message = std::get_if<QString>(&rateStep))
-        return *message;
+    const auto rateStep = readRate(inputs.rateStep, RequestProblem::StepNotPositive, RequestProblem::StepTooLarge);
+    if (const auto *problem = std::get_if<RequestProblem>(&rateStep))
+        return *problem;
 
     // Whole years, halves to even (2.5 gives 2, 3.5 gives 4), checked before narrowing to 16 bits.
     const double years = std::nearbyint(readLeadingNumber(inputs.years));
     if (!(years > 0))
-        return QStringLiteral("Please enter a numeric value for the length of the loan.");
+        return RequestProblem::YearsNotPositive;
     if (years > longestTermYears)
-        return QStringLiteral("The length of the loan should be at most 2730 years.");
+        return RequestProblem::YearsTooMany;
     const auto months = static_cast<qint16>(static_cast<qint16>(years) * 12);
 
     auto table = PaymentTable::walk(std::get<float>(firstRate), std::get<float>(lastRate), std::get<float>(rateStep),
@@ -70,9 +98,9 @@ std::variant<QString, PaymentTable> tabulatePayments(const LoanInputs &inputs, c
     if (const auto *problem = std::get_if<PaymentTable::Problem>(&table)) {
         switch (*problem) {
         case PaymentTable::Problem::StepTooSmall:
-            return QStringLiteral("The interest rate step is too small for this range of rates.");
+            return RequestProblem::StepTooSmall;
         case PaymentTable::Problem::PaymentTooLarge:
-            return QStringLiteral("The monthly payment is too large to show.");
+            return RequestProblem::PaymentTooLarge;
         }
     }
     return std::get<PaymentTable>(std::move(table));
@@ -82,8 +110,8 @@ void runPaymentRequest(PaymentView &view, const QLocale &locale)
 {
     view.clearLines();
     auto outcome = tabulatePayments(view.inputs(), locale);
-    if (const auto *message = std::get_if<QString>(&outcome))
-        view.showMessage(*message);
+    if (const auto *problem = std::get_if<RequestProblem>(&outcome))
+        view.showMessage(messageOf(*problem));
     else
         view.showTable(std::get<PaymentTable>(std::move(outcome)));
 }

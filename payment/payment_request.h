@@ -31,8 +31,28 @@ public:
     virtual void showMessage(const QString &message) = 0;
 };
 
-// Checks the inputs in a fixed order and gives the message of the first failing check, or the table.
-std::variant<QString, PaymentTable> tabulatePayments(const LoanInputs &inputs, const QLocale &locale);
+// Why a press of Compute Payments shows a message instead of a table, in the order of the checks.
+enum class RequestProblem {
+    FirstRateNotPositive,
+    FirstRateTooLarge,
+    LastRateNotPositive,
+    LastRateTooLarge,
+    RatesNotRising,
+    AmountNotANumber,
+    AmountTooLarge,
+    StepNotPositive,
+    StepTooLarge,
+    YearsNotPositive,
+    YearsTooMany,
+    StepTooSmall,
+    PaymentTooLarge,
+};
+
+// The message the window shows for a problem.
+QString messageOf(RequestProblem problem);
+
+// Checks the inputs in a fixed order and gives the table, or the first failing check.
+std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale);
 
 // One press of Compute Payments: clears the list, then shows either one message or the table.
 void runPaymentRequest(PaymentView &view, const QLocale &locale);

@@ -4,7 +4,7 @@
 #include "payment_table.h"
 #include "plain_numbers.h"
 
-std::optional<QString> exportPaymentTable(const PaymentTable &table, const QString &path)
+std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path)
 {
     const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line")};
     return writeCsvFile(path, header, table.count(), [&table](qsizetype i) {

@@ -3,6 +3,7 @@
 #include "cent_interest.h"
 #include "money.h"
 #include "monthly_payment.h"
+#include "payment_request.h"
 
 #include <QtNumeric>
 
@@ -47,28 +48,35 @@ bool settles(Cents payment, Cents owed)
 
 } // namespace
 
-QString LoanSchedule::tooLargeMessage()
+QString messageOf(LoanSchedule::Problem problem)
 {
-    return QStringLiteral("This loan is too large for a schedule in whole cents.");
+    switch (problem) {
+    case LoanSchedule::Problem::NoMonths:
+        return QStringLiteral("The length of the loan should be at least one month.");
+    case LoanSchedule::Problem::PaymentTooLarge:
+        // The very problem the result list would report.
+        return messageOf(RequestProblem::PaymentTooLarge);
+    case LoanSchedule::Problem::TooLarge:
+        return QStringLiteral("This loan is too large for a schedule in whole cents.");
+    case LoanSchedule::Problem::BalanceOutgrows:
+        return QStringLiteral("At this rate and term the payment, rounded to the cent, falls short of the interest, "
+                              "and the balance grows too large for a schedule in whole cents.");
+    }
+    Q_UNREACHABLE();
 }
 
-QString LoanSchedule::outgrowsMessage()
-{
-    return QStringLiteral("At this rate and term the payment, rounded to the cent, falls short of the interest, "
-                          "and the balance grows too large for a schedule in whole cents.");
-}
-
-std::variant<LoanSchedule, QString> LoanSchedule::amortize(float annualRatePercent, qint16 months, float presentValue)
+std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
+                                                                         float presentValue)
 {
     if (months < 1)
-        return QStringLiteral("The length of the loan should be at least one month.");
+        return Problem::NoMonths;
     const std::optional<CurrencyValue> payment = monthlyPayment(annualRatePercent, months, presentValue);
     if (!payment)
-        return QStringLiteral("The monthly payment is too large to show.");
+        return Problem::PaymentTooLarge;
     // A float times 100 is exact in a double, so the rounding sees the float's exact value.
     const std::optional<Cents> amount = toCents(-double(presentValue));
     if (!amount)
-        return tooLargeMessage();
+        return Problem::TooLarge;
 
     LoanSchedule schedule;
     schedule.m_annualRatePercent = annualRatePercent;
@@ -81,27 +89,27 @@ std::variant<LoanSchedule, QString> LoanSchedule::amortize(float annualRatePerce
 
     Cents balance = *amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
-    const auto overflowMessage = [&balance, amount] {
-        return magnitude(balance) > magnitude(*amount) ? outgrowsMessage() : tooLargeMessage();
+    const auto overflow = [&balance, amount] {
+        return magnitude(balance) > magnitude(*amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
     for (qsizetype number = 1; number <= months; ++number) {
         ScheduleFigures month;
         const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_monthlyRate);
         Cents owed;
         if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
-            return overflowMessage();
+            return overflow();
         month.interest = *interest;
         const bool last = number == months || settles(schedule.m_levelPayment, owed);
         month.payment = last ? owed : schedule.m_levelPayment;
         if (!subtract(month.payment, month.interest, &month.principal)
             || !subtract(owed, month.payment, &month.balance))
-            return overflowMessage();
+            return overflow();
         balance = month.balance;
 
         if ((number - 1) % monthsPerYear == 0)
             schedule.m_years.emplace_back();
         if (!addInto(schedule.m_years.back(), month) || !addInto(schedule.m_totals, month))
-            return overflowMessage();
+            return overflow();
         schedule.m_months.push_back(month);
         if (last)
             break;

@@ -49,12 +49,21 @@ public:
         ScheduleFigures figures;
     };
 
+    enum class Problem {
+        // The term is shorter than one month.
+        NoMonths,
+        // The level payment does not fit a CurrencyValue.
+        PaymentTooLarge,
+        // Some figure does not fit a qint64 in cents: a float amount can be far larger than that.
+        TooLarge,
+        // At an extreme rate over a very long term, the level payment rounds to just under the
+        // interest, and the balance grows until it no longer fits.
+        BalanceOutgrows,
+    };
+
     // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
-    // present value (minus the amount), as the result list has them. Gives a message instead when
-    // some figure would not fit a qint64 in cents: a float amount can be far larger than that, and
-    // at extreme rates over very long terms a level payment that rounds to just under the first
-    // month's interest lets the balance grow without bound.
-    static std::variant<LoanSchedule, QString> amortize(float annualRatePercent, qint16 months, float presentValue);
+    // present value (minus the amount), as the result list has them, or gives the problem.
+    static std::variant<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue);
 
     float annualRatePercent() const { return m_annualRatePercent; }
     float monthlyRate() const { return m_monthlyRate; }
@@ -70,9 +79,6 @@ public:
     qsizetype lineCount() const;
     Line line(qsizetype index) const;
 
-    static QString tooLargeMessage();
-    static QString outgrowsMessage();
-
 private:
     LoanSchedule() = default;
 
@@ -85,3 +91,6 @@ private:
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;
 };
+
+// The message the window shows for a problem.
+QString messageOf(LoanSchedule::Problem problem);

@@ -4,7 +4,7 @@
 #include "loan_schedule.h"
 #include "plain_numbers.h"
 
-std::optional<QString> exportSchedule(const LoanSchedule &schedule, const QString &path)
+std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path)
 {
     const QStringList header{QStringLiteral("payment number"), QStringLiteral("payment"), QStringLiteral("interest"),
                              QStringLiteral("principal"), QStringLiteral("balance")};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "save_failure.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,5 +9,5 @@
 class LoanSchedule;
 
 // Writes a schedule as a CSV file: one record per line of the schedule, each month, each year's
-// subtotal, and the totals. Gives the message to show when the file cannot be written.
-std::optional<QString> exportSchedule(const LoanSchedule &schedule, const QString &path);
+// subtotal, and the totals. Gives the failure when the file cannot be written.
+std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path);

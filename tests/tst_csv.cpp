@@ -141,13 +141,12 @@ void TestCsv::failureLeavesNoFile()
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
     const QString path = dir.filePath(relativePath);
 
-    const std::optional<QString> message =
+    const std::optional<SaveFailure> failure =
         writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; });
-    QVERIFY(message);
-    QVERIFY2(message->startsWith(u"Could not save \""_s + QDir::toNativeSeparators(path) + u"\": "_s),
-             qPrintable(*message));
-    // And the reason follows.
-    QVERIFY(message->size() > QString(u"Could not save \"\": "_s + path).size());
+    QVERIFY(failure);
+    QCOMPARE(failure->path, path);
+    // The system's own reason.
+    QVERIFY(!failure->reason.isEmpty());
     // Nothing is left behind: only the folder made above.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"folder"_s});

@@ -1,5 +1,5 @@
 #include "loan_calculator_window.h"
-#include "messages.h"
+#include "payment_request.h"
 #include "payment_list_model.h"
 
 #include <QAccessible>
@@ -298,12 +298,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step
         QTest::addColumn<QString>("message");
-        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << message::firstRate;
-        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << message::lastRate;
-        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << message::rateOrder;
-        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << message::amount;
-        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << message::rateStep;
-        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"}) << message::years;
+        using P = RequestProblem;
+        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << messageOf(P::FirstRateNotPositive);
+        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << messageOf(P::LastRateNotPositive);
+        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << messageOf(P::RatesNotRising);
+        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << messageOf(P::AmountNotANumber);
+        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << messageOf(P::StepNotPositive);
+        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"})
+                                                    << messageOf(P::YearsNotPositive);
     }
 
     void messages()

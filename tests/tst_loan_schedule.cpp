@@ -16,8 +16,8 @@ const float underflowingRate = 1e-43f;
 LoanSchedule scheduleOf(float rate, int months, double amount)
 {
     auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    if (const auto *message = std::get_if<QString>(&outcome))
-        qFatal("no schedule: %s", qPrintable(*message));
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome))
+        qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
     return std::get<LoanSchedule>(std::move(outcome));
 }
 
@@ -31,6 +31,7 @@ ScheduleFigures month(qint64 payment, qint64 interest, qint64 principal, qint64 
 } // namespace
 
 Q_DECLARE_METATYPE(ScheduleFigures)
+Q_DECLARE_METATYPE(LoanSchedule::Problem)
 
 namespace QTest {
 template<>
@@ -264,9 +265,9 @@ void TestLoanSchedule::tooLarge_data()
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("months");
     QTest::addColumn<double>("amount");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<LoanSchedule::Problem>("problem");
 
-    const QString tooLarge = LoanSchedule::tooLargeMessage();
+    const LoanSchedule::Problem tooLarge = LoanSchedule::Problem::TooLarge;
     // 1e17 fits a float and its payment fits, but 1e19 cents do not fit a qint64.
     QTest::newRow("amount beyond qint64 cents") << underflowingRate << 32760 << 1e17 << tooLarge;
     QTest::newRow("negative amount beyond qint64 cents") << underflowingRate << 32760 << -1e17 << tooLarge;
@@ -274,9 +275,9 @@ void TestLoanSchedule::tooLarge_data()
     QTest::newRow("total of payments beyond qint64") << 1.0f << 360 << 9e16 << tooLarge;
     // At 30% the payment on 1000.2 rounds to 25.00 (25.0050, to even) while the interest is
     // 25.01: the balance grows by 2.5% a month for 2730 years.
-    QTest::newRow("balance outgrows the loan") << 30.0f << 32760 << 1000.2 << LoanSchedule::outgrowsMessage();
-    QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17
-                                                    << QStringLiteral("The monthly payment is too large to show.");
+    QTest::newRow("balance outgrows the loan") << 30.0f << 32760 << 1000.2 << LoanSchedule::Problem::BalanceOutgrows;
+    QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17 << LoanSchedule::Problem::PaymentTooLarge;
+    QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
 }
 
 void TestLoanSchedule::tooLarge()
@@ -284,11 +285,11 @@ void TestLoanSchedule::tooLarge()
     QFETCH(float, rate);
     QFETCH(int, months);
     QFETCH(double, amount);
-    QFETCH(QString, message);
+    QFETCH(LoanSchedule::Problem, problem);
 
     const auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    QVERIFY(std::holds_alternative<QString>(outcome));
-    QCOMPARE(std::get<QString>(outcome), message);
+    QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
+    QCOMPARE(std::get<LoanSchedule::Problem>(outcome), problem);
 }
 
 QTEST_APPLESS_MAIN(TestLoanSchedule)

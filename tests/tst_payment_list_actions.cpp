@@ -193,7 +193,7 @@ private slots:
         const QString path = u"/proc/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
-        QVERIFY2(answer.messageText.startsWith(u"Could not save \""_s + path + u"\": "_s), qPrintable(answer.messageText));
+        QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})), qPrintable(answer.messageText));
         QVERIFY(!QFile::exists(path));
     }
 

@@ -1,4 +1,3 @@
-#include "messages.h"
 #include "payment_request.h"
 
 #include <QTest>
@@ -47,6 +46,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(LoanInputs)
+Q_DECLARE_METATYPE(RequestProblem)
 
 class TestPaymentRequest : public QObject
 {
@@ -67,60 +67,50 @@ private slots:
 void TestPaymentRequest::checks_data()
 {
     QTest::addColumn<LoanInputs>("inputs");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<RequestProblem>("problem");
 
-    QTest::newRow("all empty") << loan("", "", "", "", "") << message::firstRate;
-    QTest::newRow("first rate words") << loan("5", "10000", "abc", "6", "0.5") << message::firstRate;
-    QTest::newRow("first rate negative") << loan("5", "10000", "-1", "6", "0.5") << message::firstRate;
-    QTest::newRow("first rate rounds to zero") << loan("5", "10000", "1e-50", "6", "0.5") << message::firstRate;
-    QTest::newRow("first rate too large") << loan("5", "10000", "1e39", "1e40", "0.5")
-                                          << QStringLiteral("The beginning interest rate is too large.");
-    QTest::newRow("first rate hugely negative") << loan("5", "10000", "-1e39", "6", "0.5") << message::firstRate;
-    QTest::newRow("last rate empty") << loan("5", "10000", "5", "", "0.5") << message::lastRate;
-    QTest::newRow("last rate too large") << loan("5", "10000", "5", "1e999", "0.5")
-                                         << QStringLiteral("The ending interest rate is too large.");
-    QTest::newRow("rates equal") << loan("5", "10000", "5", "5", "0.5") << message::rateOrder;
-    QTest::newRow("rates reversed") << loan("5", "10000", "6", "5", "0.5") << message::rateOrder;
-    QTest::newRow("rates equal once held") << loan("5", "10000", "1.00000001", "1", "0.5") << message::rateOrder;
-    QTest::newRow("amount empty") << loan("5", "", "5", "6", "0.5") << message::amount;
-    QTest::newRow("amount words") << loan("5", "ten", "5", "6", "0.5") << message::amount;
-    QTest::newRow("amount before step") << loan("5", "x", "5", "6", "x") << message::amount;
-    QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << message::amount;
-    QTest::newRow("amount too large") << loan("5", "1e39", "5", "6", "0.5")
-                                      << QStringLiteral("The loan amount is too large.");
-    QTest::newRow("amount beyond a double") << loan("5", "-1e400", "5", "6", "0.5")
-                                            << QStringLiteral("The loan amount is too large.");
-    QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << message::rateStep;
-    QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << message::rateStep;
-    QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << message::rateStep;
-    QTest::newRow("step too large") << loan("5", "10000", "5", "6", "1e39")
-                                    << QStringLiteral("The interest rate step is too large.");
-    QTest::newRow("years empty") << loan("", "10000", "5", "6", "0.5") << message::years;
-    QTest::newRow("years half rounds to zero") << loan("0.5", "10000", "5", "6", "0.5") << message::years;
-    QTest::newRow("years negative") << loan("-3", "10000", "5", "6", "0.5") << message::years;
-    QTest::newRow("years hugely negative") << loan("-1e300", "10000", "5", "6", "0.5") << message::years;
-    QTest::newRow("years too long") << loan("2731", "10000", "5", "6", "0.5")
-                                    << QStringLiteral("The length of the loan should be at most 2730 years.");
-    QTest::newRow("years far too long") << loan("1e300", "10000", "5", "6", "0.5")
-                                        << QStringLiteral("The length of the loan should be at most 2730 years.");
-    QTest::newRow("step stops moving the rate") << loan("5", "10000", "1", "2", "0.0000000001")
-                                                << QStringLiteral("The interest rate step is too small for this range of rates.");
-    QTest::newRow("step stops moving the rate late") << loan("5", "10000", "0.1", "1e30", "1")
-                                                     << QStringLiteral("The interest rate step is too small for this range of rates.");
-    QTest::newRow("payment too large") << loan("5", "1e21", "5", "6", "0.5")
-                                       << QStringLiteral("The monthly payment is too large to show.");
-    QTest::newRow("payment too large only at the last rate") << loan("30", "1e15", "1", "2000", "1")
-                                                             << QStringLiteral("The monthly payment is too large to show.");
+    using P = RequestProblem;
+    QTest::newRow("all empty") << loan("", "", "", "", "") << P::FirstRateNotPositive;
+    QTest::newRow("first rate words") << loan("5", "10000", "abc", "6", "0.5") << P::FirstRateNotPositive;
+    QTest::newRow("first rate negative") << loan("5", "10000", "-1", "6", "0.5") << P::FirstRateNotPositive;
+    QTest::newRow("first rate rounds to zero") << loan("5", "10000", "1e-50", "6", "0.5") << P::FirstRateNotPositive;
+    QTest::newRow("first rate too large") << loan("5", "10000", "1e39", "1e40", "0.5") << P::FirstRateTooLarge;
+    QTest::newRow("first rate hugely negative") << loan("5", "10000", "-1e39", "6", "0.5") << P::FirstRateNotPositive;
+    QTest::newRow("last rate empty") << loan("5", "10000", "5", "", "0.5") << P::LastRateNotPositive;
+    QTest::newRow("last rate too large") << loan("5", "10000", "5", "1e999", "0.5") << P::LastRateTooLarge;
+    QTest::newRow("rates equal") << loan("5", "10000", "5", "5", "0.5") << P::RatesNotRising;
+    QTest::newRow("rates reversed") << loan("5", "10000", "6", "5", "0.5") << P::RatesNotRising;
+    QTest::newRow("rates equal once held") << loan("5", "10000", "1.00000001", "1", "0.5") << P::RatesNotRising;
+    QTest::newRow("amount empty") << loan("5", "", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount words") << loan("5", "ten", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount before step") << loan("5", "x", "5", "6", "x") << P::AmountNotANumber;
+    QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount too large") << loan("5", "1e39", "5", "6", "0.5") << P::AmountTooLarge;
+    QTest::newRow("amount beyond a double") << loan("5", "-1e400", "5", "6", "0.5") << P::AmountTooLarge;
+    QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << P::StepNotPositive;
+    QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << P::StepNotPositive;
+    QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << P::StepNotPositive;
+    QTest::newRow("step too large") << loan("5", "10000", "5", "6", "1e39") << P::StepTooLarge;
+    QTest::newRow("years empty") << loan("", "10000", "5", "6", "0.5") << P::YearsNotPositive;
+    QTest::newRow("years half rounds to zero") << loan("0.5", "10000", "5", "6", "0.5") << P::YearsNotPositive;
+    QTest::newRow("years negative") << loan("-3", "10000", "5", "6", "0.5") << P::YearsNotPositive;
+    QTest::newRow("years hugely negative") << loan("-1e300", "10000", "5", "6", "0.5") << P::YearsNotPositive;
+    QTest::newRow("years too long") << loan("2731", "10000", "5", "6", "0.5") << P::YearsTooMany;
+    QTest::newRow("years far too long") << loan("1e300", "10000", "5", "6", "0.5") << P::YearsTooMany;
+    QTest::newRow("step stops moving the rate") << loan("5", "10000", "1", "2", "0.0000000001") << P::StepTooSmall;
+    QTest::newRow("step stops moving the rate late") << loan("5", "10000", "0.1", "1e30", "1") << P::StepTooSmall;
+    QTest::newRow("payment too large") << loan("5", "1e21", "5", "6", "0.5") << P::PaymentTooLarge;
+    QTest::newRow("payment too large only at the last rate") << loan("30", "1e15", "1", "2000", "1") << P::PaymentTooLarge;
 }
 
 void TestPaymentRequest::checks()
 {
     QFETCH(LoanInputs, inputs);
-    QFETCH(QString, message);
+    QFETCH(RequestProblem, problem);
 
     const auto outcome = tabulatePayments(inputs, us);
-    QVERIFY2(std::holds_alternative<QString>(outcome), "a table was made");
-    QCOMPARE(std::get<QString>(outcome), message);
+    QVERIFY2(std::holds_alternative<RequestProblem>(outcome), "a table was made");
+    QCOMPARE(std::get<RequestProblem>(outcome), problem);
 }
 
 void TestPaymentRequest::lines_data()
@@ -160,8 +150,8 @@ void TestPaymentRequest::lines()
     QFETCH(QStringList, lines);
 
     const auto outcome = tabulatePayments(inputs, locale);
-    if (const auto *message = std::get_if<QString>(&outcome))
-        QFAIL(qPrintable(*message));
+    if (const auto *problem = std::get_if<RequestProblem>(&outcome))
+        QFAIL(qPrintable(messageOf(*problem)));
     QCOMPARE(linesOf(std::get<PaymentTable>(outcome)), lines);
 }
 
@@ -232,7 +222,7 @@ void TestPaymentRequest::viewSeesClearThenOneOutcome()
 
     view.given.amount = QStringLiteral("ten");
     runPaymentRequest(view, us);
-    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + message::amount}));
+    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));
     QVERIFY(view.lines.isEmpty());
 }
 

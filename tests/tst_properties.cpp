@@ -171,9 +171,8 @@ void TestProperties::tableMatchesPlainLoop()
         const std::optional<qsizetype> count = plainLoopCount(firstRate, lastRate, rateStep);
         if (!count) {
             ++stalls;
-            QVERIFY2(std::holds_alternative<QString>(outcome), loan.constData());
-            QCOMPARE(std::get<QString>(outcome),
-                     QStringLiteral("The interest rate step is too small for this range of rates."));
+            QVERIFY2(std::holds_alternative<RequestProblem>(outcome), loan.constData());
+            QCOMPARE(std::get<RequestProblem>(outcome), RequestProblem::StepTooSmall);
             continue;
         }
         ++tables;
@@ -212,8 +211,8 @@ void TestProperties::linesReadBack()
                                 exactText(rateStep)};
 
         const auto outcome = tabulatePayments(inputs, locale);
-        if (const auto *message = std::get_if<QString>(&outcome))
-            QFAIL(qPrintable(*message + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' ' + inputs.rateStep));
+        if (const auto *problem = std::get_if<RequestProblem>(&outcome))
+            QFAIL(qPrintable(messageOf(*problem) + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' ' + inputs.rateStep));
         const auto &table = std::get<PaymentTable>(outcome);
         for (qsizetype line : {qsizetype(0), table.count() / 2, table.count() - 1}) {
             const QString text = table.line(line);
@@ -247,8 +246,8 @@ void TestProperties::scheduleAddsUp()
             + " months at " + QByteArray::number(rate, 'g', 9);
 
         const auto worked = LoanSchedule::amortize(rate, months, presentValue);
-        if (const auto *message = std::get_if<QString>(&worked))
-            QFAIL(qPrintable(*message + u" for " + QString::fromLatin1(loan)));
+        if (const auto *problem = std::get_if<LoanSchedule::Problem>(&worked))
+            QFAIL(qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
         const auto &schedule = std::get<LoanSchedule>(worked);
         // Every payment but the last is the one the result list shows for this loan.
         QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, months, presentValue)));

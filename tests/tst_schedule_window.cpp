@@ -178,10 +178,10 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/schedule.pdf"_s);
     ScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
-    const std::optional<QString> problem = window.saveAsPdf(path);
-    QVERIFY(problem);
-    QVERIFY2(problem->startsWith(u"Could not save \""_s + QDir::toNativeSeparators(path) + u"\": "_s),
-             qPrintable(*problem));
+    const std::optional<SaveFailure> failure = window.saveAsPdf(path);
+    QVERIFY(failure);
+    QCOMPARE(failure->path, path);
+    QVERIFY(!failure->reason.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "payment_list_actions.h"
 
-#include "payment_table_csv.h"
 #include "payment_list_model.h"
+#include "payment_table_csv.h"
 #include "save_prompts.h"
 #include "schedule_window.h"
 #include "selected_rows.h"
@@ -139,10 +139,10 @@ private:
         if (path.isEmpty())
             return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::optional<QString> problem = exportPaymentTable(*table, path);
+        const std::optional<SaveFailure> failure = exportPaymentTable(*table, path);
         QGuiApplication::restoreOverrideCursor();
-        if (problem)
-            showProblem(m_list->window(), *problem);
+        if (failure)
+            showProblem(m_list->window(), messageOf(*failure));
     }
 
     void showCurrentSchedule() { showSchedule(m_list->currentIndex().row()); }
@@ -153,8 +153,8 @@ private:
         if (!table || row < 0 || row >= table->count())
             return;
         auto outcome = LoanSchedule::amortize(table->rate(row), table->months(), table->presentValue());
-        if (const auto *problem = std::get_if<QString>(&outcome)) {
-            showProblem(m_list->window(), *problem);
+        if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+            showProblem(m_list->window(), messageOf(*problem));
             return;
         }
         auto *window = new ScheduleWindow(std::get<LoanSchedule>(std::move(outcome)), QLocale::system(),

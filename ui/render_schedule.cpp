@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
 
     auto outcome = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount));
-    if (const auto *problem = std::get_if<QString>(&outcome)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*problem));
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+        std::fprintf(stderr, "%s\n", qPrintable(messageOf(*problem)));
         return 1;
     }
     ScheduleWindow window(std::get<LoanSchedule>(std::move(outcome)), QLocale::system());
@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
     window.table()->selectRow(12);
     QApplication::processEvents();
     if (path.endsWith(QStringLiteral(".pdf"))) {
-        if (const std::optional<QString> problem = window.saveAsPdf(path)) {
-            std::fprintf(stderr, "%s\n", qPrintable(*problem));
+        if (const std::optional<SaveFailure> failure = window.saveAsPdf(path)) {
+            std::fprintf(stderr, "%s\n", qPrintable(messageOf(*failure)));
             return 1;
         }
         return 0;

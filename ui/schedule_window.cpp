@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QChartView>
 #include <QClipboard>
-#include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QHeaderView>
@@ -162,7 +161,7 @@ void ScheduleWindow::copySelectedRows() const
         QGuiApplication::clipboard()->setText(text);
 }
 
-std::optional<QString> ScheduleWindow::exportCsv(const QString &path) const
+std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path) const
 {
     return exportSchedule(m_model->schedule(), path);
 }
@@ -178,8 +177,8 @@ void ScheduleWindow::askAndExportCsv()
                                      tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> problem = exportCsv(path))
-        showProblem(this, *problem);
+    if (const std::optional<SaveFailure> failure = exportCsv(path))
+        showProblem(this, messageOf(*failure));
 }
 
 void ScheduleWindow::paintReport(QPagedPaintDevice &device)
@@ -195,15 +194,12 @@ void ScheduleWindow::paintReport(QPagedPaintDevice &device)
     QApplication::restoreOverrideCursor();
 }
 
-std::optional<QString> ScheduleWindow::saveAsPdf(const QString &path)
+std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
 {
     // Written through a QSaveFile, so that a failure leaves no half-written file behind.
     QSaveFile file(path);
-    const auto failure = [&path](const QString &reason) {
-        return tr("Could not save \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
-    };
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+        return SaveFailure{path, file.errorString()};
     {
         QPdfWriter writer(&file);
         writer.setTitle(windowTitle());
@@ -215,7 +211,7 @@ std::optional<QString> ScheduleWindow::saveAsPdf(const QString &path)
         paintReport(writer);
     }
     if (!file.commit())
-        return failure(file.errorString());
+        return SaveFailure{path, file.errorString()};
     return std::nullopt;
 }
 
@@ -225,8 +221,8 @@ void ScheduleWindow::askAndSaveAsPdf()
         askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> problem = saveAsPdf(path))
-        showProblem(this, *problem);
+    if (const std::optional<SaveFailure> failure = saveAsPdf(path))
+        showProblem(this, messageOf(*failure));
 }
 
 void ScheduleWindow::askAndPrint()

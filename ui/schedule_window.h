@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan_schedule.h"
+#include "save_failure.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -28,9 +29,9 @@ public:
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
-    // Each gives the message to show when the file cannot be written.
-    std::optional<QString> exportCsv(const QString &path) const;
-    std::optional<QString> saveAsPdf(const QString &path);
+    // Each gives the failure when the file cannot be written.
+    std::optional<SaveFailure> exportCsv(const QString &path) const;
+    std::optional<SaveFailure> saveAsPdf(const QString &path);
 
 private:
     void copySelectedRows() const;

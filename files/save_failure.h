@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Why a file could not be saved: the file, and the system's own reason ("Permission denied").
+struct SaveFailure
+{
+    QString path;
+    QString reason;
+};
+
+// The message the window shows for a failure: Could not save "path": reason.
+QString messageOf(const SaveFailure &failure);
