@@ -4,24 +4,10 @@
 #include "monthly_payment.h"
 #include "number_reading.h"
 
-#include <QLocale>
-
-#include <array>
 #include <cfloat>
 #include <cmath>
 
 namespace {
-
-const std::array<QLocale, 4> &locales()
-{
-    static const std::array<QLocale, 4> all{
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Arabic, QLocale::Egypt),
-    };
-    return all;
-}
 
 bool hasDigit(const QString &text)
 {
@@ -37,7 +23,7 @@ bool hasDigit(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = textOf(data, size);
-    for (const QLocale &locale : locales()) {
+    for (const QLocale &locale : fuzzLocales()) {
         const std::optional<double> amount = readAmount(text, locale);
         if (!amount)
             continue;

@@ -11,12 +11,6 @@ bool startsANumber(QChar c)
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-';
 }
 
-// The same reading: equal values, where 0 and -0 count as the same since every check compares.
-bool same(double a, double b)
-{
-    return a == b;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -27,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(!std::isnan(value), text);
 
     // Whatever follows the number is ignored, so a character that no number continues with
-    // changes nothing, and neither do more leading blanks.
-    FUZZ_CHECK(same(readLeadingNumber(QString(text + QChar(u'%'))), value), text);
-    FUZZ_CHECK(same(readLeadingNumber(QString(QStringLiteral(" \t") + text)), value), text);
+    // changes nothing, and neither do more leading blanks (0 and -0 compare equal, as they should).
+    FUZZ_CHECK(readLeadingNumber(QString(text + QChar(u'%'))) == value, text);
+    FUZZ_CHECK(readLeadingNumber(QString(QStringLiteral(" \t") + text)) == value, text);
 
     qsizetype at = 0;
     while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
@@ -40,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // A minus sign in front of an unsigned number gives its negation.
     if (!rest.isEmpty() && rest.front() != u'+' && rest.front() != u'-')
-        FUZZ_CHECK(same(readLeadingNumber(QString(QChar(u'-') + rest)), -value), text);
+        FUZZ_CHECK(readLeadingNumber(QString(QChar(u'-') + rest)) == -value, text);
     return 0;
 }

@@ -9,20 +9,7 @@
 #include "number_reading.h"
 #include "payment_request.h"
 
-#include <array>
-
 namespace {
-
-QLocale localeOf(std::uint8_t pick)
-{
-    static const std::array<QLocale, 4> all{
-        QLocale(QLocale::English, QLocale::UnitedStates),
-        QLocale(QLocale::German, QLocale::Germany),
-        QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::Arabic, QLocale::Egypt),
-    };
-    return all[pick % all.size()];
-}
 
 LoanInputs inputsOf(const QString &text)
 {
@@ -65,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const QLocale locale = localeOf(data[0]);
+    const QLocale locale = fuzzLocales()[data[0] % fuzzLocales().size()];
     const QString text = textOf(data + 1, size - 1);
     const LoanInputs inputs = inputsOf(text);
 

@@ -4,15 +4,14 @@
 
 namespace {
 
-// Splits a currency text around the plain number inside it ("($1.00)" around "1.00").
-bool splitAround(const QString &currencyText, const QString &number, QString &prefix, QString &suffix)
+// Splits a currency text around the plain number inside it ("($1.00)" around "1.00"). Every
+// locale's currency format holds its own plain number (the tests check every locale).
+void splitAround(const QString &currencyText, const QString &number, QString &prefix, QString &suffix)
 {
     const qsizetype at = currencyText.indexOf(number);
-    if (at < 0)
-        return false;
+    Q_ASSERT(at >= 0);
     prefix = currencyText.left(at);
     suffix = currencyText.sliced(at + number.size());
-    return true;
 }
 
 } // namespace
@@ -27,9 +26,8 @@ LineWording::LineWording(const QLocale &locale)
     // payments exactly. So the locale formats one unit once, positive and negative, and every
     // amount is then written from its whole cents in integers, between the same prefix and suffix.
     const QString one = locale.toString(1.0, 'f', 2);
-    m_haveCurrencyForm =
-        splitAround(locale.toCurrencyString(1.0, QString(), 2), one, m_positivePrefix, m_positiveSuffix)
-        && splitAround(locale.toCurrencyString(-1.0, QString(), 2), one, m_negativePrefix, m_negativeSuffix);
+    splitAround(locale.toCurrencyString(1.0, QString(), 2), one, m_positivePrefix, m_positiveSuffix);
+    splitAround(locale.toCurrencyString(-1.0, QString(), 2), one, m_negativePrefix, m_negativeSuffix);
 }
 
 QString LineWording::line(float rate, CurrencyValue payment) const
@@ -49,8 +47,6 @@ QString LineWording::rateText(float rate) const
 
 QString LineWording::moneyText(Cents cents) const
 {
-    if (!m_haveCurrencyForm)
-        return m_locale.toCurrencyString(double(cents.count) / 100.0, QString(), 2);
     // The magnitude is unsigned, so every count of cents has one, the most negative too.
     const quint64 units = magnitude(cents) / 100;
     const int fraction = int(magnitude(cents) % 100);

@@ -27,5 +27,4 @@ private:
     QLocale m_ungroupedLocale;
     // The currency format split around the number, learned once from the locale itself.
     QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
-    bool m_haveCurrencyForm = false;
 };

@@ -16,7 +16,6 @@ QString plainRate(float rate)
     std::array<char, 64> digits{};
     const std::to_chars_result written =
         std::to_chars(digits.data(), digits.data() + digits.size(), rate, std::chars_format::fixed);
-    if (written.ec != std::errc())
-        return QString::number(double(rate), 'g', 9);
+    Q_ASSERT(written.ec == std::errc());
     return QString::fromLatin1(digits.data(), written.ptr - digits.data());
 }

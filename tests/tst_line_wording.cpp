@@ -13,6 +13,7 @@ private slots:
     void rateText();
     void moneyText_data();
     void moneyText();
+    void moneyTextInEveryLocale();
     void line();
 };
 
@@ -86,6 +87,23 @@ void TestLineWording::moneyText()
     QFETCH(qint64, cents);
     QFETCH(QString, text);
     QCOMPARE(LineWording(locale).moneyText(Cents(cents)), text);
+}
+
+// Every locale Qt knows words whole cents exactly as its own currency format does, for amounts
+// that a double holds exactly enough.
+void TestLineWording::moneyTextInEveryLocale()
+{
+    const QList<QLocale> locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QVERIFY(locales.size() > 100);
+    for (const QLocale &locale : locales) {
+        const LineWording wording(locale);
+        for (const qint64 cents : {qint64(166531), qint64(-4387), qint64(0), qint64(123456789012)}) {
+            const QString expected = locale.toCurrencyString(double(cents) / 100.0, QString(), 2);
+            QVERIFY2(wording.moneyText(Cents(cents)) == expected,
+                     qPrintable(locale.name() + u": " + wording.moneyText(Cents(cents)) + u" against " + expected));
+        }
+    }
 }
 
 void TestLineWording::line()
