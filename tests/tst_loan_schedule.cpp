@@ -142,20 +142,26 @@ void TestLoanSchedule::addsUp_data()
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("months");
     QTest::addColumn<double>("amount");
+    // The amount lent, worked out by hand from the float the amount is held in.
+    QTest::addColumn<qint64>("lentCents");
 
-    QTest::newRow("10000 over 5 years at 5.5%") << 5.5f << 60 << 10000.0;
-    QTest::newRow("250000 over 30 years at 6.25%") << 6.25f << 360 << 250000.0;
-    QTest::newRow("150000 over 10 years at 8%") << 8.0f << 120 << 150000.0;
-    QTest::newRow("drifted rate 1.1") << (1.0f + 0.1f) << 24 << 5000.0;
-    QTest::newRow("negative amount over 2 years") << 5.0f << 24 << -1000.0;
-    QTest::newRow("negative amount over 25 years") << 7.0f << 300 << -98765.43;
-    QTest::newRow("zero rate over 7 years") << underflowingRate << 84 << 1000.0;
-    QTest::newRow("zero rate, negative") << underflowingRate << 36 << -1000.01;
-    QTest::newRow("one month") << 5.0f << 1 << 1234.56;
-    QTest::newRow("amount of a float, not of the text") << 5.0f << 60 << 123456789.0;
-    QTest::newRow("2730 years at 5%") << 5.0f << 32760 << 250000.0;
-    QTest::newRow("2730 years at 30%") << 30.0f << 32760 << 1000.0;
-    QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0;
+    QTest::newRow("10000 over 5 years at 5.5%") << 5.5f << 60 << 10000.0 << qint64(1000000);
+    QTest::newRow("250000 over 30 years at 6.25%") << 6.25f << 360 << 250000.0 << qint64(25000000);
+    QTest::newRow("150000 over 10 years at 8%") << 8.0f << 120 << 150000.0 << qint64(15000000);
+    QTest::newRow("drifted rate 1.1") << (1.0f + 0.1f) << 24 << 5000.0 << qint64(500000);
+    QTest::newRow("negative amount over 2 years") << 5.0f << 24 << -1000.0 << qint64(-100000);
+    // Floats this large are 1/128 apart: -98765.4296875, which rounds to -98765.43.
+    QTest::newRow("negative amount over 25 years") << 7.0f << 300 << -98765.43 << qint64(-9876543);
+    QTest::newRow("zero rate over 7 years") << underflowingRate << 84 << 1000.0 << qint64(100000);
+    // -1000.010009765625 as a float.
+    QTest::newRow("zero rate, negative") << underflowingRate << 36 << -1000.01 << qint64(-100001);
+    // 1234.56005859375 as a float.
+    QTest::newRow("one month") << 5.0f << 1 << 1234.56 << qint64(123456);
+    // Floats this large are 8 apart: 123456792.
+    QTest::newRow("amount of a float, not of the text") << 5.0f << 60 << 123456789.0 << qint64(12345679200);
+    QTest::newRow("2730 years at 5%") << 5.0f << 32760 << 250000.0 << qint64(25000000);
+    QTest::newRow("2730 years at 30%") << 30.0f << 32760 << 1000.0 << qint64(100000);
+    QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0 << qint64(100000);
 }
 
 // What every schedule owes its reader: the rows add up, the balance walks down to zero, every
@@ -166,11 +172,12 @@ void TestLoanSchedule::addsUp()
     QFETCH(float, rate);
     QFETCH(int, months);
     QFETCH(double, amount);
+    QFETCH(qint64, lentCents);
 
     const LoanSchedule schedule = scheduleOf(rate, months, amount);
     const auto &rows = schedule.months();
     QCOMPARE(qsizetype(rows.size()), qsizetype(months));
-    QCOMPARE(schedule.amount(), Cents(qint64(std::nearbyint(-double(presentValueOf(amount)) * 100))));
+    QCOMPARE(schedule.amount(), Cents(lentCents));
     QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, qint16(months), presentValueOf(amount))));
 
     qint64 paid = 0;

@@ -219,11 +219,14 @@ void TestProperties::linesReadBack()
             const std::optional<LineParts> parts = partsOf(text);
             QVERIFY2(parts, qPrintable(text));
 
-            // The rate, rounded to hundredths (halves to even) from the float's exact value.
+            // The rate in whole hundredths at most, and the nearest such figure to the float's
+            // exact value: no more than half a hundredth away.
             bool ok = false;
             const double shownRate = locale.toDouble(parts->rate, &ok);
             QVERIFY2(ok, qPrintable(text));
-            QCOMPARE(std::nearbyint(shownRate * 100), std::nearbyint(double(table.rate(line)) * 100));
+            const double hundredths = shownRate * 100;
+            QVERIFY2(std::fabs(hundredths - std::round(hundredths)) < 1e-6 * std::max(1.0, hundredths), qPrintable(text));
+            QVERIFY2(std::fabs(std::round(hundredths) - double(table.rate(line)) * 100) <= 0.5, qPrintable(text));
 
             // The payment, to the whole cent, as the table holds it.
             const std::optional<qint64> cents = centsOf(parts->payment, locale);
