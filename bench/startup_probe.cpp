@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #ifdef PROBE_LOAN_WINDOW
+#include "application_title.h"
 #include "loan_calculator_window.h"
 #endif
 #include <QLabel>
@@ -34,7 +35,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
 #ifdef PROBE_LOAN_WINDOW
-    QApplication::setApplicationName(LoanCalculatorWindow::title());
+    QApplication::setApplicationName(applicationTitle);
     LoanCalculatorWindow window;
 #else
     QWidget window;

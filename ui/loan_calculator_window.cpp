@@ -1,5 +1,6 @@
 #include "loan_calculator_window.h"
 
+#include "application_title.h"
 #include "payment_list_actions.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
@@ -111,7 +112,7 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLoanCalculator"));
-    setWindowTitle(title());
+    setWindowTitle(applicationTitle);
     setFixedSize(twips(0, 0, 8340, 5520).size());
 
     // Created in tab order.
@@ -159,11 +160,6 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     clearLines();
 }
 
-QString LoanCalculatorWindow::title()
-{
-    return QStringLiteral("Loan Tarnwick");
-}
-
 LoanInputs LoanCalculatorWindow::inputs() const
 {
     return {m_years->currentText(), m_amount->text(), m_firstRate->currentText(), m_lastRate->currentText(),
@@ -182,7 +178,7 @@ void LoanCalculatorWindow::showTable(PaymentTable table)
 
 void LoanCalculatorWindow::showMessage(const QString &message)
 {
-    QMessageBox box(QMessageBox::NoIcon, title(), message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

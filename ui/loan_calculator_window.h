@@ -20,8 +20,6 @@ class LoanCalculatorWindow : public QWidget, public PaymentView
 public:
     explicit LoanCalculatorWindow(QWidget *parent = nullptr);
 
-    static QString title();
-
     PaymentListModel *paymentList() const { return m_paymentList; }
 
     // What the payment request needs of the window.

@@ -1,3 +1,4 @@
+#include "application_title.h"
 #include "loan_calculator_window.h"
 
 #include <QApplication>
@@ -6,7 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(LoanCalculatorWindow::title());
+    QApplication::setApplicationName(applicationTitle);
     // Lets the desktop match the running window to its menu entry and icon once installed.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.loantarnwick.LoanTarnwick"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.loantarnwick.LoanTarnwick")));

@@ -1,6 +1,7 @@
 // Renders a schedule window for the documentation to a PNG file, or its printout to a PDF file
 // when the name ends in .pdf: 10000 over 5 years at 5.5%, or the loan given as rate, years and
 // amount after the file name.
+#include "application_title.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "schedule_window.h"
@@ -13,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Loan Tarnwick"));
+    QApplication::setApplicationName(applicationTitle);
     const QStringList arguments = QApplication::arguments();
     const QString path = arguments.value(1, QStringLiteral("schedule.png"));
     const float rate = arguments.value(2, QStringLiteral("5.5")).toFloat();

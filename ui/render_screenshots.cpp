@@ -1,5 +1,6 @@
 // Renders the window for the documentation: once with a filled result list, once with a message
 // box over it, each to a PNG file in the folder given on the command line.
+#include "application_title.h"
 #include "loan_calculator_window.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ bool save(const QPixmap &picture, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(LoanCalculatorWindow::title());
+    QApplication::setApplicationName(applicationTitle);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const auto calculate = [](LoanCalculatorWindow &w) { return w.findChild<QPushButton *>(QStringLiteral("cmdCalculate")); };
 

@@ -1,5 +1,7 @@
 #include "save_prompts.h"
 
+#include "application_title.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,7 +17,7 @@ QString askSavePath(QWidget *parent, const QString &caption, const QString &sugg
 
 void showProblem(QWidget *parent, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Loan Tarnwick"), message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, applicationTitle, message, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

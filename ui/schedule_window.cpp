@@ -1,5 +1,6 @@
 #include "schedule_window.h"
 
+#include "application_title.h"
 #include "schedule_csv.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -60,7 +61,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     const LoanSchedule &loan = m_model->schedule();
     const LineWording &wording = m_model->wording();
     const QString rate = wording.rateText(loan.annualRatePercent());
-    setWindowTitle(tr("Schedule at %1% - Loan Tarnwick").arg(rate));
+    setWindowTitle(tr("Schedule at %1% - %2").arg(rate, applicationTitle));
 
     m_summary = tr("%1 over %2 months at %3%: %4 a month. In all %5 is paid, %6 of it interest.")
                     .arg(wording.moneyText(loan.amount()), m_locale.toString(loan.termMonths()), rate,
@@ -203,7 +204,7 @@ std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setTitle(windowTitle());
-        writer.setCreator(QStringLiteral("Loan Tarnwick"));
+        writer.setCreator(applicationTitle);
         writer.setResolution(300);
         const bool letter = m_locale.measurementSystem() == QLocale::ImperialUSSystem;
         writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
