@@ -1,5 +1,6 @@
 #include "payment_list_actions.h"
 
+#include "named_action.h"
 #include "payment_list_model.h"
 #include "payment_table_csv.h"
 #include "save_prompts.h"
@@ -83,13 +84,8 @@ public:
 private:
     QAction *add(const char *name, const QString &text, const QKeySequence &shortcut = {})
     {
-        auto *action = new QAction(text, m_list);
-        action->setObjectName(QLatin1StringView(name));
-        action->setShortcut(shortcut);
         // The shortcut works while the list has the focus, and leaves Ctrl+C to the fields otherwise.
-        action->setShortcutContext(Qt::WidgetShortcut);
-        m_list->addAction(action);
-        return action;
+        return addNamedAction(m_list, name, text, Qt::WidgetShortcut, shortcut);
     }
 
     void updateEnabled()

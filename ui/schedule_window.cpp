@@ -1,6 +1,7 @@
 #include "schedule_window.h"
 
 #include "application_title.h"
+#include "named_action.h"
 #include "schedule_csv.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -25,16 +26,6 @@
 #include <QToolButton>
 
 namespace {
-
-QAction *makeAction(QWidget *window, const char *name, const QString &text, const QKeySequence &shortcut = {})
-{
-    auto *action = new QAction(text, window);
-    action->setObjectName(QLatin1StringView(name));
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
 
 QToolButton *buttonFor(QAction *action)
 {
@@ -104,11 +95,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_chart->setRenderHint(QPainter::Antialiasing);
     m_chart->setMinimumSize(360, 280);
 
-    QAction *copy = makeAction(this, "actScheduleCopy", tr("&Copy"), QKeySequence::Copy);
-    QAction *exportCsv = makeAction(this, "actScheduleExportCsv", tr("Export &CSV…"));
-    QAction *print = makeAction(this, "actSchedulePrint", tr("&Print…"), QKeySequence::Print);
-    QAction *savePdf = makeAction(this, "actScheduleSavePdf", tr("Save as P&DF…"));
-    QAction *close = makeAction(this, "actScheduleClose", tr("Close"), QKeySequence::Close);
+    QAction *copy = addNamedAction(this, "actScheduleCopy", tr("&Copy"), Qt::WindowShortcut, QKeySequence::Copy);
+    QAction *exportCsv = addNamedAction(this, "actScheduleExportCsv", tr("Export &CSV…"), Qt::WindowShortcut);
+    QAction *print = addNamedAction(this, "actSchedulePrint", tr("&Print…"), Qt::WindowShortcut, QKeySequence::Print);
+    QAction *savePdf = addNamedAction(this, "actScheduleSavePdf", tr("Save as P&DF…"), Qt::WindowShortcut);
+    QAction *close = addNamedAction(this, "actScheduleClose", tr("Close"), Qt::WindowShortcut, QKeySequence::Close);
     connect(copy, &QAction::triggered, this, &ScheduleWindow::copySelectedRows);
     connect(exportCsv, &QAction::triggered, this, &ScheduleWindow::askAndExportCsv);
     connect(print, &QAction::triggered, this, &ScheduleWindow::askAndPrint);

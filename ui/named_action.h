@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QKeySequence>
+#include <Qt>
+
+class QAction;
+class QString;
+class QWidget;
+
+// Makes an action named `objectName`, owned by `widget` and added to its actions, whose shortcut
+// works in `context`: the widget alone while it has the focus, or its whole window.
+QAction *addNamedAction(QWidget *widget, const char *objectName, const QString &text, Qt::ShortcutContext context,
+                        const QKeySequence &shortcut = {});
