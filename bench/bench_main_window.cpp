@@ -6,11 +6,10 @@
 #include "loan_calculator_window.h"
 #include "monthly_payment.h"
 #include "payment_list_model.h"
+#include "window_inputs.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,11 +119,7 @@ void tableWalk(benchmark::State &state, const LoanInputs &inputs)
 void clickWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
 {
     LoanCalculatorWindow window;
-    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(inputs.years);
-    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(inputs.amount);
-    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(inputs.firstRate);
-    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(inputs.lastRate);
-    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(inputs.rateStep);
+    fillInputs(window, inputs);
     auto *calculate = window.findChild<QPushButton *>(QStringLiteral("cmdCalculate"));
     window.show();
     settle();

@@ -2,28 +2,19 @@
 // box over it, each to a PNG file in the folder given on the command line.
 #include "application_title.h"
 #include "loan_calculator_window.h"
+#include "window_inputs.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 
-namespace {
+using namespace Qt::StringLiterals;
 
-void fill(LoanCalculatorWindow &window, const char *years, const char *amount, const char *firstRate,
-          const char *lastRate, const char *rateStep)
-{
-    window.findChild<QComboBox *>(QStringLiteral("cboYears"))->setEditText(QLatin1StringView(years));
-    window.findChild<QLineEdit *>(QStringLiteral("txtLoanAmount"))->setText(QLatin1StringView(amount));
-    window.findChild<QComboBox *>(QStringLiteral("cboFirstRate"))->setEditText(QLatin1StringView(firstRate));
-    window.findChild<QComboBox *>(QStringLiteral("cboLastRate"))->setEditText(QLatin1StringView(lastRate));
-    window.findChild<QComboBox *>(QStringLiteral("cboRateStep"))->setEditText(QLatin1StringView(rateStep));
-}
+namespace {
 
 bool save(const QPixmap &picture, const QString &path)
 {
@@ -44,7 +35,7 @@ int main(int argc, char *argv[])
 
     LoanCalculatorWindow window;
     window.show();
-    fill(window, "5", "10000", "5", "6", "0.5");
+    fillInputs(window, {u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s});
     calculate(window)->click();
     if (!save(window.grab(), folder.filePath(QStringLiteral("main-window.png"))))
         return 1;
@@ -69,7 +60,7 @@ int main(int argc, char *argv[])
         if (box)
             box->close();
     });
-    fill(window, "5", "10000", "6", "5", "0.5");
+    fillInputs(window, {u"5"_s, u"10000"_s, u"6"_s, u"5"_s, u"0.5"_s});
     calculate(window)->click();
     return saved ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "loan_calculator_window.h"
 #include "payment_request.h"
 #include "payment_list_model.h"
+#include "window_inputs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,16 +65,6 @@ private:
     PaymentListModel *list() const
     {
         return qobject_cast<PaymentListModel *>(control<QListView>("lstpaymentinfo")->model());
-    }
-
-    void enter(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
-               const QString &rateStep)
-    {
-        combo("cboYears")->setEditText(years);
-        control<QLineEdit>("txtLoanAmount")->setText(amount);
-        combo("cboFirstRate")->setEditText(firstRate);
-        combo("cboLastRate")->setEditText(lastRate);
-        combo("cboRateStep")->setEditText(rateStep);
     }
 
     QStringList shownLines() const
@@ -313,11 +304,11 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         // Lines from an earlier press must not survive a press that ends in a message.
-        enter(text("5"), text("10000"), text("5"), text("6"), text("0.5"));
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
         QVERIFY(!pressCompute().seen);
         QCOMPARE(list()->rowCount(), 3);
 
-        enter(inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]);
+        fillInputs(*window, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]});
         const ShownBox shown = pressCompute();
         QVERIFY(shown.seen);
         QVERIFY(shown.modal);
@@ -349,7 +340,7 @@ private slots:
             combo("cboRateStep")->setCurrentIndex(2);  // "1.0"
             control<QLineEdit>("txtLoanAmount")->setText(text("10000"));
         } else {
-            enter(text("5"), text("10000"), text("5%"), text("7"), text("1"));
+            fillInputs(*window, {text("5"), text("10000"), text("5%"), text("7"), text("1")});
         }
         const QStringList expected = texts({"Interest rate is 5%, monthly payment is $188.71",
                                             "Interest rate is 6%, monthly payment is $193.33",
@@ -367,11 +358,11 @@ private slots:
     void noLineIsCutShort()
     {
         // A press with short lines first, whose size the list must not keep.
-        enter(text("5"), text("10"), text("5"), text("6"), text("0.5"));
+        fillInputs(*window, {text("5"), text("10"), text("5"), text("6"), text("0.5")});
         QVERIFY(!pressCompute().seen);
         QTRY_VERIFY(control<QListView>("lstpaymentinfo")->visualRect(list()->index(0)).isValid());
         // The last line, which the list would measure alone, is shorter than some before it.
-        enter(text("1"), text("250,000"), text("4.5"), text("7"), text(".25"));
+        fillInputs(*window, {text("1"), text("250,000"), text("4.5"), text("7"), text(".25")});
         QVERIFY(!pressCompute().seen);
         QCOMPARE(list()->rowCount(), 11);
         auto *lines = control<QListView>("lstpaymentinfo");
@@ -389,7 +380,7 @@ private slots:
 
     void enterAndEscapePressNothing()
     {
-        enter(text("5"), text("10000"), text("5"), text("6"), text("0.5"));
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
         for (const char *name : {"cboYears", "txtLoanAmount", "cboFirstRate", "cboLastRate", "cboRateStep",
                                  "lstpaymentinfo"}) {
             auto *field = window->findChild<QWidget *>(text(name));
@@ -421,7 +412,7 @@ private slots:
 
     void millionLines()
     {
-        enter(text("30"), text("250000"), text("1"), text("10001"), text("0.01"));
+        fillInputs(*window, {text("30"), text("250000"), text("1"), text("10001"), text("0.01")});
         QVERIFY(!pressCompute().seen);
         QCOMPARE(list()->rowCount(), 1013804);
 

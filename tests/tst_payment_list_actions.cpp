@@ -3,11 +3,11 @@
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
+#include "window_inputs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -77,11 +77,7 @@ class TestPaymentListActions : public QObject
     void compute(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
                  const QString &rateStep)
     {
-        window->findChild<QComboBox *>(u"cboYears"_s)->setEditText(years);
-        window->findChild<QLineEdit *>(u"txtLoanAmount"_s)->setText(amount);
-        window->findChild<QComboBox *>(u"cboFirstRate"_s)->setEditText(firstRate);
-        window->findChild<QComboBox *>(u"cboLastRate"_s)->setEditText(lastRate);
-        window->findChild<QComboBox *>(u"cboRateStep"_s)->setEditText(rateStep);
+        fillInputs(*window, {years, amount, firstRate, lastRate, rateStep});
         window->findChild<QPushButton *>(u"cmdCalculate"_s)->click();
     }
 
