@@ -9,10 +9,8 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QListView>
-#include <QPointer>
 
 namespace {
 
@@ -24,29 +22,6 @@ QString tooManyToCopy()
     return QListView::tr("There are too many lines to copy at once (at most 2,000,000). "
                          "Export CSV… saves all of them to a file.");
 }
-
-// Closes the schedule windows when their main window closes; otherwise they would keep the
-// program running after its one real window has gone.
-class ScheduleWindowsCloser : public QObject
-{
-public:
-    explicit ScheduleWindowsCloser(QWidget *window)
-        : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // A window that is closed is hidden by the program; minimising hides it spontaneously.
-        if (event->type() == QEvent::Hide && !event->spontaneous()) {
-            for (ScheduleWindow *schedule : watched->findChildren<ScheduleWindow *>(Qt::FindDirectChildrenOnly))
-                schedule->close();
-        }
-        return false;
-    }
-};
 
 class PaymentListActions : public QObject
 {
@@ -77,8 +52,6 @@ public:
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 &PaymentListActions::updateEnabled);
         updateEnabled();
-
-        new ScheduleWindowsCloser(list->window());
     }
 
 private:

@@ -130,6 +130,18 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
     resize(tableWidth + 560, 560);
+
+    // Left open, schedule windows would keep the program running after its one real window has gone.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window that is closed is hidden by the program; minimising hides it spontaneously.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ScheduleWindow::selectedRowsText() const

@@ -14,7 +14,8 @@ class ScheduleModel;
 
 // A window of its own for the schedule of one line of the result list: the table of months with
 // yearly subtotals and totals beside a chart of the years. Its rows can be copied (tab-separated,
-// so they paste into a spreadsheet as cells), saved as CSV, printed or saved as PDF.
+// so they paste into a spreadsheet as cells), saved as CSV, printed or saved as PDF. Given a
+// parent window, it closes with it.
 class ScheduleWindow : public QWidget
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     // Each gives the failure when the file cannot be written.
     std::optional<SaveFailure> exportCsv(const QString &path) const;
     std::optional<SaveFailure> saveAsPdf(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void copySelectedRows() const;
