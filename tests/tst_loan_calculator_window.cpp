@@ -62,7 +62,7 @@ private:
     }
     QComboBox *combo(const char *name) const { return control<QComboBox>(name); }
     QPushButton *button(const char *name) const { return control<QPushButton>(name); }
-    PaymentListModel *list() const
+    PaymentListModel *paymentModel() const
     {
         return qobject_cast<PaymentListModel *>(control<QListView>("lstpaymentinfo")->model());
     }
@@ -70,8 +70,8 @@ private:
     QStringList shownLines() const
     {
         QStringList lines;
-        for (int row = 0; row < list()->rowCount(); ++row)
-            lines << list()->index(row).data().toString();
+        for (int row = 0; row < paymentModel()->rowCount(); ++row)
+            lines << paymentModel()->index(row).data().toString();
         return lines;
     }
 
@@ -148,8 +148,8 @@ private slots:
             QCOMPARE(combo(name)->currentIndex(), -1);
         }
         QVERIFY(control<QLineEdit>("txtLoanAmount")->text().isEmpty());
-        QCOMPARE(list()->rowCount(), 0);
-        QCOMPARE(list()->table(), nullptr);
+        QCOMPARE(paymentModel()->rowCount(), 0);
+        QCOMPARE(paymentModel()->table(), nullptr);
         QCOMPARE(QApplication::focusWidget(), combo("cboYears"));
     }
 
@@ -306,7 +306,7 @@ private slots:
         // Lines from an earlier press must not survive a press that ends in a message.
         fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
         QVERIFY(!pressCompute().seen);
-        QCOMPARE(list()->rowCount(), 3);
+        QCOMPARE(paymentModel()->rowCount(), 3);
 
         fillInputs(*window, {inputs[0], inputs[1], inputs[2], inputs[3], inputs[4]});
         const ShownBox shown = pressCompute();
@@ -318,8 +318,8 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::NoIcon);
         QCOMPARE(shown.standardButtons, QMessageBox::Ok);
         QCOMPARE(shown.buttonCount, 1);
-        QCOMPARE(list()->rowCount(), 0);
-        QCOMPARE(list()->table(), nullptr);
+        QCOMPARE(paymentModel()->rowCount(), 0);
+        QCOMPARE(paymentModel()->table(), nullptr);
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -347,8 +347,8 @@ private slots:
                                             "Interest rate is 7%, monthly payment is $198.01"});
         QVERIFY(!pressCompute().seen);
         QCOMPARE(shownLines(), expected);
-        QVERIFY(list()->table());
-        QCOMPARE(list()->table()->count(), 3);
+        QVERIFY(paymentModel()->table());
+        QCOMPARE(paymentModel()->table()->count(), 3);
 
         // A second press replaces the lines instead of adding to them.
         QVERIFY(!pressCompute().seen);
@@ -360,19 +360,19 @@ private slots:
         // A press with short lines first, whose size the list must not keep.
         fillInputs(*window, {text("5"), text("10"), text("5"), text("6"), text("0.5")});
         QVERIFY(!pressCompute().seen);
-        QTRY_VERIFY(control<QListView>("lstpaymentinfo")->visualRect(list()->index(0)).isValid());
+        QTRY_VERIFY(control<QListView>("lstpaymentinfo")->visualRect(paymentModel()->index(0)).isValid());
         // The last line, which the list would measure alone, is shorter than some before it.
         fillInputs(*window, {text("1"), text("250,000"), text("4.5"), text("7"), text(".25")});
         QVERIFY(!pressCompute().seen);
-        QCOMPARE(list()->rowCount(), 11);
+        QCOMPARE(paymentModel()->rowCount(), 11);
         auto *lines = control<QListView>("lstpaymentinfo");
-        QTRY_VERIFY(lines->visualRect(list()->index(0)).isValid());
+        QTRY_VERIFY(lines->visualRect(paymentModel()->index(0)).isValid());
         QStyleOptionViewItem option;
         option.initFrom(lines);
         option.font = lines->font();
         const QStyledItemDelegate measure;
-        for (int row = 0; row < list()->rowCount(); ++row) {
-            const QModelIndex index = list()->index(row);
+        for (int row = 0; row < paymentModel()->rowCount(); ++row) {
+            const QModelIndex index = paymentModel()->index(row);
             const int needed = measure.sizeHint(option, index).width();
             QVERIFY2(lines->visualRect(index).width() >= needed, qPrintable(index.data().toString()));
         }
@@ -390,7 +390,7 @@ private slots:
             QTest::keyClick(field, Qt::Key_Escape);
             QVERIFY2(window->isVisible(), name);
             QVERIFY2(QApplication::activeModalWidget() == nullptr, name);
-            QVERIFY2(list()->rowCount() == 0, name);
+            QVERIFY2(paymentModel()->rowCount() == 0, name);
         }
         // Enter keeps the typed texts out of the presets.
         QCOMPARE(combo("cboYears")->count(), 9);
@@ -414,16 +414,16 @@ private slots:
     {
         fillInputs(*window, {text("30"), text("250000"), text("1"), text("10001"), text("0.01")});
         QVERIFY(!pressCompute().seen);
-        QCOMPARE(list()->rowCount(), 1013804);
+        QCOMPARE(paymentModel()->rowCount(), 1013804);
 
         auto *lines = control<QListView>("lstpaymentinfo");
         lines->setFocus();
         QTest::keyClick(lines, Qt::Key_End);
         QCOMPARE(lines->currentIndex().row(), 1013803);
         QTRY_COMPARE(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
-        QCOMPARE(lines->currentIndex().data().toString(), list()->table()->line(1013803));
+        QCOMPARE(lines->currentIndex().data().toString(), paymentModel()->table()->line(1013803));
         QTest::keyClick(lines, Qt::Key_Up);
-        QCOMPARE(lines->selectionModel()->selectedIndexes(), QModelIndexList{list()->index(1013802)});
+        QCOMPARE(lines->selectionModel()->selectedIndexes(), QModelIndexList{paymentModel()->index(1013802)});
     }
 };
 

@@ -71,7 +71,7 @@ class TestPaymentListActions : public QObject
     std::unique_ptr<LoanCalculatorWindow> window;
     QTemporaryDir home;
 
-    QListView *list() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
+    QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
 
     void compute(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
@@ -89,8 +89,8 @@ class TestPaymentListActions : public QObject
     QRect lineRect(int row) const
     {
         // The list lays out its lines when it next paints; clicks need them now.
-        list()->doItemsLayout();
-        return list()->visualRect(list()->model()->index(row, 0));
+        listView()->doItemsLayout();
+        return listView()->visualRect(listView()->model()->index(row, 0));
     }
 
 private slots:
@@ -109,7 +109,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
-        QCOMPARE(list()->model()->rowCount(), 3);
+        QCOMPARE(listView()->model()->rowCount(), 3);
         QGuiApplication::clipboard()->clear();
     }
 
@@ -119,13 +119,13 @@ private slots:
     {
         const QStringList names{u"actCopy"_s, u"actCopyAll"_s, u"actExportCsv"_s, u"actShowSchedule"_s};
         const QStringList texts{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s};
-        QCOMPARE(list()->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(list()->actions().size(), names.size());
+        QCOMPARE(listView()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(listView()->actions().size(), names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
             QAction *found = action(names[i]);
             QVERIFY2(found, qPrintable(names[i]));
             QCOMPARE(found->text(), texts[i]);
-            QCOMPARE(list()->actions()[i], found);
+            QCOMPARE(listView()->actions()[i], found);
         }
         QCOMPARE(action(u"actCopy"_s)->shortcut(), QKeySequence(QKeySequence::Copy));
 
@@ -141,10 +141,10 @@ private slots:
 
     void copyThroughTheClipboard()
     {
-        list()->setFocus();
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, lineRect(2).center());
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, lineRect(0).center());
-        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        listView()->setFocus();
+        QTest::mouseClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(2).center());
+        QTest::mouseClick(listView()->viewport(), Qt::LeftButton, Qt::ControlModifier, lineRect(0).center());
+        QTest::keyClick(listView(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), threeLines[0] + u'\n' + threeLines[2]);
 
         action(u"actCopyAll"_s)->trigger();
@@ -162,7 +162,7 @@ private slots:
     {
         // 16,777,215 lines are listed at once, but not put on the clipboard.
         compute(u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s);
-        QCOMPARE(list()->model()->rowCount(), 16'777'215);
+        QCOMPARE(listView()->model()->rowCount(), 16'777'215);
         QGuiApplication::clipboard()->setText(u"before"_s);
         ModalAnswer answer;
         action(u"actCopyAll"_s)->trigger();
@@ -206,16 +206,16 @@ private slots:
         QFETCH(QString, how);
         // From 2 by 0.1 the eleventh rate is 2.999999 in single precision, shown as 3.
         compute(u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s);
-        const PaymentTable *table = qobject_cast<PaymentListModel *>(list()->model())->table();
-        list()->setFocus();
-        list()->setCurrentIndex(list()->model()->index(10, 0));
+        const PaymentTable *table = qobject_cast<PaymentListModel *>(listView()->model())->table();
+        listView()->setFocus();
+        listView()->setCurrentIndex(listView()->model()->index(10, 0));
         if (how == u"double-click") {
             // A real double-click begins with a click; QTest sends only the second half.
-            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
-            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
+            QTest::mouseClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
+            QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
         }
         else if (how == u"Enter")
-            QTest::keyClick(list(), Qt::Key_Return);
+            QTest::keyClick(listView(), Qt::Key_Return);
         else
             action(u"actShowSchedule"_s)->trigger();
 
@@ -234,9 +234,9 @@ private slots:
 
     void severalSchedulesCloseWithTheWindow()
     {
-        list()->setCurrentIndex(list()->model()->index(0, 0));
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
         action(u"actShowSchedule"_s)->trigger();
-        list()->setCurrentIndex(list()->model()->index(2, 0));
+        listView()->setCurrentIndex(listView()->model()->index(2, 0));
         action(u"actShowSchedule"_s)->trigger();
         const QList<ScheduleWindow *> open = scheduleWindows();
         QCOMPARE(open.size(), 2);
@@ -255,7 +255,7 @@ private slots:
     void longestSchedule()
     {
         compute(u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s);
-        list()->setCurrentIndex(list()->model()->index(0, 0));
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
         action(u"actShowSchedule"_s)->trigger();
         QCOMPARE(scheduleWindows().size(), 1);
         // 32,760 months, 2730 yearly subtotals and the totals.
@@ -266,8 +266,8 @@ private slots:
     {
         // The payments of 1e17 over 2730 years fit, but 1e19 cents do not fit the schedule's integers.
         compute(u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s);
-        QVERIFY(list()->model()->rowCount() > 0);
-        list()->setCurrentIndex(list()->model()->index(0, 0));
+        QVERIFY(listView()->model()->rowCount() > 0);
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
         ModalAnswer answer;
         action(u"actShowSchedule"_s)->trigger();
         QCOMPARE(answer.messageText, u"This loan is too large for a schedule in whole cents."_s);
