@@ -25,7 +25,8 @@ QVariant PaymentListModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags PaymentListModel::flags(const QModelIndex &index) const
 {
-    // Lines can be selected but not edited.
+    // The list model's own flags already make lines selectable and not editable. A line never has
+    // children: saying so lets views skip asking whether it has any.
     return QAbstractListModel::flags(index) | Qt::ItemNeverHasChildren;
 }
 
