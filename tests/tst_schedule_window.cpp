@@ -114,9 +114,12 @@ void TestScheduleWindow::copiesSelectedRowsAsCells()
 
 void TestScheduleWindow::chartOfTheYears()
 {
-    // 30 months: two full years and half a year.
-    const LoanSchedule schedule = scheduleOf(6.0f, 30, 10000.0);
-    ScheduleWindow window(schedule, us);
+    // 10000 over 30 months at 6%, two full years and half a year, worked by hand: a payment of
+    // 359.79, each month's interest half a percent of the balance rounded to the cent, and the
+    // last payment 359.76. The principal paid adds up to the amount lent.
+    const double interestPaid[] = {496.05, 260.34, 37.28};
+    const double principalPaid[] = {3821.43, 4057.14, 2121.43};
+    ScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), us);
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
     QCOMPARE(series.size(), 2);
     const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
@@ -128,12 +131,14 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(interest->count(), 3);
     QCOMPARE(principal->count(), 3);
     for (int year = 0; year < 3; ++year) {
-        QCOMPARE(interest->at(year), double(schedule.years()[std::size_t(year)].interest.count) / 100);
-        QCOMPARE(principal->at(year), double(schedule.years()[std::size_t(year)].principal.count) / 100);
+        QCOMPARE(interest->at(year), interestPaid[year]);
+        QCOMPARE(principal->at(year), principalPaid[year]);
     }
     // From the amount lent down to nothing at the end of the last year.
     QCOMPARE(balance->count(), 4);
     QCOMPARE(balance->at(0).y(), 10000.0);
+    QCOMPARE(balance->at(1).y(), 6178.57);
+    QCOMPARE(balance->at(2).y(), 2121.43);
     QCOMPARE(balance->at(3).y(), 0.0);
 }
 
