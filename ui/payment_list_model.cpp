@@ -23,13 +23,6 @@ QVariant PaymentListModel::data(const QModelIndex &index, int role) const
     return m_table->line(index.row());
 }
 
-Qt::ItemFlags PaymentListModel::flags(const QModelIndex &index) const
-{
-    // The list model's own flags already make lines selectable and not editable. A line never has
-    // children: saying so lets views skip asking whether it has any.
-    return QAbstractListModel::flags(index) | Qt::ItemNeverHasChildren;
-}
-
 void PaymentListModel::setTable(PaymentTable table)
 {
     beginResetModel();

@@ -17,7 +17,6 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // The table being shown, or null while the list is empty.
     const PaymentTable *table() const { return m_table ? &*m_table : nullptr; }

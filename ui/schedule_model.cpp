@@ -104,11 +104,6 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
-Qt::ItemFlags ScheduleModel::flags(const QModelIndex &index) const
-{
-    return QAbstractTableModel::flags(index) | Qt::ItemNeverHasChildren;
-}
-
 QString ScheduleModel::widestText(int column) const
 {
     if (column == NumberColumn) {
