@@ -3,6 +3,7 @@
 #include "payment_list_model.h"
 #include "window_inputs.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -54,6 +55,8 @@ class TestLoanCalculatorWindow : public QObject
 
 private:
     std::unique_ptr<LoanCalculatorWindow> window;
+    // Qt's own checks of the list's model, on every change a test makes.
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
 
     template<typename Control>
     Control *control(const char *name) const
@@ -126,11 +129,17 @@ private slots:
     void init()
     {
         window = std::make_unique<LoanCalculatorWindow>();
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            paymentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        modelTester.reset();
+        window.reset();
+    }
 
     void startUpState()
     {

@@ -5,6 +5,7 @@
 #include "schedule_window.h"
 #include "window_inputs.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +70,8 @@ class TestPaymentListActions : public QObject
     Q_OBJECT
 
     std::unique_ptr<LoanCalculatorWindow> window;
+    // Qt's own checks of the list's model, on every change a test makes.
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     QTemporaryDir home;
 
     QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
@@ -106,6 +109,8 @@ private slots:
     void init()
     {
         window = std::make_unique<LoanCalculatorWindow>();
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            window->paymentList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
@@ -113,7 +118,11 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        modelTester.reset();
+        window.reset();
+    }
 
     void actionsInTheListsMenu()
     {

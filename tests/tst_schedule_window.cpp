@@ -4,6 +4,7 @@
 #include "schedule_window.h"
 
 #include <QAbstractBarSeries>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -27,6 +28,19 @@ LoanSchedule scheduleOf(float rate, int months, double amount)
 {
     return std::get<LoanSchedule>(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
 }
+
+// A schedule window whose table's model Qt's own model checks go over as it is made.
+class CheckedScheduleWindow : public ScheduleWindow
+{
+public:
+    CheckedScheduleWindow(LoanSchedule schedule, const QLocale &locale)
+        : ScheduleWindow(std::move(schedule), locale)
+    {
+    }
+
+private:
+    QAbstractItemModelTester m_modelTester{table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest};
+};
 
 QStringList rowTexts(const QAbstractItemModel &model, int row)
 {
@@ -82,7 +96,7 @@ void TestScheduleWindow::rowsAsShown()
     QFETCH(QLocale, locale);
     QFETCH(QList<QStringList>, rows);
 
-    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), locale);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), locale);
     QCOMPARE(window.objectName(), u"frmSchedule"_s);
     QCOMPARE(window.windowTitle(), u"Schedule at 12% - Loan Tarnwick"_s);
     const QAbstractItemModel &model = *window.table()->model();
@@ -97,7 +111,7 @@ void TestScheduleWindow::rowsAsShown()
 
 void TestScheduleWindow::copiesSelectedRowsAsCells()
 {
-    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableView *table = window.table();
@@ -119,7 +133,7 @@ void TestScheduleWindow::chartOfTheYears()
     // last payment 359.76. The principal paid adds up to the amount lent.
     const double interestPaid[] = {496.05, 260.34, 37.28};
     const double principalPaid[] = {3821.43, 4057.14, 2121.43};
-    ScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), us);
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
     QCOMPARE(series.size(), 2);
     const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
@@ -146,7 +160,7 @@ void TestScheduleWindow::exportsCsv()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
-    ScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
     QCOMPARE(window.exportCsv(path), std::nullopt);
     // Plain numbers whatever the regional format.
     QCOMPARE(readCsvFile(path),
@@ -163,7 +177,7 @@ void TestScheduleWindow::savesPdf()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.pdf"_s);
     // 30 years: 391 lines of table, several pages after the chart.
-    ScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.saveAsPdf(path), std::nullopt);
@@ -182,7 +196,7 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/schedule.pdf"_s);
-    ScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
     const std::optional<SaveFailure> failure = window.saveAsPdf(path);
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
@@ -192,7 +206,7 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
 
 void TestScheduleWindow::longestLoan()
 {
-    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QAbstractItemModel &model = *window.table()->model();
