@@ -2,6 +2,7 @@
 #include "payment_request.h"
 #include "payment_list_model.h"
 #include "window_inputs.h"
+#include "windows_left.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -139,6 +140,7 @@ private slots:
     {
         modelTester.reset();
         window.reset();
+        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
     }
 
     void startUpState()

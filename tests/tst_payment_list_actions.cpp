@@ -4,6 +4,7 @@
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "window_inputs.h"
+#include "windows_left.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -122,6 +123,7 @@ private slots:
     {
         modelTester.reset();
         window.reset();
+        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
     }
 
     void actionsInTheListsMenu()

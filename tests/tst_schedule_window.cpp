@@ -2,6 +2,7 @@
 #include "monthly_payment.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
+#include "windows_left.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
@@ -57,6 +58,7 @@ class TestScheduleWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void rowsAsShown_data();
     void rowsAsShown();
     void copiesSelectedRowsAsCells();
@@ -66,6 +68,11 @@ private slots:
     void pdfFailureLeavesNoFile();
     void longestLoan();
 };
+
+void TestScheduleWindow::cleanup()
+{
+    QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
+}
 
 void TestScheduleWindow::rowsAsShown_data()
 {
