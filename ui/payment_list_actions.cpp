@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QListView>
 
@@ -17,24 +18,20 @@ namespace {
 // More lines than this would make a clipboard of hundreds of megabytes; the CSV export takes any number.
 constexpr qsizetype mostLinesToCopy = 2'000'000;
 
-QString tooManyToCopy()
-{
-    return QListView::tr("There are too many lines to copy at once (at most 2,000,000). "
-                         "Export CSV… saves all of them to a file.");
-}
-
 class PaymentListActions : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(PaymentListActions)
+
 public:
     PaymentListActions(QListView *list, PaymentListModel *model)
         : QObject(list)
         , m_list(list)
         , m_model(model)
     {
-        m_copy = add("actCopy", QListView::tr("Copy"), QKeySequence::Copy);
-        m_copyAll = add("actCopyAll", QListView::tr("Copy All"));
-        m_exportCsv = add("actExportCsv", QListView::tr("Export CSV…"));
-        m_showSchedule = add("actShowSchedule", QListView::tr("Show Schedule…"));
+        m_copy = add("actCopy", tr("Copy"), QKeySequence::Copy);
+        m_copyAll = add("actCopyAll", tr("Copy All"));
+        m_exportCsv = add("actExportCsv", tr("Export CSV…"));
+        m_showSchedule = add("actShowSchedule", tr("Show Schedule…"));
         connect(m_copy, &QAction::triggered, this, &PaymentListActions::copySelected);
         connect(m_copyAll, &QAction::triggered, this, &PaymentListActions::copyAll);
         connect(m_exportCsv, &QAction::triggered, this, &PaymentListActions::exportCsv);
@@ -76,7 +73,8 @@ private:
         if (!table || runs.isEmpty())
             return;
         if (totalRows(runs) > mostLinesToCopy) {
-            showProblem(m_list->window(), tooManyToCopy());
+            showProblem(m_list->window(), tr("There are too many lines to copy at once (at most 2,000,000). "
+                                             "Export CSV… saves all of them to a file."));
             return;
         }
         QString text;
@@ -103,8 +101,8 @@ private:
         const PaymentTable *table = m_model->table();
         if (!table)
             return;
-        const QString path = askSavePath(m_list->window(), QListView::tr("Export CSV"), QStringLiteral("payments.csv"),
-                                         QListView::tr("CSV files (*.csv);;All files (*)"));
+        const QString path = askSavePath(m_list->window(), tr("Export CSV"), QStringLiteral("payments.csv"),
+                                         tr("CSV files (*.csv);;All files (*)"));
         if (path.isEmpty())
             return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);

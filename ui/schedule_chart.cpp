@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 #include <QStackedBarSeries>
@@ -13,6 +14,12 @@
 #include <array>
 
 namespace {
+
+// The translation context of the chart's texts.
+struct ScheduleChart
+{
+    Q_DECLARE_TR_FUNCTIONS(ScheduleChart)
+};
 
 // Chart values are for the eye only, so a double of the currency unit will do.
 double units(Cents cents)
@@ -40,10 +47,10 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
-    auto *interest = new QBarSet(QChart::tr("Interest"));
-    auto *principal = new QBarSet(QChart::tr("Principal"));
+    auto *interest = new QBarSet(ScheduleChart::tr("Interest"));
+    auto *principal = new QBarSet(ScheduleChart::tr("Principal"));
     auto *balance = new QLineSeries;
-    balance->setName(QChart::tr("Balance at year end"));
+    balance->setName(ScheduleChart::tr("Balance at year end"));
     const std::vector<ScheduleFigures> &years = schedule.years();
     QList<qreal> interestValues, principalValues;
     QList<QPointF> balancePoints;
@@ -80,20 +87,20 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     for (qsizetype year = step == 1 ? 1 : step; year <= qsizetype(years.size()); year += step)
         yearAxis->append(locale.toString(year), qreal(year - 1));
     yearAxis->setRange(-0.5, qreal(years.size()) - 0.5);
-    yearAxis->setTitleText(QChart::tr("Year"));
+    yearAxis->setTitleText(ScheduleChart::tr("Year"));
     yearAxis->setGridLineVisible(false);
     chart->addAxis(yearAxis, Qt::AlignBottom);
     bars->attachAxis(yearAxis);
     balance->attachAxis(yearAxis);
 
     auto *paidAxis = new QValueAxis;
-    paidAxis->setTitleText(QChart::tr("Paid in the year"));
+    paidAxis->setTitleText(ScheduleChart::tr("Paid in the year"));
     paidAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(paidAxis, Qt::AlignLeft);
     bars->attachAxis(paidAxis);
 
     auto *balanceAxis = new QValueAxis;
-    balanceAxis->setTitleText(QChart::tr("Balance"));
+    balanceAxis->setTitleText(ScheduleChart::tr("Balance"));
     balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
     balanceAxis->setGridLineVisible(false);
     chart->addAxis(balanceAxis, Qt::AlignRight);

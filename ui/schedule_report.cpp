@@ -2,6 +2,7 @@
 
 #include "schedule_model.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,6 +11,12 @@
 #include <array>
 
 namespace {
+
+// The translation context of the printout's own texts.
+struct ScheduleReport
+{
+    Q_DECLARE_TR_FUNCTIONS(ScheduleReport)
+};
 
 // Shares of the page width for the number column and the four money columns.
 constexpr std::array<qreal, ScheduleModel::ColumnCount> columnShares{0.12, 0.22, 0.22, 0.22, 0.22};
@@ -98,7 +105,7 @@ void printScheduleReport(QPagedPaintDevice &device, const ScheduleModel &model, 
     const auto paintFooter = [&](int pageNumber) {
         painter.setFont(plain);
         painter.drawText(QRectF(page.left(), page.bottom() - rowHeight, page.width(), rowHeight), Qt::AlignCenter,
-                         QObject::tr("Page %1 of %2").arg(pageNumber).arg(pages));
+                         ScheduleReport::tr("Page %1 of %2").arg(pageNumber).arg(pages));
     };
 
     int row = 0;
