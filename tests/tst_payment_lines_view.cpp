@@ -3,7 +3,9 @@
 #include "loan_calculator_window.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
+#include "windows_left.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
@@ -47,6 +49,8 @@ class TestPaymentLinesView : public QObject
     Q_OBJECT
 
     std::unique_ptr<LoanCalculatorWindow> window;
+    // Qt's own checks of the list's model, on every change a test makes.
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
 
     PaymentLinesView *lines() const { return window->findChild<PaymentLinesView *>(u"lstpaymentinfo"_s); }
     QModelIndex row(int number) const { return lines()->model()->index(number, 0); }
@@ -78,11 +82,18 @@ private slots:
     void init()
     {
         window = std::make_unique<LoanCalculatorWindow>();
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            window->paymentList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        modelTester.reset();
+        window.reset();
+        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
+    }
 
     void keys_data()
     {
