@@ -49,7 +49,9 @@ class TestPaymentLinesView : public QObject
     Q_OBJECT
 
     std::unique_ptr<LoanCalculatorWindow> window;
-    // Qt's own checks of the list's model, on every change a test makes.
+    // Qt's own checks of the list's model, on every change a test makes. The tests of the
+    // 16,777,215-line table drop them: they walk every row, which takes seconds (a minute under the
+    // sanitizers), and find nothing there that the smaller tables do not.
     std::unique_ptr<QAbstractItemModelTester> modelTester;
 
     PaymentLinesView *lines() const { return window->findChild<PaymentLinesView *>(u"lstpaymentinfo"_s); }
@@ -218,6 +220,7 @@ private slots:
     void longLinesScrollSideways()
     {
         // The line of the highest rate is wider than the list: the horizontal bar reaches its end.
+        modelTester.reset();
         const PaymentTable &table = show(everyWholeRate);
         const QModelIndex last = row(everyWholeRateLines - 1);
         QStyleOptionViewItem option;
@@ -279,6 +282,7 @@ private slots:
 
     void largestTable()
     {
+        modelTester.reset();
         const PaymentTable &table = show(everyWholeRate);
         QCOMPARE(lines()->model()->rowCount(), everyWholeRateLines);
         QScrollBar *vertical = lines()->verticalScrollBar();

@@ -71,7 +71,9 @@ class TestPaymentListActions : public QObject
     Q_OBJECT
 
     std::unique_ptr<LoanCalculatorWindow> window;
-    // Qt's own checks of the list's model, on every change a test makes.
+    // Qt's own checks of the list's model, on every change a test makes. The tests of the
+    // 16,777,215-line table drop them: they walk every row, which takes seconds (a minute under the
+    // sanitizers), and find nothing there that the smaller tables do not.
     std::unique_ptr<QAbstractItemModelTester> modelTester;
     QTemporaryDir home;
 
@@ -172,6 +174,7 @@ private slots:
     void tooManyLinesToCopy()
     {
         // 16,777,215 lines are listed at once, but not put on the clipboard.
+        modelTester.reset();
         compute(u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s);
         QCOMPARE(listView()->model()->rowCount(), 16'777'215);
         QGuiApplication::clipboard()->setText(u"before"_s);
