@@ -2,25 +2,16 @@
 
 #include "csv_record.h"
 
-#include <QSaveFile>
+#include "whole_file.h"
 
 std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
                                         const std::function<QStringList(qsizetype)> &record)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure{path, file.errorString()};
-
+    WholeFile file(path);
+    if (std::optional<SaveFailure> failure = file.begin())
+        return failure;
     bool written = file.write(csvRecord(header)) >= 0;
     for (qsizetype i = 0; written && i < count; ++i)
         written = file.write(csvRecord(record(i))) >= 0;
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return SaveFailure{path, reason};
-    }
-    // The last buffered bytes are written here, and the file takes its name only if they all were.
-    if (!file.commit())
-        return SaveFailure{path, file.errorString()};
-    return std::nullopt;
+    return file.commit();
 }

@@ -8,6 +8,7 @@
 #include "schedule_model.h"
 #include "schedule_report.h"
 #include "selected_rows.h"
+#include "whole_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -200,10 +200,9 @@ void ScheduleWindow::paintReport(QPagedPaintDevice &device)
 
 std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
 {
-    // Written through a QSaveFile, so that a failure leaves no half-written file behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SaveFailure{path, file.errorString()};
+    WholeFile file(path);
+    if (std::optional<SaveFailure> failure = file.begin())
+        return failure;
     {
         QPdfWriter writer(&file);
         writer.setTitle(windowTitle());
@@ -214,9 +213,7 @@ std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         paintReport(writer);
     }
-    if (!file.commit())
-        return SaveFailure{path, file.errorString()};
-    return std::nullopt;
+    return file.commit();
 }
 
 void ScheduleWindow::askAndSaveAsPdf()
