@@ -1,17 +1,35 @@
 #include "csv_file.h"
 
+#include "chunks_in_order.h"
 #include "csv_record.h"
-
 #include "whole_file.h"
 
+namespace {
+
+// About a third of a megabyte of a payment table's records: a few milliseconds of work each, so
+// that Cancel takes effect at once.
+constexpr qsizetype recordsPerChunk = 4096;
+
+} // namespace
+
 std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
-                                        const std::function<QStringList(qsizetype)> &record)
+                                        const std::function<QStringList(qsizetype)> &record, WorkProgress &progress)
 {
     WholeFile file(path);
     if (std::optional<SaveFailure> failure = file.begin())
         return failure;
-    bool written = file.write(csvRecord(header)) >= 0;
-    for (qsizetype i = 0; written && i < count; ++i)
-        written = file.write(csvRecord(record(i))) >= 0;
+    progress.setTotal(count);
+    file.write(csvRecord(header));
+    const auto records = [&record](qsizetype first, qsizetype end) {
+        QByteArray bytes;
+        for (qsizetype i = first; i < end; ++i)
+            bytes += csvRecord(record(i));
+        return bytes;
+    };
+    const auto write = [&file](const QByteArray &bytes) { return file.write(bytes) == bytes.size(); };
+    takeChunksInOrder<QByteArray>(count, recordsPerChunk, records, write, progress);
+    // Cancelled, the file goes with its temporary file, and the target stays as it was.
+    if (progress.cancelled())
+        return std::nullopt;
     return file.commit();
 }

@@ -4,10 +4,10 @@
 #include "payment_table.h"
 #include "plain_numbers.h"
 
-std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path)
+std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, WorkProgress &progress)
 {
     const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line")};
     return writeCsvFile(path, header, table.count(), [&table](qsizetype i) {
         return QStringList{plainRate(table.rate(i)), plainCents(wholeCents(table.payment(i))), table.line(i)};
-    });
+    }, progress);
 }

@@ -4,7 +4,7 @@
 #include "loan_schedule.h"
 #include "plain_numbers.h"
 
-std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path)
+std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, WorkProgress &progress)
 {
     const QStringList header{QStringLiteral("payment number"), QStringLiteral("payment"), QStringLiteral("interest"),
                              QStringLiteral("principal"), QStringLiteral("balance")};
@@ -24,5 +24,5 @@ std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QS
         }
         return QStringList{label, plainCents(line.figures.payment), plainCents(line.figures.interest),
                            plainCents(line.figures.principal), plainCents(line.figures.balance)};
-    });
+    }, progress);
 }

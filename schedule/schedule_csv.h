@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save_failure.h"
+#include "work_progress.h"
 
 #include <QString>
 
@@ -9,5 +10,6 @@
 class LoanSchedule;
 
 // Writes a schedule as a CSV file: one record per line of the schedule, each month, each year's
-// subtotal, and the totals. Gives the failure when the file cannot be written.
-std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path);
+// subtotal, and the totals. Gives the failure when the file cannot be written; cancelled through
+// `progress`, it leaves the file as it was.
+std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, WorkProgress &progress);

@@ -38,6 +38,8 @@ private slots:
     void failureLeavesNoFile_data();
     void failureLeavesNoFile();
     void replacesWholeFile();
+    void manyRecordsInOrder();
+    void cancelMidWay();
 };
 
 void TestCsv::record_data()
@@ -85,7 +87,9 @@ void TestCsv::paymentTableReadsBack()
     const QString path = dir.filePath(u"payments.csv"_s);
     // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole.
     const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.0, QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(exportPaymentTable(table, path), std::nullopt);
+    WorkProgress progress;
+    QCOMPARE(exportPaymentTable(table, path, progress), std::nullopt);
+    QCOMPARE(progress.done(), 3);
 
     const Records expected{
         {u"rate"_s, u"monthly payment"_s, u"line"_s},
@@ -101,7 +105,8 @@ void TestCsv::scheduleReadsBack()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
     const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0)));
-    QCOMPARE(exportSchedule(schedule, path), std::nullopt);
+    WorkProgress progress;
+    QCOMPARE(exportSchedule(schedule, path, progress), std::nullopt);
 
     const std::optional<Records> records = readCsvFile(path);
     QVERIFY(records);
@@ -141,8 +146,9 @@ void TestCsv::failureLeavesNoFile()
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
     const QString path = dir.filePath(relativePath);
 
+    WorkProgress progress;
     const std::optional<SaveFailure> failure =
-        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; });
+        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress);
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
     // The system's own reason.
@@ -161,10 +167,57 @@ void TestCsv::replacesWholeFile()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older and much longer file\r\n\r\n\r\n\r\n");
     }
-    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }),
+    WorkProgress progress;
+    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress),
              std::nullopt);
     QCOMPARE(readCsvFile(path), (Records{{u"n"_s}, {u"0"_s}, {u"1"_s}}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.csv"_s});
+}
+
+void TestCsv::manyRecordsInOrder()
+{
+    // Many chunks, worded on several threads, the last one short.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.csv"_s);
+    constexpr qsizetype count = 100'003;
+    WorkProgress progress;
+    QCOMPARE(writeCsvFile(path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress),
+             std::nullopt);
+    QCOMPARE(progress.done(), count);
+    const std::optional<Records> records = readCsvFile(path);
+    QVERIFY(records);
+    QCOMPARE(records->size(), 1 + count);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (records->at(1 + i) != QStringList{QString::number(i)})
+            QFAIL(qPrintable(u"record %1 reads %2"_s.arg(i).arg(records->at(1 + i).join(u','))));
+    }
+}
+
+void TestCsv::cancelMidWay()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"out.csv"_s);
+    const QByteArray old = "the old file\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    // The user cancels while the records are being worded, halfway through.
+    constexpr qsizetype count = 200'000;
+    WorkProgress progress;
+    const std::optional<SaveFailure> failure =
+        writeCsvFile(path, {u"n"_s}, count, [&progress](qsizetype i) {
+            if (i == count / 2)
+                progress.cancel();
+            return QStringList{QString::number(i)};
+        }, progress);
+    QCOMPARE(failure, std::nullopt);
+    QVERIFY(progress.done() < count);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"out.csv"_s});
 }
 
 QTEST_APPLESS_MAIN(TestCsv)

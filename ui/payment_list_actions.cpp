@@ -106,7 +106,8 @@ private:
         if (path.isEmpty())
             return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const std::optional<SaveFailure> failure = exportPaymentTable(*table, path);
+        WorkProgress progress;
+        const std::optional<SaveFailure> failure = exportPaymentTable(*table, path, progress);
         QGuiApplication::restoreOverrideCursor();
         if (failure)
             showProblem(m_list->window(), messageOf(*failure));

@@ -167,7 +167,8 @@ void ScheduleWindow::copySelectedRows() const
 
 std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path) const
 {
-    return exportSchedule(m_model->schedule(), path);
+    WorkProgress progress;
+    return exportSchedule(m_model->schedule(), path, progress);
 }
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
