@@ -16,6 +16,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -33,7 +35,7 @@ const QStringList threeLines{u"Interest rate is 5%, monthly payment is $188.71"_
                              u"Interest rate is 6%, monthly payment is $193.33"_s};
 
 // Answers the next modal dialog from a timer, while the action that opened it waits: a file
-// dialog gets `path`, a message box is read and closed.
+// dialog gets `path` (and Yes to replacing it), a message box is read and closed.
 class ModalAnswer : public QObject
 {
 public:
@@ -52,12 +54,24 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             dialog->selectFile(m_path);
+            // For a file that exists, accept() asks whether to replace it, while this timer waits.
+            if (QFile::exists(m_path))
+                QTimer::singleShot(10, this, &ModalAnswer::replace);
             static_cast<QDialog *>(dialog)->accept();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             messageText = box->text();
             box->button(QMessageBox::Ok)->click();
             m_timer.stop();
         }
+    }
+
+    void replace()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTimer::singleShot(10, this, &ModalAnswer::replace);
     }
 
     QString m_path;
@@ -91,6 +105,9 @@ class TestPaymentListActions : public QObject
     {
         return window->findChildren<ScheduleWindow *>(u"frmSchedule"_s, Qt::FindDirectChildrenOnly);
     }
+
+    // Copies and exports run off the window's thread; this waits until the one started is over.
+    void waitForWork() const { QTRY_VERIFY(!window->findChild<QObject *>(u"backgroundWork"_s)); }
 
     QRect lineRect(int row) const
     {
@@ -158,10 +175,12 @@ private slots:
         QTest::mouseClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(2).center());
         QTest::mouseClick(listView()->viewport(), Qt::LeftButton, Qt::ControlModifier, lineRect(0).center());
         QTest::keyClick(listView(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), threeLines[0] + u'\n' + threeLines[2]);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), threeLines[0] + u'\n' + threeLines[2]);
+        waitForWork();
 
         action(u"actCopyAll"_s)->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), threeLines.join(u'\n'));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), threeLines.join(u'\n'));
+        waitForWork();
 
         // In a field, Ctrl+C is the field's own copy.
         auto *amount = window->findChild<QLineEdit *>(u"txtLoanAmount"_s);
@@ -184,12 +203,73 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
+    // Before the tests whose file dialog visits /proc: a dialog left there reads its files,
+    // some of which never end, while this test's dialog waits for the question to replace.
+    void longExportCancelled_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel clicked") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void longExportCancelled()
+    {
+        QFETCH(bool, byEscape);
+        // 1,013,804 lines: seconds of work.
+        compute(u"30"_s, u"250000"_s, u"1"_s, u"10001"_s, u"0.01"_s);
+        QCOMPARE(listView()->model()->rowCount(), 1'013'804);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"payments.csv"_s);
+        const QByteArray old = "the old file\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        listView()->setFocus();
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
+        {
+            ModalAnswer answer(path);
+            action(u"actExportCsv"_s)->trigger();
+        }
+        // Return on the list opens a schedule; typed during the export, it does nothing, then or later.
+        QTest::keyClick(listView(), Qt::Key_Return);
+
+        // The progress dialog shows after a moment, over the window, and its bar moves.
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = window->findChild<QProgressDialog *>(u"dlgWorkProgress"_s)) && progress->isVisible());
+        QCOMPARE(progress->windowModality(), Qt::WindowModal);
+        const auto *bar = progress->findChild<QProgressBar *>();
+        QTRY_VERIFY(bar->value() > 0);
+        // Return in the dialog does not cancel the work.
+        QTest::keyClick(progress, Qt::Key_Return);
+        QVERIFY(window->findChild<QObject *>(u"backgroundWork"_s));
+
+        if (byEscape)
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            QTest::mouseClick(progress->findChild<QPushButton *>(u"cmdCancelWork"_s), Qt::LeftButton);
+        waitForWork();
+        QVERIFY(scheduleWindows().isEmpty());
+        QVERIFY(!window->findChild<QProgressDialog *>());
+        // The old file is as it was, and no temporary file is left.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{u"payments.csv"_s});
+        // The window takes input again.
+        QTest::keyClick(listView(), Qt::Key_Return);
+        QCOMPARE(scheduleWindows().size(), 1);
+    }
+
     void exportCsv()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"payments.csv"_s);
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
+        waitForWork();
         QVERIFY(answer.messageText.isEmpty());
         QCOMPARE(readCsvFile(path), (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s},
                                              {u"5"_s, u"188.71"_s, threeLines[0]},
@@ -203,6 +283,7 @@ private slots:
         const QString path = u"/proc/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
+        QTRY_VERIFY(!answer.messageText.isEmpty());
         QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})), qPrintable(answer.messageText));
         QVERIFY(!QFile::exists(path));
     }

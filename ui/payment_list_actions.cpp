@@ -1,5 +1,7 @@
 #include "payment_list_actions.h"
 
+#include "background_work.h"
+#include "chunks_in_order.h"
 #include "named_action.h"
 #include "payment_list_model.h"
 #include "payment_table_csv.h"
@@ -17,6 +19,31 @@ namespace {
 
 // More lines than this would make a clipboard of hundreds of megabytes; the CSV export takes any number.
 constexpr qsizetype mostLinesToCopy = 2'000'000;
+
+// The lines of the runs, one a line, worded on every core; nothing when cancelled.
+std::optional<QString> linesOf(const PaymentTable &table, const QList<RowRun> &runs, WorkProgress &progress)
+{
+    constexpr qsizetype linesPerChunk = 4096;
+    progress.setTotal(totalRows(runs));
+    QString text;
+    for (const RowRun &run : runs) {
+        const auto lines = [&table, &run](qsizetype first, qsizetype end) {
+            QString chunk;
+            for (qsizetype i = first; i < end; ++i)
+                chunk += table.line(run.first + i) + u'\n';
+            return chunk;
+        };
+        const auto append = [&text](const QString &chunk) {
+            text += chunk;
+            return true;
+        };
+        if (!takeChunksInOrder<QString>(run.last - run.first + 1, linesPerChunk, lines, append, progress))
+            return std::nullopt;
+    }
+    // Lines are separated, not ended, by a line break.
+    text.chop(1);
+    return text;
+}
 
 class PaymentListActions : public QObject
 {
@@ -77,15 +104,14 @@ private:
                                              "Export CSV… saves all of them to a file."));
             return;
         }
-        QString text;
-        for (const RowRun &run : runs) {
-            for (int row = run.first; row <= run.last; ++row) {
-                if (!text.isEmpty())
-                    text += u'\n';
-                text += table->line(row);
-            }
-        }
-        QGuiApplication::clipboard()->setText(text);
+        // The text is built off the window's thread, and put on the clipboard on it.
+        runInBackground(
+            m_list->window(), tr("Copying lines…"),
+            [table = *table, runs](WorkProgress &progress) { return linesOf(table, runs, progress); },
+            [](const std::optional<QString> &text) {
+                if (text)
+                    QGuiApplication::clipboard()->setText(*text);
+            });
     }
 
     void copySelected() { copyRuns(selectedRowRuns(*m_list->selectionModel())); }
@@ -105,12 +131,14 @@ private:
                                          tr("CSV files (*.csv);;All files (*)"));
         if (path.isEmpty())
             return;
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        WorkProgress progress;
-        const std::optional<SaveFailure> failure = exportPaymentTable(*table, path, progress);
-        QGuiApplication::restoreOverrideCursor();
-        if (failure)
-            showProblem(m_list->window(), messageOf(*failure));
+        QWidget *window = m_list->window();
+        runInBackground(
+            window, tr("Exporting CSV…"),
+            [table = *table, path](WorkProgress &progress) { return exportPaymentTable(table, path, progress); },
+            [window](const std::optional<SaveFailure> &failure) {
+                if (failure)
+                    showProblem(window, messageOf(*failure));
+            });
     }
 
     void showCurrentSchedule() { showSchedule(m_list->currentIndex().row()); }

@@ -65,10 +65,10 @@ struct TablePainter
 
 } // namespace
 
-void printScheduleReport(QPagedPaintDevice &device, const ScheduleModel &model, const QString &heading, const QString &summary,
-                         const std::function<void(QPainter &, const QRectF &)> &paintChart)
+bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleModel &model, const QString &heading,
+                         const QString &summary, const std::function<void(QPainter &, const QRectF &)> &paintChart,
+                         WorkProgress &progress)
 {
-    QPainter painter(&device);
     // Device pixels, with the origin at the top left of the printable area.
     const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
 
@@ -101,6 +101,8 @@ void printScheduleReport(QPagedPaintDevice &device, const ScheduleModel &model, 
     const int rowsPerPage = std::max(1, int((tableBottom - page.top()) / rowHeight) - 1);
     const int rows = model.rowCount();
     const int pages = 1 + (std::max(0, rows - rowsOnFirstPage) + rowsPerPage - 1) / rowsPerPage;
+    progress.setTotal(rows);
+    int rowsCounted = 0;
 
     const auto paintFooter = [&](int pageNumber) {
         painter.setFont(plain);
@@ -118,6 +120,10 @@ void printScheduleReport(QPagedPaintDevice &device, const ScheduleModel &model, 
     }
     while (row < rows) {
         if (rowsLeftOnPage == 0) {
+            if (progress.cancelled())
+                return false;
+            progress.advance(row - rowsCounted);
+            rowsCounted = row;
             paintFooter(pageNumber++);
             device.newPage();
             top = page.top();
@@ -130,4 +136,5 @@ void printScheduleReport(QPagedPaintDevice &device, const ScheduleModel &model, 
         --rowsLeftOnPage;
     }
     paintFooter(pageNumber);
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "schedule_window.h"
 
 #include "application_title.h"
+#include "background_work.h"
 #include "named_action.h"
 #include "schedule_csv.h"
 #include "save_prompts.h"
@@ -16,6 +17,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -176,62 +178,124 @@ QString ScheduleWindow::suggestedName(const QString &extension) const
     return tr("Schedule at %1%").arg(m_model->wording().rateText(m_model->schedule().annualRatePercent())) + extension;
 }
 
+void ScheduleWindow::showFailure(const std::optional<SaveFailure> &failure)
+{
+    if (failure)
+        showProblem(this, messageOf(*failure));
+}
+
 void ScheduleWindow::askAndExportCsv()
 {
     const QString path = askSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")),
                                      tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (const std::optional<SaveFailure> failure = exportCsv(path))
-        showProblem(this, messageOf(*failure));
+    runInBackground(
+        this, tr("Exporting CSV…"),
+        [schedule = m_model->schedule(), path](WorkProgress &progress) { return exportSchedule(schedule, path, progress); },
+        [this](const std::optional<SaveFailure> &failure) { showFailure(failure); });
 }
 
-void ScheduleWindow::paintReport(QPagedPaintDevice &device)
+ScheduleWindow::ReportPainter ScheduleWindow::reportPainter() const
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    printScheduleReport(device, *m_model, windowTitle(), m_summary, [this](QPainter &painter, const QRectF &target) {
+    // The chart is a widget's scene, which only the window's thread may draw, so it is recorded
+    // here as a picture, which the report's thread plays onto the page.
+    const QRectF source = m_chart->chart()->sceneBoundingRect();
+    auto chart = std::make_shared<QPicture>();
+    {
+        QPainter recorder(chart.get());
+        m_chart->scene()->render(&recorder, QRectF(QPointF(0, 0), source.size()), source);
+    }
+    const auto paintChart = [chart, source](QPainter &painter, const QRectF &target) {
         // The chart keeps its shape on paper, centred in the space it is given.
-        const QRectF source = m_chart->chart()->sceneBoundingRect();
         const QSizeF size = source.size().scaled(target.size(), Qt::KeepAspectRatio);
-        const QRectF centred(target.center() - QPointF(size.width(), size.height()) / 2, size);
-        m_chart->scene()->render(&painter, centred, source);
-    });
-    QApplication::restoreOverrideCursor();
+        painter.save();
+        painter.translate(target.center() - QPointF(size.width(), size.height()) / 2);
+        painter.scale(size.width() / source.width(), size.height() / source.height());
+        painter.drawPicture(0, 0, *chart);
+        painter.restore();
+    };
+    // The report works from copies, so that it needs nothing of the window while it runs.
+    return [schedule = m_model->schedule(), locale = m_locale, heading = windowTitle(), summary = m_summary,
+            paintChart](QPainter &painter, QPagedPaintDevice &device, WorkProgress &progress) {
+        const ScheduleModel model(schedule, locale);
+        return printScheduleReport(painter, device, model, heading, summary, paintChart, progress);
+    };
 }
 
-std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
+QPageLayout ScheduleWindow::pdfPageLayout() const
+{
+    const bool letter = m_locale.measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+std::optional<SaveFailure> ScheduleWindow::writePdf(const QString &path, const QString &title, const QPageLayout &layout,
+                                                    const ReportPainter &paintReport, WorkProgress &progress)
 {
     WholeFile file(path);
     if (std::optional<SaveFailure> failure = file.begin())
         return failure;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(windowTitle());
+        writer.setTitle(title);
         writer.setCreator(applicationTitle);
         writer.setResolution(300);
-        const bool letter = m_locale.measurementSystem() == QLocale::ImperialUSSystem;
-        writer.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        paintReport(writer);
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        // Cancelled, the file goes with its temporary file, and the target stays as it was.
+        if (!paintReport(painter, writer, progress))
+            return std::nullopt;
     }
     return file.commit();
+}
+
+std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
+{
+    WorkProgress progress;
+    return writePdf(path, windowTitle(), pdfPageLayout(), reportPainter(), progress);
+}
+
+void ScheduleWindow::savePdfInBackground(const QString &path, const QPageLayout &layout)
+{
+    runInBackground(
+        this, tr("Saving PDF…"),
+        [path, title = windowTitle(), layout, paintReport = reportPainter()](WorkProgress &progress) {
+            return writePdf(path, title, layout, paintReport, progress);
+        },
+        [this](const std::optional<SaveFailure> &failure) { showFailure(failure); });
 }
 
 void ScheduleWindow::askAndSaveAsPdf()
 {
     const QString path =
         askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (const std::optional<SaveFailure> failure = saveAsPdf(path))
-        showProblem(this, messageOf(*failure));
+    if (!path.isEmpty())
+        savePdfInBackground(path, pdfPageLayout());
 }
 
 void ScheduleWindow::askAndPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        paintReport(printer);
+    // Shared with the thread that prints, which may outlive this call.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(windowTitle());
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Printed to a file, the PDF is saved as every file is: whole, or not at all.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        savePdfInBackground(printer->outputFileName(), printer->pageLayout());
+        return;
+    }
+    runInBackground(
+        this, tr("Printing…"),
+        [printer, paintReport = reportPainter()](WorkProgress &progress) {
+            QPainter painter(printer.get());
+            const bool printed = painter.isActive() && paintReport(painter, *printer, progress);
+            // A cancelled print job is dropped before the painter hands it to the printer.
+            if (!printed)
+                printer->abort();
+            return printed;
+        },
+        [](bool) {});
 }

@@ -2,13 +2,18 @@
 
 #include "loan_schedule.h"
 #include "save_failure.h"
+#include "work_progress.h"
 
 #include <QLocale>
+#include <QPageLayout>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QChartView;
+class QPagedPaintDevice;
+class QPainter;
 class QTableView;
 class ScheduleModel;
 
@@ -30,7 +35,8 @@ public:
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
-    // Each gives the failure when the file cannot be written.
+    // Each gives the failure when the file cannot be written. The window's own menu and buttons
+    // do the same off the window's thread, with progress and Cancel.
     std::optional<SaveFailure> exportCsv(const QString &path) const;
     std::optional<SaveFailure> saveAsPdf(const QString &path);
 
@@ -38,11 +44,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Paints the report onto a device's pages, on any thread; false when cancelled.
+    using ReportPainter = std::function<bool(QPainter &, QPagedPaintDevice &, WorkProgress &)>;
+
     void copySelectedRows() const;
     void askAndExportCsv();
     void askAndPrint();
     void askAndSaveAsPdf();
-    void paintReport(class QPagedPaintDevice &device);
+    ReportPainter reportPainter() const;
+    QPageLayout pdfPageLayout() const;
+    static std::optional<SaveFailure> writePdf(const QString &path, const QString &title, const QPageLayout &layout,
+                                               const ReportPainter &paintReport, WorkProgress &progress);
+    void savePdfInBackground(const QString &path, const QPageLayout &layout);
+    void showFailure(const std::optional<SaveFailure> &failure);
     QString suggestedName(const QString &extension) const;
 
     QLocale m_locale;
