@@ -206,12 +206,17 @@ ScheduleWindow::ReportPainter ScheduleWindow::reportPainter() const
         QPainter recorder(chart.get());
         m_chart->scene()->render(&recorder, QRectF(QPointF(0, 0), source.size()), source);
     }
-    const auto paintChart = [chart, source](QPainter &painter, const QRectF &target) {
+    // A picture played onto a page is scaled from the screen's resolution to the page's, which
+    // the scale below undoes; the screen's is read here, on the window's thread.
+    const QSizeF pictureDpi(chart->logicalDpiX(), chart->logicalDpiY());
+    const auto paintChart = [chart, source, pictureDpi](QPainter &painter, const QRectF &target) {
         // The chart keeps its shape on paper, centred in the space it is given.
         const QSizeF size = source.size().scaled(target.size(), Qt::KeepAspectRatio);
+        const QPaintDevice &page = *painter.device();
         painter.save();
         painter.translate(target.center() - QPointF(size.width(), size.height()) / 2);
-        painter.scale(size.width() / source.width(), size.height() / source.height());
+        painter.scale(size.width() / source.width() * pictureDpi.width() / page.logicalDpiX(),
+                      size.height() / source.height() * pictureDpi.height() / page.logicalDpiY());
         painter.drawPicture(0, 0, *chart);
         painter.restore();
     };
