@@ -1,4 +1,5 @@
 #include "csv_reader.h"
+#include "modal_answer.h"
 #include "monthly_payment.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
@@ -6,6 +7,7 @@
 
 #include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QApplication>
 #include <QBarSet>
 #include <QChart>
@@ -66,6 +68,7 @@ private slots:
     void exportsCsv();
     void savesPdf();
     void pdfFailureLeavesNoFile();
+    void longPdfOffTheWindowsThread();
     void longestLoan();
 };
 
@@ -209,6 +212,29 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QCOMPARE(failure->path, path);
     QVERIFY(!failure->reason.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestScheduleWindow::longPdfOffTheWindowsThread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.pdf"_s);
+    // 2730 years: hundreds of pages, painted on a thread of their own.
+    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswer answer(path);
+    window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
+    QVERIFY(window.findChild<QObject *>(u"backgroundWork"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
+    QVERIFY(answer.messageText.isEmpty());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QVERIFY(pdf.contains("/Count "));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
 
 void TestScheduleWindow::longestLoan()

@@ -1,0 +1,58 @@
+#pragma once
+
+// Answers the modal dialogs of an action for the window tests.
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Answers the next modal dialog from a timer, while the action that opened it waits: a file
+// dialog gets `path` (and Yes to replacing it), a message box is read and closed.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(QString path = {})
+        : m_path(std::move(path))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswer::answer);
+        m_timer.start(10);
+    }
+
+    QString messageText;
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->selectFile(m_path);
+            // For a file that exists, accept() asks whether to replace it, while this timer waits.
+            if (QFile::exists(m_path))
+                QTimer::singleShot(10, this, &ModalAnswer::replace);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            messageText = box->text();
+            box->button(QMessageBox::Ok)->click();
+            m_timer.stop();
+        }
+    }
+
+    void replace()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else
+            QTimer::singleShot(10, this, &ModalAnswer::replace);
+    }
+
+    QString m_path;
+    QTimer m_timer;
+};
+
+} // namespace
