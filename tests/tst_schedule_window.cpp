@@ -66,9 +66,9 @@ private slots:
     void copiesSelectedRowsAsCells();
     void chartOfTheYears();
     void exportsCsv();
+    void savesPdf_data();
     void savesPdf();
     void pdfFailureLeavesNoFile();
-    void longPdfOffTheWindowsThread();
     void longestLoan();
 };
 
@@ -182,15 +182,36 @@ void TestScheduleWindow::exportsCsv()
                       {u"Total"_s, u"1020.07"_s, u"20.07"_s, u"1000.00"_s, u"0.00"_s}}));
 }
 
+void TestScheduleWindow::savesPdf_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<bool>("fromTheAction");
+    QTest::addColumn<int>("leastPages");
+    // 30 years: 391 lines of table, several pages after the chart.
+    QTest::newRow("30 years") << 360 << false << 5;
+    // 2730 years: hundreds of pages, painted off the window's thread.
+    QTest::newRow("2730 years, from the window's action") << 32760 << true << 400;
+}
+
 void TestScheduleWindow::savesPdf()
 {
+    QFETCH(int, months);
+    QFETCH(bool, fromTheAction);
+    QFETCH(int, leastPages);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.pdf"_s);
-    // 30 years: 391 lines of table, several pages after the chart.
-    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.saveAsPdf(path), std::nullopt);
+    if (fromTheAction) {
+        ModalAnswer answer(path);
+        window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
+        QVERIFY(window.findChild<QObject *>(u"backgroundWork"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
+        QVERIFY(answer.messageText.isEmpty());
+    } else {
+        QCOMPARE(window.saveAsPdf(path), std::nullopt);
+    }
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -198,7 +219,7 @@ void TestScheduleWindow::savesPdf()
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     const qsizetype pages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
-    QVERIFY2(pages > 5, qPrintable(QString::number(pages)));
+    QVERIFY2(pages > leastPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
 
@@ -212,29 +233,6 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QCOMPARE(failure->path, path);
     QVERIFY(!failure->reason.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
-}
-
-void TestScheduleWindow::longPdfOffTheWindowsThread()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"schedule.pdf"_s);
-    // 2730 years: hundreds of pages, painted on a thread of their own.
-    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ModalAnswer answer(path);
-    window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
-    QVERIFY(window.findChild<QObject *>(u"backgroundWork"_s));
-    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
-    QVERIFY(answer.messageText.isEmpty());
-
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-    QVERIFY(pdf.contains("/Count "));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
 
 void TestScheduleWindow::longestLoan()
