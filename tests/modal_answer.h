@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +32,11 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
             dialog->selectFile(m_path);
+            // As a user types it, the whole path in the name field: on a machine where no file
+            // dialog has been opened before, the dialog's first look at its folder puts the
+            // suggested name back after selectFile().
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(m_path);
             // For a file that exists, accept() asks whether to replace it, while this timer waits.
             if (QFile::exists(m_path))
                 QTimer::singleShot(10, this, &ModalAnswer::replace);
