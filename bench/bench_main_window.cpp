@@ -72,7 +72,7 @@ public:
         for (qsizetype line = 0; line < table.count(); ++line)
             list->addItem(table.line(line));
     }
-    void showMessage(const QString &) override {}
+    void showProblem(RequestProblem) override {}
 };
 
 void clickPlainList(benchmark::State &state)

@@ -111,7 +111,7 @@ void runPaymentRequest(PaymentView &view, const QLocale &locale)
     view.clearLines();
     auto outcome = tabulatePayments(view.inputs(), locale);
     if (const auto *problem = std::get_if<RequestProblem>(&outcome))
-        view.showMessage(messageOf(*problem));
+        view.showProblem(*problem);
     else
         view.showTable(std::get<PaymentTable>(std::move(outcome)));
 }

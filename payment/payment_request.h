@@ -17,20 +17,6 @@ struct LoanInputs
     QString rateStep;
 };
 
-// What a press of Compute Payments needs of the window.
-class PaymentView
-{
-public:
-    virtual ~PaymentView() = default;
-
-    virtual LoanInputs inputs() const = 0;
-    virtual void clearLines() = 0;
-    // Shows every line of the table at once; the view words only the lines it draws.
-    virtual void showTable(PaymentTable table) = 0;
-    // Shows a modal message with one OK button and returns when the user has closed it.
-    virtual void showMessage(const QString &message) = 0;
-};
-
 // Why a press of Compute Payments shows a message instead of a table, in the order of the checks.
 enum class RequestProblem {
     FirstRateNotPositive,
@@ -46,6 +32,21 @@ enum class RequestProblem {
     YearsTooMany,
     StepTooSmall,
     PaymentTooLarge,
+};
+
+// What a press of Compute Payments needs of the window.
+class PaymentView
+{
+public:
+    virtual ~PaymentView() = default;
+
+    virtual LoanInputs inputs() const = 0;
+    virtual void clearLines() = 0;
+    // Shows every line of the table at once; the view words only the lines it draws.
+    virtual void showTable(PaymentTable table) = 0;
+    // Shows the problem's message (messageOf) modally with one OK button, and returns when the
+    // user has closed it. The reason tells the window which field to send the user back to.
+    virtual void showProblem(RequestProblem problem) = 0;
 };
 
 // The message the window shows for a problem.

@@ -3,6 +3,7 @@
 #include "payment_list_model.h"
 #include "window_inputs.h"
 #include "windows_left.h"
+#include "monthly_payment.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -300,20 +301,30 @@ private slots:
     {
         QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step
         QTest::addColumn<QString>("message");
+        // The field the focus goes back to, its text selected.
+        QTest::addColumn<QString>("field");
         using P = RequestProblem;
-        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << messageOf(P::FirstRateNotPositive);
-        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << messageOf(P::LastRateNotPositive);
-        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"}) << messageOf(P::RatesNotRising);
-        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << messageOf(P::AmountNotANumber);
-        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << messageOf(P::StepNotPositive);
+        QTest::newRow("all empty") << texts({"", "", "", "", ""}) << messageOf(P::FirstRateNotPositive)
+                                   << text("cboFirstRate");
+        QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << messageOf(P::LastRateNotPositive)
+                                      << text("cboLastRate");
+        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"})
+                                                << messageOf(P::RatesNotRising) << text("cboLastRate");
+        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << messageOf(P::AmountNotANumber)
+                                            << text("txtLoanAmount");
+        QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << messageOf(P::StepNotPositive)
+                                      << text("cboRateStep");
         QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"})
-                                                    << messageOf(P::YearsNotPositive);
+                                                    << messageOf(P::YearsNotPositive) << text("cboYears");
+        QTest::newRow("too many years") << texts({"3000", "10000", "5", "6", "0.5"}) << messageOf(P::YearsTooMany)
+                                        << text("cboYears");
     }
 
     void messages()
     {
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
+        QFETCH(QString, field);
         // Lines from an earlier press must not survive a press that ends in a message.
         fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
         QVERIFY(!pressCompute().seen);
@@ -332,6 +343,13 @@ private slots:
         QCOMPARE(paymentModel()->rowCount(), 0);
         QCOMPARE(paymentModel()->table(), nullptr);
         QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // The user can retype the failing field at once: it has the window's focus, its text selected.
+        QVERIFY(window->focusWidget());
+        QCOMPARE(window->focusWidget()->objectName(), field);
+        auto *box = qobject_cast<QComboBox *>(window->focusWidget());
+        const QLineEdit *edit = box ? box->lineEdit() : control<QLineEdit>("txtLoanAmount");
+        QCOMPARE(edit->selectedText(), edit->text());
     }
 
     void lines_data()
@@ -387,6 +405,73 @@ private slots:
             const int needed = measure.sizeHint(option, index).width();
             QVERIFY2(lines->visualRect(index).width() >= needed, qPrintable(index.data().toString()));
         }
+    }
+
+    void lineFitsAtOpeningSize_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typicalLine");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << text("Interest rate is 12.25%, monthly payment is $2,619.74");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
+                               << text("Interest rate is 12,25%, monthly payment is 2.619,74\u00a0€");
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt)
+                               << text("Interest rate is ١٢٫٢٥%, monthly payment is ٢٬٦١٩٫٧٤\u00a0ج.م.\u200f");
+    }
+
+    void lineFitsAtOpeningSize()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typicalLine);
+        window->setLocale(locale);
+        // A mortgage of 250,000 over 30 years, from 3% to 12.25%: enough lines for the vertical scroll bar.
+        window->showTable(std::get<PaymentTable>(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
+        QCOMPARE(paymentModel()->table()->line(paymentModel()->rowCount() - 1), typicalLine);
+
+        auto *lines = control<QListView>("lstpaymentinfo");
+        QTRY_VERIFY(lines->verticalScrollBar()->isVisible());
+        QCOMPARE(window->size(), window->minimumSize());
+        // No line needs sideways scrolling, and the font stays readable.
+        QCOMPARE(lines->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!lines->horizontalScrollBar()->isVisible());
+        QVERIFY(QFontInfo(lines->font()).pixelSize() >= 10);
+    }
+
+    void resizingGrowsTheList()
+    {
+        const QSize opening = window->size();
+        QCOMPARE(window->minimumSize(), opening);
+        QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        const auto placeOf = [this](const char *name) { return window->findChild<QWidget *>(text(name))->geometry(); };
+        const QRect list = placeOf("lstpaymentinfo");
+        const QRect years = placeOf("cboYears");
+        const QRect stepLabel = placeOf("Label5");
+        const QRect quit = placeOf("cmdExit");
+
+        window->resize(opening + QSize(200, 120));
+        QTRY_COMPARE(window->size(), opening + QSize(200, 120));
+        // The list takes the growth; the inputs keep to the right edge, the buttons to the bottom.
+        QCOMPARE(placeOf("lstpaymentinfo"), list.adjusted(0, 0, 200, 120));
+        QCOMPARE(placeOf("cboYears"), years.translated(200, 0));
+        QCOMPARE(placeOf("Label5"), stepLabel.translated(200, 0));
+        QCOMPARE(placeOf("cmdExit"), quit.translated(0, 120));
+
+        window->resize(opening);
+        QTRY_COMPARE(placeOf("lstpaymentinfo"), list);
+    }
+
+    void newTableShownFromItsFirstLine()
+    {
+        fillInputs(*window, {text("30"), text("250000"), text("1"), text("12"), text("0.1")});
+        QVERIFY(!pressCompute().seen);
+        auto *lines = control<QListView>("lstpaymentinfo");
+        lines->scrollToBottom();
+        QTRY_VERIFY(lines->verticalScrollBar()->value() > 0);
+
+        fillInputs(*window, {text("30"), text("250000"), text("3"), text("7"), text("0.25")});
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(lines->verticalScrollBar()->value(), 0);
+        QCOMPARE(lines->indexAt(QPoint(1, 1)).row(), 0);
     }
 
     void enterAndEscapePressNothing()

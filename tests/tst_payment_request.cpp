@@ -40,7 +40,7 @@ public:
         calls << QStringLiteral("table");
         lines << linesOf(table);
     }
-    void showMessage(const QString &message) override { calls << QStringLiteral("message: ") + message; }
+    void showProblem(RequestProblem problem) override { calls << QStringLiteral("message: ") + messageOf(problem); }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "loan_calculator_window.h"
 
 #include "application_title.h"
+#include "fitting_font.h"
+#include "line_wording.h"
 #include "payment_list_actions.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
@@ -11,8 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,36 +73,6 @@ QPushButton *placeButton(QWidget *window, const char *name, QRect where, const Q
     return button;
 }
 
-// The places are fixed, but fonts differ from desktop to desktop. Where the user's font is too wide
-// for a label's caption, the window's font is narrowed, then made smaller, until every caption
-// fits, so no caption is ever cut off.
-QFont fittingFont(QFont font, const QList<QLabel *> &labels)
-{
-    // How much of its place the widest caption needs: above 1, a caption would be cut off.
-    const auto widestShare = [&labels](const QFont &candidate) {
-        const QFontMetricsF metrics(candidate);
-        qreal widest = 0;
-        for (const QLabel *label : labels)
-            widest = std::max(widest, metrics.horizontalAdvance(label->text()) / label->contentsRect().width());
-        return widest;
-    };
-    // Narrowed as far as the widest caption needs, to three quarters at most; then made smaller.
-    constexpr int narrowest = QFont::Condensed;
-    constexpr int smallestPixelSize = 9;
-    int stretch = QFont::Unstretched;
-    int pixelSize = QFontInfo(font).pixelSize();
-    for (qreal share = widestShare(font); share > 1; share = widestShare(font)) {
-        if (stretch > narrowest)
-            stretch = std::max(narrowest, int(stretch / share));
-        else if (pixelSize > smallestPixelSize)
-            font.setPixelSize(--pixelSize);
-        else
-            break;
-        font.setStretch(stretch);
-    }
-    return font;
-}
-
 QStringList texts(std::initializer_list<const char *> items)
 {
     QStringList list;
@@ -113,7 +88,11 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLoanCalculator"));
     setWindowTitle(applicationTitle);
-    setFixedSize(twips(0, 0, 8340, 5520).size());
+    m_usualFont = font();
+    // Opens at its drawn size, and may be enlarged but not made smaller.
+    m_openingSize = twips(0, 0, 8340, 5520).size();
+    resize(m_openingSize);
+    setMinimumSize(m_openingSize);
 
     // Created in tab order.
     m_years = placeCombo(this, "cboYears", twips(4440, 1200, 1215, 315),
@@ -142,7 +121,23 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
         placeLabel(this, "Label3", twips(4440, 3240, 1335, 255), QStringLiteral("Last Interest Rate"), m_lastRate),
         placeLabel(this, "Label4", twips(6240, 840, 975, 255), QStringLiteral("Loan Amount"), m_amount),
         placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"), m_rateStep)};
-    setFont(fittingFont(font(), labels));
+    // Captions never cut off: the window's font is fitted to the widest of them.
+    setFont(fittingFont(font(), 9, [&labels](const QFont &candidate) {
+        const QFontMetricsF metrics(candidate);
+        qreal widest = 0;
+        for (const QLabel *label : labels)
+            widest = std::max(widest, metrics.horizontalAdvance(label->text()) / label->contentsRect().width());
+        return widest;
+    }));
+    fitLinesFont();
+
+    m_openingLinesPlace = m_lines->geometry();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_years, m_amount, m_firstRate, m_lastRate, m_rateStep})
+        m_byRightEdge.append({control, control->pos()});
+    for (QLabel *label : labels)
+        m_byRightEdge.append({label, label->pos()});
+    for (QWidget *control : std::initializer_list<QWidget *>{m_calculate, m_exit})
+        m_byBottomEdge.append({control, control->pos()});
 
     QWidget::setTabOrder(m_years, m_amount);
     QWidget::setTabOrder(m_amount, m_firstRate);
@@ -176,11 +171,81 @@ void LoanCalculatorWindow::showTable(PaymentTable table)
     m_paymentList->setTable(std::move(table));
 }
 
-void LoanCalculatorWindow::showMessage(const QString &message)
+void LoanCalculatorWindow::showProblem(RequestProblem problem)
 {
-    QMessageBox box(QMessageBox::NoIcon, applicationTitle, message, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, applicationTitle, messageOf(problem), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // Back to the field to mend, its text selected so that typing replaces it.
+    QWidget *field = fieldOf(problem);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto *combo = qobject_cast<QComboBox *>(field))
+        combo->lineEdit()->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->selectAll();
+}
+
+QWidget *LoanCalculatorWindow::fieldOf(RequestProblem problem) const
+{
+    switch (problem) {
+    case RequestProblem::FirstRateNotPositive:
+    case RequestProblem::FirstRateTooLarge:
+        return m_firstRate;
+    case RequestProblem::LastRateNotPositive:
+    case RequestProblem::LastRateTooLarge:
+    // The message asks for a higher ending rate.
+    case RequestProblem::RatesNotRising:
+        return m_lastRate;
+    case RequestProblem::AmountNotANumber:
+    case RequestProblem::AmountTooLarge:
+    // Only an amount beyond any real loan makes a payment too large to show.
+    case RequestProblem::PaymentTooLarge:
+        return m_amount;
+    case RequestProblem::StepNotPositive:
+    case RequestProblem::StepTooLarge:
+    case RequestProblem::StepTooSmall:
+        return m_rateStep;
+    case RequestProblem::YearsNotPositive:
+    case RequestProblem::YearsTooMany:
+        return m_years;
+    }
+    Q_UNREACHABLE();
+}
+
+void LoanCalculatorWindow::resizeEvent(QResizeEvent *event)
+{
+    // The minimum size is the opening size, so the window only ever grows from it.
+    const QSize grown = size() - m_openingSize;
+    m_lines->setGeometry(m_openingLinesPlace.adjusted(0, 0, grown.width(), grown.height()));
+    for (const Place &place : std::as_const(m_byRightEdge))
+        place.control->move(place.topLeft + QPoint(grown.width(), 0));
+    for (const Place &place : std::as_const(m_byBottomEdge))
+        place.control->move(place.topLeft + QPoint(0, grown.height()));
+    QWidget::resizeEvent(event);
+}
+
+void LoanCalculatorWindow::changeEvent(QEvent *event)
+{
+    // The typical line the list's font is fitted to is worded in the window's regional formats.
+    if (event->type() == QEvent::LocaleChange)
+        fitLinesFont();
+    QWidget::changeEvent(event);
+}
+
+void LoanCalculatorWindow::fitLinesFont()
+{
+    // A typical mortgage's line fits the list at its opening size, beside the vertical scroll bar
+    // that a long table brings, so that the payment is never cut off at the end of the line.
+    const QString typicalLine = LineWording(locale()).line(12.25f, 2619'5600);
+    const QStyle *style = m_lines->style();
+    // The item's text margins on either side, as the style adds them to a line's width.
+    const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
+    const int room = twips(360, 720, 3855, 3570).width() - 2 * m_lines->frameWidth()
+        - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar());
+    // Smaller than 10 pixels, a line would be hard to read: a longer one scrolls, with a tooltip.
+    m_lines->setFont(fittingFont(m_usualFont, 10, [&](const QFont &candidate) {
+        return (std::ceil(QFontMetricsF(candidate).horizontalAdvance(typicalLine)) + textMargins) / room;
+    }));
 }
 
 void LoanCalculatorWindow::computePayments()

@@ -12,7 +12,9 @@ class QLineEdit;
 class QPushButton;
 
 // The program's one window: the five inputs, the result list and the two buttons, each in a fixed
-// place. A press of Compute Payments runs the payment request against this window.
+// place when it opens. Enlarged, the list grows with it, the inputs keep their distance from the
+// right edge and the buttons theirs from the bottom one. A press of Compute Payments runs the
+// payment request against this window.
 class LoanCalculatorWindow : public QWidget, public PaymentView
 {
     Q_OBJECT
@@ -26,10 +28,29 @@ public:
     LoanInputs inputs() const override;
     void clearLines() override;
     void showTable(PaymentTable table) override;
-    void showMessage(const QString &message) override;
+    void showProblem(RequestProblem problem) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void computePayments();
+    void fitLinesFont();
+    QWidget *fieldOf(RequestProblem problem) const;
+
+    // The window's size and its controls' places when it opens, from which it grows.
+    struct Place
+    {
+        QWidget *control;
+        QPoint topLeft;
+    };
+    QSize m_openingSize;
+    QRect m_openingLinesPlace;
+    QList<Place> m_byRightEdge;
+    QList<Place> m_byBottomEdge;
+    // The desktop's font, before the window fitted its own.
+    QFont m_usualFont;
 
     QComboBox *m_years;
     QLineEdit *m_amount;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <functional>
@@ -277,6 +278,9 @@ void PaymentLinesView::reset()
     // after a layout that would follow the first paint.
     measureRows();
     executeDelayedItemsLayout();
+    // A new table is shown from its first line, wherever the last one was scrolled to.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
 }
 
 void PaymentLinesView::keyboardSearch(const QString &search)
@@ -363,6 +367,18 @@ bool PaymentLinesView::viewportEvent(QEvent *event)
     case QEvent::Leave:
         m_hoverRow = -1;
         break;
+    case QEvent::ToolTip: {
+        // A line too wide for the list shows whole in a tooltip, without scrolling sideways.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help->pos());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        if (index.isValid() && itemDelegateForIndex(index)->sizeHint(option, index).width() > viewport()->width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     default:
         break;
     }

@@ -10,7 +10,8 @@
 //
 // The vertical scroll bar counts rows, not pixels, its value being the first row shown: sixteen
 // million rows of twenty pixels would not fit a scroll bar's int range in pixels. Rows are as wide
-// as the widest line, so that a long line is scrolled to rather than cut short.
+// as the widest line, so that a long line is scrolled to rather than cut short, and a line wider
+// than the list shows whole in its tooltip.
 class PaymentLinesView : public QListView
 {
     Q_OBJECT

@@ -1,0 +1,23 @@
+#include "fitting_font.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+
+QFont fittingFont(QFont font, int smallestPixelSize, const std::function<qreal(const QFont &)> &widestShare)
+{
+    // Narrowed as far as the widest text needs, to three quarters at most; then made smaller.
+    constexpr int narrowest = QFont::Condensed;
+    int stretch = QFont::Unstretched;
+    int pixelSize = QFontInfo(font).pixelSize();
+    for (qreal share = widestShare(font); share > 1; share = widestShare(font)) {
+        if (stretch > narrowest)
+            stretch = std::max(narrowest, int(stretch / share));
+        else if (pixelSize > smallestPixelSize)
+            font.setPixelSize(--pixelSize);
+        else
+            break;
+        font.setStretch(stretch);
+    }
+    return font;
+}
