@@ -1,3 +1,4 @@
+#include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "modal_answer.h"
 #include "loan_calculator_window.h"
@@ -124,6 +125,23 @@ private slots:
         QCOMPARE(controls, (QStringList{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"cboFirstRate"_s,
                                         u"cboLastRate"_s, u"cboRateStep"_s, u"cboYears"_s, u"cmdCalculate"_s,
                                         u"cmdExit"_s, u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
+    }
+
+    void contextMenuFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << 0;
+    }
+
+    void contextMenuFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        listView()->setFocus();
+        QCOMPARE(contextMenuOpenedBy(listView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)),
+                 (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s}));
     }
 
     void copyThroughTheClipboard()

@@ -1,3 +1,4 @@
+#include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
@@ -15,7 +16,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPointer>
+#include <QScreen>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QValueAxis>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +77,11 @@ private slots:
     void savesPdf();
     void pdfFailureLeavesNoFile();
     void longestLoan();
+    void fitsTheScreen();
+    void keyboard();
+    void summaryReadsLeftToRight();
+    void summaryNamesTheLastPayment();
+    void suggestedNamesKeepTheRate();
 };
 
 void TestScheduleWindow::cleanup()
@@ -164,6 +176,22 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(balance->at(1).y(), 6178.57);
     QCOMPARE(balance->at(2).y(), 2121.43);
     QCOMPARE(balance->at(3).y(), 0.0);
+
+    // Two money scales from zero, in the user's currency, whose ticks fall on the same grid lines.
+    const QList<QAbstractAxis *> scales = window.chart()->chart()->axes(Qt::Vertical);
+    QCOMPARE(scales.size(), 2);
+    const auto *paid = qobject_cast<QValueAxis *>(scales[0]);
+    const auto *owed = qobject_cast<QValueAxis *>(scales[1]);
+    QVERIFY(paid && owed);
+    QCOMPARE(paid->titleText(), u"Paid in the year ($)"_s);
+    QCOMPARE(owed->titleText(), u"Balance ($)"_s);
+    QCOMPARE(paid->tickCount(), owed->tickCount());
+    QCOMPARE(paid->min(), 0.0);
+    QCOMPARE(owed->min(), 0.0);
+    QVERIFY(paid->max() >= interest->at(0) + principal->at(0));
+    QCOMPARE(owed->max(), 10000.0);
+    CheckedScheduleWindow inEuros(scheduleOf(6.0f, 30, 10000.0), german);
+    QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(1)->titleText(), u"Balance (€)"_s);
 }
 
 void TestScheduleWindow::exportsCsv()
@@ -249,6 +277,97 @@ void TestScheduleWindow::longestLoan()
     window.table()->scrollToBottom();
     const QRect totals = window.table()->visualRect(model.index(model.rowCount() - 1, 0));
     QVERIFY(window.table()->viewport()->rect().contains(totals));
+}
+
+void TestScheduleWindow::fitsTheScreen()
+{
+    // The longest loan has the widest columns. At twice the scale on a 1280×800 screen (a ctest
+    // run of its own) the window still opens within the screen, and can be made smaller still.
+    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(u"%1x%2 in %3x%4"_s.arg(window.width())
+        .arg(window.height()).arg(available.width()).arg(available.height())));
+    QVERIFY(window.minimumSizeHint().width() < available.width());
+    QVERIFY(window.minimumSizeHint().height() < available.height());
+    // Table, chart and Close button all on screen, side by side.
+    QVERIFY(window.table()->width() > 0);
+    QVERIFY(window.chart()->width() > 0);
+    const auto *close = window.findChildren<QToolButton *>().constLast();
+    QCOMPARE(close->text(), u"Close"_s);
+    QVERIFY(window.rect().contains(close->geometry()));
+}
+
+void TestScheduleWindow::keyboard()
+{
+    for (const QKeyCombination closing : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
+        QPointer<ScheduleWindow> window = new ScheduleWindow(scheduleOf(12.0f, 3, 1000.0), us);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTableView *table = window->table();
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+
+        // The keyboard opens the table's menu.
+        QCOMPARE(contextMenuOpenedBy(table, Qt::Key_F10, Qt::ShiftModifier),
+                 (QStringList{u"&Copy"_s, u"Export &CSV…"_s, u"&Print…"_s, u"Save as P&DF…"_s}));
+        QCOMPARE(contextMenuOpenedBy(table, Qt::Key_Menu).size(), 4);
+        // Tab leaves the table for the buttons.
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY(qobject_cast<QToolButton *>(QApplication::focusWidget()));
+
+        QTest::keyClick(QApplication::focusWidget(), closing.key(), closing.keyboardModifiers());
+        QTRY_VERIFY(!window);
+    }
+}
+
+void TestScheduleWindow::summaryReadsLeftToRight()
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    ScheduleWindow window(scheduleOf(5.5f, 60, 10000.0), arabic);
+    const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
+    // The regional digits stay: 60 months, 5.5%.
+    QVERIFY(summary.contains(u"٦٠"_s));
+    QVERIFY(summary.contains(u"٥٫٥%"_s));
+    // Laid out as a paragraph whose direction comes from its text, as any display does, the
+    // English words keep their order from left to right.
+    QTextLayout layout(summary, window.font());
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    qreal previous = -1;
+    for (const QString &words : {u"over"_s, u"months at"_s, u"a month"_s, u"In all"_s, u"is paid"_s, u"of it interest"_s}) {
+        const qreal x = line.cursorToX(int(summary.indexOf(words)));
+        QVERIFY2(x > previous, qPrintable(words));
+        previous = x;
+    }
+    // The rate in the title reads 5.5% too, not %5.5.
+    QVERIFY(window.windowTitle().contains(u"٥٫٥%"_s));
+}
+
+void TestScheduleWindow::summaryNamesTheLastPayment()
+{
+    // 1000 over 3 months at 12%: 340.02 twice, then 340.03.
+    ScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), us);
+    QCOMPARE(differs.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(),
+             u"$1,000.00 over 3 months at 12%: $340.02 a month, the last payment $340.03. In all $1,020.07 is "
+             "paid, $20.07 of it interest."_s);
+    // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
+    ScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), us);
+    QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
+}
+
+void TestScheduleWindow::suggestedNamesKeepTheRate()
+{
+    ScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), us);
+    QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
+    ScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
+    QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -2,6 +2,7 @@
 
 #include "background_work.h"
 #include "chunks_in_order.h"
+#include "context_menu_keys.h"
 #include "named_action.h"
 #include "payment_list_model.h"
 #include "payment_table_csv.h"
@@ -65,6 +66,7 @@ public:
         connect(m_showSchedule, &QAction::triggered, this, &PaymentListActions::showCurrentSchedule);
 
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        addContextMenuKeys(list);
         // Lines are copied in any number, so several can be selected (Shift and Ctrl with a click or the arrows).
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         // Double-click and Enter both activate a line.

@@ -11,7 +11,9 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +37,33 @@ int yearLabelStep(qsizetype years)
             return step;
     }
     return 1000;
+}
+
+// Both value axes are divided into this many equal parts, so that their ticks and the grid line up.
+constexpr int valueAxisParts = 5;
+
+// A range from zero to past every value, in parts of a round size (1, 2, 2.5 or 5 times a power
+// of ten), so that its ticks fall on round amounts.
+void setRoundRange(QValueAxis *axis, double least, double most)
+{
+    const double reach = std::max(std::fabs(least), std::fabs(most));
+    double part = 1;
+    if (reach > 0) {
+        const double power = std::pow(10.0, std::floor(std::log10(reach / valueAxisParts)));
+        part = 10 * power;
+        for (const double step : {1.0, 2.0, 2.5, 5.0}) {
+            if (step * power * valueAxisParts >= reach) {
+                part = step * power;
+                break;
+            }
+        }
+    }
+    // The figures of a schedule all have the sign of the amount lent.
+    if (least < 0 && most <= 0)
+        axis->setRange(-part * valueAxisParts, 0);
+    else
+        axis->setRange(0, part * valueAxisParts);
+    axis->setTickCount(valueAxisParts + 1);
 }
 
 } // namespace
@@ -93,25 +122,22 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     bars->attachAxis(yearAxis);
     balance->attachAxis(yearAxis);
 
+    // The axes count money in the user's currency, and say so.
+    const QString currency = locale.currencySymbol();
     auto *paidAxis = new QValueAxis;
-    paidAxis->setTitleText(ScheduleChart::tr("Paid in the year"));
+    paidAxis->setTitleText(ScheduleChart::tr("Paid in the year (%1)").arg(currency));
     paidAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(paidAxis, Qt::AlignLeft);
     bars->attachAxis(paidAxis);
 
     auto *balanceAxis = new QValueAxis;
-    balanceAxis->setTitleText(ScheduleChart::tr("Balance"));
+    balanceAxis->setTitleText(ScheduleChart::tr("Balance (%1)").arg(currency));
     balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
     balanceAxis->setGridLineVisible(false);
     chart->addAxis(balanceAxis, Qt::AlignRight);
     balance->attachAxis(balanceAxis);
-    // Both scales include zero, so bars and line share their baseline.
-    const auto includeZero = [](QValueAxis *axis) {
-        axis->setRange(std::min(axis->min(), 0.0), std::max(axis->max(), 0.0));
-        axis->setTickCount(6);
-        axis->applyNiceNumbers();
-    };
-    includeZero(paidAxis);
-    includeZero(balanceAxis);
+    // Both scales start at zero, so bars and line share their baseline, and have as many ticks.
+    setRoundRange(paidAxis, paidAxis->min(), paidAxis->max());
+    setRoundRange(balanceAxis, balanceAxis->min(), balanceAxis->max());
     return chart;
 }

@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "background_work.h"
+#include "context_menu_keys.h"
 #include "named_action.h"
 #include "schedule_csv.h"
 #include "save_prompts.h"
@@ -23,11 +24,36 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+// English sentences hold numbers in the user's regional forms, which can be Arabic digits or a
+// currency written right to left. Such a number is isolated, so that it keeps its own order
+// without pulling the words beside it, and the sentence then starts with a left-to-right mark,
+// so that it reads left to right in every region. Other texts stay as they are.
+constexpr QChar leftToRightMark(0x200e);
+constexpr QChar firstStrongIsolate(0x2068);
+constexpr QChar popDirectionalIsolate(0x2069);
+
+QString isolatedNumber(const QString &number)
+{
+    const bool rightToLeft = std::any_of(number.cbegin(), number.cend(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
+    });
+    return rightToLeft ? firstStrongIsolate + number + popDirectionalIsolate : number;
+}
+
+QString leftToRightSentence(const QString &sentence)
+{
+    return sentence.contains(firstStrongIsolate) ? leftToRightMark + sentence : sentence;
+}
 
 QToolButton *buttonFor(QAction *action)
 {
@@ -53,22 +79,30 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
     const LoanSchedule &loan = m_model->schedule();
     const LineWording &wording = m_model->wording();
-    const QString rate = wording.rateText(loan.annualRatePercent());
-    setWindowTitle(tr("Schedule at %1% - %2").arg(rate, applicationTitle));
+    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
+    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
+    setWindowTitle(leftToRightSentence(tr("Schedule at %1 - %2").arg(rate, applicationTitle)));
 
-    m_summary = tr("%1 over %2 months at %3%: %4 a month. In all %5 is paid, %6 of it interest.")
-                    .arg(wording.moneyText(loan.amount()), m_locale.toString(loan.termMonths()), rate,
-                         wording.moneyText(loan.levelPayment()), wording.moneyText(loan.totals().payment),
-                         wording.moneyText(loan.totals().interest));
+    // The last payment takes up what rounding the others to the cent left over, and on a very
+    // long loan that can be most of the loan: the summary names it when it differs.
+    const Cents lastPayment = loan.months().back().payment;
+    const QString payments = lastPayment == loan.levelPayment()
+        ? tr("%1 a month").arg(money(loan.levelPayment()))
+        : tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
+    m_summary = tr("%1 over %2 months at %3: %4. In all %5 is paid, %6 of it interest.")
+                    .arg(money(loan.amount()), isolatedNumber(m_locale.toString(loan.termMonths())), rate, payments,
+                         money(loan.totals().payment), money(loan.totals().interest));
     if (qsizetype(loan.months().size()) < loan.termMonths()) {
         m_summary += u' '
             + tr("The payment, rounded up to the cent, repays the loan after %1 months.")
-                  .arg(m_locale.toString(qsizetype(loan.months().size())));
+                  .arg(isolatedNumber(m_locale.toString(qsizetype(loan.months().size()))));
     }
+    m_summary = leftToRightSentence(m_summary);
     auto *summary = new QLabel(m_summary);
     summary->setObjectName(QStringLiteral("lblScheduleSummary"));
     summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);
+    summary->setLayoutDirection(Qt::LeftToRight);
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
     m_table->setModel(m_model);
@@ -92,16 +126,22 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     }
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
+    // Tab moves on to the buttons; the arrows move from cell to cell.
+    m_table->setTabKeyNavigation(false);
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumSize(360, 280);
+    // The chart gives way first when the window is small.
+    m_chart->setMinimumSize(160, 120);
+    // Nothing in the chart answers keys: Tab goes from the table straight to the buttons.
+    m_chart->setFocusPolicy(Qt::NoFocus);
 
     QAction *copy = addNamedAction(this, "actScheduleCopy", tr("&Copy"), Qt::WindowShortcut, QKeySequence::Copy);
     QAction *exportCsv = addNamedAction(this, "actScheduleExportCsv", tr("Export &CSV…"), Qt::WindowShortcut);
     QAction *print = addNamedAction(this, "actSchedulePrint", tr("&Print…"), Qt::WindowShortcut, QKeySequence::Print);
     QAction *savePdf = addNamedAction(this, "actScheduleSavePdf", tr("Save as P&DF…"), Qt::WindowShortcut);
-    QAction *close = addNamedAction(this, "actScheduleClose", tr("Close"), Qt::WindowShortcut, QKeySequence::Close);
+    QAction *close = addNamedAction(this, "actScheduleClose", tr("Close"), Qt::WindowShortcut);
+    close->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close) << QKeySequence(Qt::Key_Escape));
     connect(copy, &QAction::triggered, this, &ScheduleWindow::copySelectedRows);
     connect(exportCsv, &QAction::triggered, this, &ScheduleWindow::askAndExportCsv);
     connect(print, &QAction::triggered, this, &ScheduleWindow::askAndPrint);
@@ -109,6 +149,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     connect(close, &QAction::triggered, this, &QWidget::close);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_table->addActions({copy, exportCsv, print, savePdf});
+    addContextMenuKeys(m_table);
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(m_table);
@@ -119,7 +160,6 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     int tableWidth = m_table->frameWidth() * 2 + 24;
     for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
         tableWidth += m_table->columnWidth(column);
-    m_table->setMinimumWidth(tableWidth);
 
     auto *buttons = new QHBoxLayout;
     for (QAction *action : {copy, exportCsv, print, savePdf})
@@ -131,7 +171,17 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(summary);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(tableWidth + 560, 560);
+
+    // Within the screen's available area, leaving room for the window's frame, at any scale.
+    const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
+    const QSize frame(16, 48);
+    resize(QSize(tableWidth + 560, 560).boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
+    move(available.center() - QPoint(width() / 2, height() / 2));
+    // The whole table beside the chart where there is room; where there is not, the table scrolls
+    // and the chart keeps two fifths of the width.
+    const int room = layout->contentsRect().width() > 0 ? layout->contentsRect().width() : width();
+    const int tableShare = std::min(tableWidth, room * 3 / 5);
+    splitter->setSizes({tableShare, room - tableShare});
 
     // Left open, schedule windows would keep the program running after its one real window has gone.
     if (parent)
@@ -283,7 +333,8 @@ void ScheduleWindow::askAndPrint()
 {
     // Shared with the thread that prints, which may outlive this call.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(windowTitle());
+    // The print dialog suggests a file named after the document, cut at its last dot.
+    printer->setDocName(suggestedName(QStringLiteral(".pdf")));
     QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -35,6 +35,9 @@ public:
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
+    // The file name offered for saving or printing the schedule: "Schedule at 5.5%.pdf".
+    QString suggestedName(const QString &extension) const;
+
     // Each gives the failure when the file cannot be written. The window's own menu and buttons
     // do the same off the window's thread, with progress and Cancel.
     std::optional<SaveFailure> exportCsv(const QString &path) const;
@@ -57,7 +60,6 @@ private:
                                                const ReportPainter &paintReport, WorkProgress &progress);
     void savePdfInBackground(const QString &path, const QPageLayout &layout);
     void showFailure(const std::optional<SaveFailure> &failure);
-    QString suggestedName(const QString &extension) const;
 
     QLocale m_locale;
     ScheduleModel *m_model;
