@@ -45,7 +45,7 @@ void exportCsv(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("payments.csv"));
     for (auto _ : state) {
         WorkProgress progress;
-        if (exportPaymentTable(table, path, progress))
+        if (exportPaymentTable(table, path, plainCsv, progress))
             state.SkipWithError("the export failed");
     }
     state.SetItemsProcessed(state.iterations() * table.count());
@@ -74,7 +74,7 @@ void longestStallDuringExport(benchmark::State &state)
         turns.start(1);
         runInBackground(
             &window, QStringLiteral("Exporting CSV…"),
-            [&table, path](WorkProgress &progress) { return exportPaymentTable(table, path, progress); },
+            [&table, path](WorkProgress &progress) { return exportPaymentTable(table, path, plainCsv, progress); },
             [&loop](const std::optional<SaveFailure> &) { loop.quit(); });
         loop.exec();
     }

@@ -13,17 +13,18 @@ constexpr qsizetype recordsPerChunk = 4096;
 } // namespace
 
 std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
-                                        const std::function<QStringList(qsizetype)> &record, WorkProgress &progress)
+                                        const std::function<QStringList(qsizetype)> &record, QChar separator,
+                                        WorkProgress &progress)
 {
     WholeFile file(path);
     if (std::optional<SaveFailure> failure = file.begin())
         return failure;
     progress.setTotal(count);
-    file.write(csvRecord(header));
-    const auto records = [&record](qsizetype first, qsizetype end) {
+    file.write(csvRecord(header, separator));
+    const auto records = [&record, separator](qsizetype first, qsizetype end) {
         QByteArray bytes;
         for (qsizetype i = first; i < end; ++i)
-            bytes += csvRecord(record(i));
+            bytes += csvRecord(record(i), separator);
         return bytes;
     };
     const auto write = [&file](const QByteArray &bytes) { return file.write(bytes) == bytes.size(); };

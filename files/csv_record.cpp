@@ -5,7 +5,7 @@ namespace {
 bool needsQuotes(const QString &field)
 {
     for (const QChar c : field) {
-        if (c == u',' || c == u'"' || c == u'\r' || c == u'\n')
+        if (c == u',' || c == u';' || c == u'"' || c == u'\r' || c == u'\n')
             return true;
     }
     return false;
@@ -13,12 +13,12 @@ bool needsQuotes(const QString &field)
 
 } // namespace
 
-QByteArray csvRecord(const QStringList &fields)
+QByteArray csvRecord(const QStringList &fields, QChar separator)
 {
     QString record;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            record += u',';
+            record += separator;
         const QString &field = fields[i];
         if (needsQuotes(field)) {
             QString quoted = field;

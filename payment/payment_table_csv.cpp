@@ -4,10 +4,20 @@
 #include "payment_table.h"
 #include "plain_numbers.h"
 
-std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, WorkProgress &progress)
+std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
+                                              WorkProgress &progress)
 {
-    const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line")};
-    return writeCsvFile(path, header, table.count(), [&table](qsizetype i) {
-        return QStringList{plainRate(table.rate(i)), plainCents(wholeCents(table.payment(i))), table.line(i)};
-    }, progress);
+    const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line"),
+                             QStringLiteral("amount"), QStringLiteral("years")};
+    // The amount as the payments were worked out from it, held in single precision: written as
+    // the shortest decimal that reads back as that float, as the rates are.
+    const QString amount = form.number(plainRate(-table.presentValue()));
+    const QString years = QString::number(table.months() / 12);
+    return writeCsvFile(
+        path, header, table.count(),
+        [&](qsizetype i) {
+            return QStringList{form.number(plainRate(table.rate(i))),
+                               form.number(plainCents(wholeCents(table.payment(i)))), table.line(i), amount, years};
+        },
+        form.separator, progress);
 }

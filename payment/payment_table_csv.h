@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csv_form.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
@@ -9,7 +10,9 @@
 
 class PaymentTable;
 
-// Writes the result list as a CSV file: one record per line, with the rate as the list's loop
-// held it, the monthly payment in whole cents, and the line as the list shows it. Gives the
-// failure when the file cannot be written; cancelled through `progress`, it leaves the file as it was.
-std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, WorkProgress &progress);
+// Writes the result list as a CSV file in the given form: one record per line, with the rate as
+// the list's loop held it, the monthly payment in whole cents, the line as the list shows it, and
+// the loan the table is for (its amount and years), so that the file says what it answers. Gives
+// the failure when the file cannot be written; cancelled through `progress`, it leaves the file as it was.
+std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
+                                              WorkProgress &progress);

@@ -4,11 +4,12 @@
 #include "loan_schedule.h"
 #include "plain_numbers.h"
 
-std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, WorkProgress &progress)
+std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
+                                          WorkProgress &progress)
 {
     const QStringList header{QStringLiteral("payment number"), QStringLiteral("payment"), QStringLiteral("interest"),
                              QStringLiteral("principal"), QStringLiteral("balance")};
-    return writeCsvFile(path, header, schedule.lineCount(), [&schedule](qsizetype i) {
+    return writeCsvFile(path, header, schedule.lineCount(), [&schedule, form](qsizetype i) {
         const LoanSchedule::Line line = schedule.line(i);
         QString label;
         switch (line.kind) {
@@ -22,7 +23,9 @@ std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QS
             label = QStringLiteral("Total");
             break;
         }
-        return QStringList{label, plainCents(line.figures.payment), plainCents(line.figures.interest),
-                           plainCents(line.figures.principal), plainCents(line.figures.balance)};
-    }, progress);
+        return QStringList{label, form.number(plainCents(line.figures.payment)),
+                           form.number(plainCents(line.figures.interest)),
+                           form.number(plainCents(line.figures.principal)),
+                           form.number(plainCents(line.figures.balance))};
+    }, form.separator, progress);
 }

@@ -16,7 +16,8 @@ using Records = QList<QStringList>;
 
 // A strict reader of RFC 4180: every record ends in CR LF, a quoted field may hold anything with
 // its quotes doubled, and an unquoted one holds no quote, CR or LF. Gives nothing for anything else.
-std::optional<Records> readCsv(const QByteArray &bytes)
+// Fields are apart by commas, or by the separator given (a semicolon for decimal commas).
+std::optional<Records> readCsv(const QByteArray &bytes, QChar separator = u',')
 {
     const QString text = QString::fromUtf8(bytes);
     Records records;
@@ -38,14 +39,14 @@ std::optional<Records> readCsv(const QByteArray &bytes)
             }
             ++i;
         } else {
-            while (i < text.size() && at(i) != u',' && at(i) != u'\r') {
+            while (i < text.size() && at(i) != separator && at(i) != u'\r') {
                 if (at(i) == u'"' || at(i) == u'\n')
                     return std::nullopt;
                 field += at(i++);
             }
         }
         record << std::exchange(field, QString());
-        if (at(i) == u',') {
+        if (at(i) == separator) {
             ++i;
         } else if (at(i) == u'\r' && at(i + 1) == u'\n') {
             records << std::exchange(record, QStringList());
@@ -59,12 +60,12 @@ std::optional<Records> readCsv(const QByteArray &bytes)
     return records;
 }
 
-std::optional<Records> readCsvFile(const QString &path)
+std::optional<Records> readCsvFile(const QString &path, QChar separator = u',')
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return readCsv(file.readAll());
+    return readCsv(file.readAll(), separator);
 }
 
 } // namespace

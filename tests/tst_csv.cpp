@@ -1,4 +1,5 @@
 #include "csv_file.h"
+#include "csv_form.h"
 #include "csv_reader.h"
 #include "csv_record.h"
 #include "loan_schedule.h"
@@ -15,6 +16,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(CsvForm)
 
 namespace {
 
@@ -33,7 +36,12 @@ private slots:
     void record_data();
     void record();
     void plainNumbers();
+    void fileTypes_data();
+    void fileTypes();
+    void paymentTableReadsBack_data();
     void paymentTableReadsBack();
+    void bothFormsReadBackAlike();
+    void scheduleReadsBack_data();
     void scheduleReadsBack();
     void failureLeavesNoFile_data();
     void failureLeavesNoFile();
@@ -54,6 +62,8 @@ void TestCsv::record_data()
                                             << QByteArray("\"a\r\nb\",\"c\nd\"\r\n");
     QTest::newRow("empty fields") << QStringList{QString(), QString()} << QByteArray(",\r\n");
     QTest::newRow("spaces stay unquoted") << QStringList{u" 1 234 "_s} << QByteArray(" 1 234 \r\n");
+    // A semicolon separates fields in the decimal-comma form: quoted in both forms.
+    QTest::newRow("semicolon is quoted") << QStringList{u"a;b"_s, u"c"_s} << QByteArray("\"a;b\",c\r\n");
 }
 
 void TestCsv::record()
@@ -63,6 +73,33 @@ void TestCsv::record()
 
     QCOMPARE(csvRecord(fields), bytes);
     QCOMPARE(readCsv(bytes), Records{fields});
+}
+
+void TestCsv::fileTypes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QList<CsvForm>>("forms");
+    const QList<CsvForm> plainOnly{plainCsv};
+    const QList<CsvForm> decimalCommaFirst{decimalCommaCsv, plainCsv};
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << plainOnly;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << decimalCommaFirst;
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << decimalCommaFirst;
+    // The Arabic decimal separator is not a comma.
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << plainOnly;
+}
+
+void TestCsv::fileTypes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QList<CsvForm>, forms);
+    QList<CsvForm> offered;
+    for (const CsvFileType &type : csvFileTypes(locale)) {
+        offered << type.form;
+        QVERIFY(type.name.endsWith(u"(*.csv)"_s));
+    }
+    QCOMPARE(offered, forms);
+    QCOMPARE(decimalCommaCsv.number(u"-1234.56"_s), u"-1234,56"_s);
+    QCOMPARE(plainCsv.number(u"-1234.56"_s), u"-1234.56"_s);
 }
 
 void TestCsv::plainNumbers()
@@ -81,55 +118,116 @@ void TestCsv::plainNumbers()
     QCOMPARE(plainRate(1e30f).toFloat(), 1e30f);
 }
 
+void TestCsv::paymentTableReadsBack_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<Records>("expected");
+    QTest::newRow("plain") << plainCsv
+                           << Records{
+                                  {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
+                                  {u"5"_s, u"188.72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s},
+                                  {u"5.5"_s, u"191.02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s},
+                                  {u"6"_s, u"193.34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s},
+                              };
+    QTest::newRow("decimal commas") << decimalCommaCsv
+                                    << Records{
+                                           {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
+                                           {u"5"_s, u"188,72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s,
+                                            u"10000,5"_s, u"5"_s},
+                                           {u"5,5"_s, u"191,02"_s,
+                                            u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000,5"_s, u"5"_s},
+                                           {u"6"_s, u"193,34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s,
+                                            u"10000,5"_s, u"5"_s},
+                                       };
+}
+
 void TestCsv::paymentTableReadsBack()
 {
+    QFETCH(CsvForm, form);
+    QFETCH(Records, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"payments.csv"_s);
-    // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole.
-    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.0, QLocale(QLocale::German, QLocale::Germany));
+    // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole, and the
+    // file names the loan: 10,000.50 over 5 years.
+    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, QLocale(QLocale::German, QLocale::Germany));
     WorkProgress progress;
-    QCOMPARE(exportPaymentTable(table, path, progress), std::nullopt);
+    QCOMPARE(exportPaymentTable(table, path, form, progress), std::nullopt);
+    QCOMPARE(readCsvFile(path, form.separator), expected);
     QCOMPARE(progress.done(), 3);
+}
 
-    const Records expected{
-        {u"rate"_s, u"monthly payment"_s, u"line"_s},
-        {u"5"_s, u"188.71"_s, u"Interest rate is 5%, monthly payment is 188,71\u00a0€"_s},
-        {u"5.5"_s, u"191.01"_s, u"Interest rate is 5,5%, monthly payment is 191,01\u00a0€"_s},
-        {u"6"_s, u"193.33"_s, u"Interest rate is 6%, monthly payment is 193,33\u00a0€"_s},
-    };
-    QCOMPARE(readCsvFile(path), expected);
+void TestCsv::bothFormsReadBackAlike()
+{
+    // Read as a spreadsheet of each region would, the two forms give the very same numbers.
+    QTemporaryDir dir;
+    const PaymentTable table = tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
+    WorkProgress progress;
+    QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), std::nullopt);
+    QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), std::nullopt);
+    const std::optional<Records> plain = readCsvFile(dir.filePath(u"plain.csv"_s));
+    const std::optional<Records> comma = readCsvFile(dir.filePath(u"comma.csv"_s), u';');
+    QVERIFY(plain && comma);
+    QCOMPARE(plain->size(), table.count() + 1);
+    QCOMPARE(comma->size(), plain->size());
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (qsizetype row = 1; row < plain->size(); ++row) {
+        for (const int column : {0, 1, 3, 4}) {
+            bool plainRead = false;
+            bool commaRead = false;
+            const double plainValue = QLocale::c().toDouble(plain->at(row).at(column), &plainRead);
+            const double commaValue = german.toDouble(comma->at(row).at(column), &commaRead);
+            QVERIFY(plainRead && commaRead);
+            QCOMPARE(commaValue, plainValue);
+        }
+        QCOMPARE(comma->at(row).at(2), plain->at(row).at(2));
+    }
+    // The rates read back as the very floats of the table.
+    QCOMPARE(float(QLocale::c().toDouble(plain->at(10).at(0))), table.rate(9));
+}
+
+void TestCsv::scheduleReadsBack_data()
+{
+    QTest::addColumn<CsvForm>("form");
+    QTest::addColumn<QLocale>("reader");
+    QTest::newRow("plain") << plainCsv << QLocale::c();
+    QTest::newRow("decimal commas") << decimalCommaCsv << QLocale(QLocale::German, QLocale::Germany);
 }
 
 void TestCsv::scheduleReadsBack()
 {
+    QFETCH(CsvForm, form);
+    QFETCH(QLocale, reader);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
     const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0)));
     WorkProgress progress;
-    QCOMPARE(exportSchedule(schedule, path, progress), std::nullopt);
+    QCOMPARE(exportSchedule(schedule, path, form, progress), std::nullopt);
 
-    const std::optional<Records> records = readCsvFile(path);
+    const std::optional<Records> records = readCsvFile(path, form.separator);
     QVERIFY(records);
     QCOMPARE(records->size(), 1 + 14 + 2 + 1);
     QCOMPARE(records->at(0), (QStringList{u"payment number"_s, u"payment"_s, u"interest"_s, u"principal"_s,
                                           u"balance"_s}));
     // 1000 at 1% a month: the first month's interest is 10.00.
     QCOMPARE(records->at(1).at(0), u"1"_s);
-    QCOMPARE(records->at(1).at(2), u"10.00"_s);
+    QCOMPARE(records->at(1).at(2), form.number(u"10.00"_s));
     QCOMPARE(records->at(13).at(0), u"Year 1"_s);
     QCOMPARE(records->at(16).at(0), u"Year 2"_s);
     QCOMPARE(records->at(17).at(0), u"Total"_s);
-    QCOMPARE(records->at(17).at(3), u"1000.00"_s);
-    QCOMPARE(records->at(17).at(4), u"0.00"_s);
+    QCOMPARE(records->at(17).at(3), form.number(u"1000.00"_s));
+    QCOMPARE(records->at(17).at(4), form.number(u"0.00"_s));
 
     // The months' payments read back as numbers add up to the total.
     qint64 cents = 0;
     for (qsizetype i = 1; i < records->size() - 1; ++i) {
         if (!records->at(i).at(0).startsWith(u"Year"))
-            cents += qRound64(records->at(i).at(1).toDouble() * 100);
+            cents += qRound64(reader.toDouble(records->at(i).at(1)) * 100);
     }
     QCOMPARE(cents, schedule.totals().payment.count);
-    QCOMPARE(plainCents(Cents(cents)), records->at(17).at(1));
+    QCOMPARE(form.number(plainCents(Cents(cents))), records->at(17).at(1));
 }
 
 void TestCsv::failureLeavesNoFile_data()
@@ -148,7 +246,7 @@ void TestCsv::failureLeavesNoFile()
 
     WorkProgress progress;
     const std::optional<SaveFailure> failure =
-        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress);
+        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress);
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
     // The system's own reason.
@@ -168,7 +266,7 @@ void TestCsv::replacesWholeFile()
         old.write("an older and much longer file\r\n\r\n\r\n\r\n");
     }
     WorkProgress progress;
-    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress),
+    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
              std::nullopt);
     QCOMPARE(readCsvFile(path), (Records{{u"n"_s}, {u"0"_s}, {u"1"_s}}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.csv"_s});
@@ -181,7 +279,7 @@ void TestCsv::manyRecordsInOrder()
     const QString path = dir.filePath(u"out.csv"_s);
     constexpr qsizetype count = 100'003;
     WorkProgress progress;
-    QCOMPARE(writeCsvFile(path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, progress),
+    QCOMPARE(writeCsvFile(path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
              std::nullopt);
     QCOMPARE(progress.done(), count);
     const std::optional<Records> records = readCsvFile(path);
@@ -211,7 +309,7 @@ void TestCsv::cancelMidWay()
             if (i == count / 2)
                 progress.cancel();
             return QStringList{QString::number(i)};
-        }, progress);
+        }, u',', progress);
     QCOMPARE(failure, std::nullopt);
     QVERIFY(progress.done() < count);
     QFile file(path);

@@ -129,14 +129,16 @@ private:
         const PaymentTable *table = m_model->table();
         if (!table)
             return;
-        const QString path = askSavePath(m_list->window(), tr("Export CSV"), QStringLiteral("payments.csv"),
-                                         tr("CSV files (*.csv);;All files (*)"));
-        if (path.isEmpty())
+        const CsvSaveChoice choice = askCsvSavePath(m_list->window(), tr("Export CSV"),
+                                                    QStringLiteral("payments.csv"), QLocale::system());
+        if (choice.path.isEmpty())
             return;
         QWidget *window = m_list->window();
         runInBackground(
             window, tr("Exporting CSV…"),
-            [table = *table, path](WorkProgress &progress) { return exportPaymentTable(table, path, progress); },
+            [table = *table, choice](WorkProgress &progress) {
+                return exportPaymentTable(table, choice.path, choice.form, progress);
+            },
             [window](const std::optional<SaveFailure> &failure) {
                 if (failure)
                     showProblem(window, messageOf(*failure));

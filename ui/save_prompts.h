@@ -1,5 +1,8 @@
 #pragma once
 
+#include "csv_form.h"
+
+#include <QLocale>
 #include <QString>
 
 class QWidget;
@@ -7,6 +10,16 @@ class QWidget;
 // Asks where to save a file, starting from a suggested name in the user's documents folder.
 // Gives an empty text when the user cancels.
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter);
+
+// Asks where to save a CSV file and in which form, offering the region's spreadsheet form first
+// among the file types. Gives an empty path when the user cancels.
+struct CsvSaveChoice
+{
+    QString path;
+    CsvForm form;
+};
+CsvSaveChoice askCsvSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
+                             const QLocale &locale);
 
 // Tells the user why something could not be done, in a modal box with one OK button.
 void showProblem(QWidget *parent, const QString &message);

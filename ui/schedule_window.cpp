@@ -217,10 +217,10 @@ void ScheduleWindow::copySelectedRows() const
         QGuiApplication::clipboard()->setText(text);
 }
 
-std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path) const
+std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvForm form) const
 {
     WorkProgress progress;
-    return exportSchedule(m_model->schedule(), path, progress);
+    return exportSchedule(m_model->schedule(), path, form, progress);
 }
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
@@ -236,13 +236,14 @@ void ScheduleWindow::showFailure(const std::optional<SaveFailure> &failure)
 
 void ScheduleWindow::askAndExportCsv()
 {
-    const QString path = askSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")),
-                                     tr("CSV files (*.csv);;All files (*)"));
-    if (path.isEmpty())
+    const CsvSaveChoice choice = askCsvSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")), m_locale);
+    if (choice.path.isEmpty())
         return;
     runInBackground(
         this, tr("Exporting CSV…"),
-        [schedule = m_model->schedule(), path](WorkProgress &progress) { return exportSchedule(schedule, path, progress); },
+        [schedule = m_model->schedule(), choice](WorkProgress &progress) {
+            return exportSchedule(schedule, choice.path, choice.form, progress);
+        },
         [this](const std::optional<SaveFailure> &failure) { showFailure(failure); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loan_schedule.h"
+#include "csv_form.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
@@ -40,7 +41,7 @@ public:
 
     // Each gives the failure when the file cannot be written. The window's own menu and buttons
     // do the same off the window's thread, with progress and Cancel.
-    std::optional<SaveFailure> exportCsv(const QString &path) const;
+    std::optional<SaveFailure> exportCsv(const QString &path, CsvForm form) const;
     std::optional<SaveFailure> saveAsPdf(const QString &path);
 
 protected:
