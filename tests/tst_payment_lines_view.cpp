@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -238,6 +239,29 @@ private slots:
         const QRect shown = lines()->visualRect(last);
         QCOMPARE(shown.left(), -horizontal->maximum());
         QVERIFY(shown.left() + needed <= lines()->viewport()->width());
+    }
+
+    void tooWideLineInItsTooltip()
+    {
+        // 1% to 100% over 5 years: the last lines, at 100%, are the widest; here wider than the list.
+        const PaymentTable &table = show(hundredRates);
+        lines()->resize(160, lines()->height());
+        QTRY_VERIFY(lines()->horizontalScrollBar()->maximum() > 0);
+        const auto askTooltipAt = [this](int number) {
+            lines()->scrollTo(row(number));
+            const QPoint at = lines()->visualRect(row(number)).center();
+            QHelpEvent help(QEvent::ToolTip, at, lines()->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(lines()->viewport(), &help);
+        };
+        askTooltipAt(hundredRatesLines - 1);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), table.line(hundredRatesLines - 1));
+
+        // A line that fits shows none.
+        lines()->resize(600, lines()->height());
+        QTRY_COMPARE(lines()->horizontalScrollBar()->maximum(), 0);
+        askTooltipAt(0);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void paintsSelectionAndFocus()
