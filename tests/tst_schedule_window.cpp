@@ -172,9 +172,10 @@ void TestScheduleWindow::chartOfTheYears()
     }
     // From the amount lent down to nothing at the end of the last year.
     QCOMPARE(balance->count(), 4);
-    QCOMPARE(balance->at(0).y(), 10000.0);
-    QCOMPARE(balance->at(1).y(), 6178.57);
-    QCOMPARE(balance->at(2).y(), 2121.43);
+    // Thousands, as its axis says.
+    QCOMPARE(balance->at(0).y(), 10.0);
+    QCOMPARE(balance->at(1).y(), 6.17857);
+    QCOMPARE(balance->at(2).y(), 2.12143);
     QCOMPARE(balance->at(3).y(), 0.0);
 
     // Two money scales from zero, in the user's currency, whose ticks fall on the same grid lines.
@@ -184,14 +185,20 @@ void TestScheduleWindow::chartOfTheYears()
     const auto *owed = qobject_cast<QValueAxis *>(scales[1]);
     QVERIFY(paid && owed);
     QCOMPARE(paid->titleText(), u"Paid in the year ($)"_s);
-    QCOMPARE(owed->titleText(), u"Balance ($)"_s);
+    // Five-digit money is counted in thousands, so that the labels fit a small chart.
+    QCOMPARE(owed->titleText(), u"Balance (thousands of $)"_s);
     QCOMPARE(paid->tickCount(), owed->tickCount());
     QCOMPARE(paid->min(), 0.0);
     QCOMPARE(owed->min(), 0.0);
     QVERIFY(paid->max() >= interest->at(0) + principal->at(0));
-    QCOMPARE(owed->max(), 10000.0);
+    QCOMPARE(owed->max(), 10.0);
     CheckedScheduleWindow inEuros(scheduleOf(6.0f, 30, 10000.0), german);
-    QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(1)->titleText(), u"Balance (€)"_s);
+    QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
+
+    // A year of the longest loan pays thousands.
+    ScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
+    QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(),
+             u"Paid in the year (thousands of $)"_s);
 }
 
 void TestScheduleWindow::exportsCsv()

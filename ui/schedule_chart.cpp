@@ -1,5 +1,6 @@
 #include "schedule_chart.h"
 
+#include "bidi_text.h"
 #include "loan_schedule.h"
 
 #include <QBarSet>
@@ -66,6 +67,30 @@ void setRoundRange(QValueAxis *axis, double least, double most)
     axis->setTickCount(valueAxisParts + 1);
 }
 
+// Labels of five digits and more crowd a small chart, whose axes get a fifth of its width each:
+// larger money is counted in thousands, millions, … of the currency, and the axis's title says so.
+struct MoneyScale
+{
+    double divisor = 1;
+    QString title;
+};
+
+MoneyScale moneyScale(double reach, const QString &counted, const QString &currency)
+{
+    static const std::array<const char *, 4> largeUnits{"thousands", "millions", "billions", "trillions"};
+    MoneyScale scale;
+    std::size_t unit = 0;
+    while (unit < largeUnits.size() && reach / scale.divisor >= 10'000) {
+        scale.divisor *= 1000;
+        ++unit;
+    }
+    scale.title = unit == 0 ? ScheduleChart::tr("%1 (%2)").arg(counted, isolatedNumber(currency))
+                            : ScheduleChart::tr("%1 (%2 of %3)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]),
+                                                              isolatedNumber(currency));
+    scale.title = leftToRightSentence(scale.title);
+    return scale;
+}
+
 } // namespace
 
 QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
@@ -81,17 +106,27 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     auto *balance = new QLineSeries;
     balance->setName(ScheduleChart::tr("Balance at year end"));
     const std::vector<ScheduleFigures> &years = schedule.years();
+    // The axes count money in the user's currency, and say so.
+    const QString currency = locale.currencySymbol();
+    double paidReach = 0;
+    double balanceReach = std::fabs(units(schedule.amount()));
+    for (const ScheduleFigures &year : years) {
+        paidReach = std::max(paidReach, std::fabs(units(year.payment)));
+        balanceReach = std::max(balanceReach, std::fabs(units(year.balance)));
+    }
+    const MoneyScale paid = moneyScale(paidReach, ScheduleChart::tr("Paid in the year"), currency);
+    const MoneyScale owed = moneyScale(balanceReach, ScheduleChart::tr("Balance"), currency);
     QList<qreal> interestValues, principalValues;
     QList<QPointF> balancePoints;
     interestValues.reserve(qsizetype(years.size()));
     principalValues.reserve(qsizetype(years.size()));
     balancePoints.reserve(qsizetype(years.size()) + 1);
     // The line starts from the amount lent, half a bar before the first year.
-    balancePoints.append({-0.5, units(schedule.amount())});
+    balancePoints.append({-0.5, units(schedule.amount()) / owed.divisor});
     for (std::size_t year = 0; year < years.size(); ++year) {
-        interestValues.append(units(years[year].interest));
-        principalValues.append(units(years[year].principal));
-        balancePoints.append({qreal(year) + 0.5, units(years[year].balance)});
+        interestValues.append(units(years[year].interest) / paid.divisor);
+        principalValues.append(units(years[year].principal) / paid.divisor);
+        balancePoints.append({qreal(year) + 0.5, units(years[year].balance) / owed.divisor});
     }
     interest->append(interestValues);
     principal->append(principalValues);
@@ -122,16 +157,14 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     bars->attachAxis(yearAxis);
     balance->attachAxis(yearAxis);
 
-    // The axes count money in the user's currency, and say so.
-    const QString currency = locale.currencySymbol();
     auto *paidAxis = new QValueAxis;
-    paidAxis->setTitleText(ScheduleChart::tr("Paid in the year (%1)").arg(currency));
+    paidAxis->setTitleText(paid.title);
     paidAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(paidAxis, Qt::AlignLeft);
     bars->attachAxis(paidAxis);
 
     auto *balanceAxis = new QValueAxis;
-    balanceAxis->setTitleText(ScheduleChart::tr("Balance (%1)").arg(currency));
+    balanceAxis->setTitleText(owed.title);
     balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
     balanceAxis->setGridLineVisible(false);
     chart->addAxis(balanceAxis, Qt::AlignRight);

@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "background_work.h"
+#include "bidi_text.h"
 #include "context_menu_keys.h"
 #include "named_action.h"
 #include "schedule_csv.h"
@@ -32,28 +33,6 @@
 #include <algorithm>
 
 namespace {
-
-// English sentences hold numbers in the user's regional forms, which can be Arabic digits or a
-// currency written right to left. Such a number is isolated, so that it keeps its own order
-// without pulling the words beside it, and the sentence then starts with a left-to-right mark,
-// so that it reads left to right in every region. Other texts stay as they are.
-constexpr QChar leftToRightMark(0x200e);
-constexpr QChar firstStrongIsolate(0x2068);
-constexpr QChar popDirectionalIsolate(0x2069);
-
-QString isolatedNumber(const QString &number)
-{
-    const bool rightToLeft = std::any_of(number.cbegin(), number.cend(), [](QChar c) {
-        const QChar::Direction direction = c.direction();
-        return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
-    });
-    return rightToLeft ? firstStrongIsolate + number + popDirectionalIsolate : number;
-}
-
-QString leftToRightSentence(const QString &sentence)
-{
-    return sentence.contains(firstStrongIsolate) ? leftToRightMark + sentence : sentence;
-}
 
 QToolButton *buttonFor(QAction *action)
 {
@@ -178,9 +157,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     resize(QSize(tableWidth + 560, 560).boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
     move(available.center() - QPoint(width() / 2, height() / 2));
     // The whole table beside the chart where there is room; where there is not, the table scrolls
-    // and the chart keeps two fifths of the width.
+    // and the chart keeps half the width, which its axes' labels need.
     const int room = layout->contentsRect().width() > 0 ? layout->contentsRect().width() : width();
-    const int tableShare = std::min(tableWidth, room * 3 / 5);
+    const int tableShare = std::min(tableWidth, room / 2);
     splitter->setSizes({tableShare, room - tableShare});
 
     // Left open, schedule windows would keep the program running after its one real window has gone.
