@@ -196,7 +196,7 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
 
     // A year of the longest loan pays thousands.
-    ScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
     QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(),
              u"Paid in the year (thousands of $)"_s);
 }
@@ -290,7 +290,7 @@ void TestScheduleWindow::fitsTheScreen()
 {
     // The longest loan has the widest columns. At twice the scale on a 1280×800 screen (a ctest
     // run of its own) the window still opens within the screen, and can be made smaller still.
-    ScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
@@ -309,7 +309,7 @@ void TestScheduleWindow::fitsTheScreen()
 void TestScheduleWindow::keyboard()
 {
     for (const QKeyCombination closing : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
-        QPointer<ScheduleWindow> window = new ScheduleWindow(scheduleOf(12.0f, 3, 1000.0), us);
+        QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 3, 1000.0), us);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTableView *table = window->table();
@@ -332,7 +332,7 @@ void TestScheduleWindow::keyboard()
 void TestScheduleWindow::summaryReadsLeftToRight()
 {
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
-    ScheduleWindow window(scheduleOf(5.5f, 60, 10000.0), arabic);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 60, 10000.0), arabic);
     const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
     // The regional digits stay: 60 months, 5.5%.
     QVERIFY(summary.contains(u"٦٠"_s));
@@ -360,20 +360,20 @@ void TestScheduleWindow::summaryReadsLeftToRight()
 void TestScheduleWindow::summaryNamesTheLastPayment()
 {
     // 1000 over 3 months at 12%: 340.02 twice, then 340.03.
-    ScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), us);
     QCOMPARE(differs.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(),
              u"$1,000.00 over 3 months at 12%: $340.02 a month, the last payment $340.03. In all $1,020.07 is "
              "paid, $20.07 of it interest."_s);
     // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
-    ScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), us);
+    CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), us);
     QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
 }
 
 void TestScheduleWindow::suggestedNamesKeepTheRate()
 {
-    ScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), us);
     QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
-    ScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
+    CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
     QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
 }
 

@@ -2,12 +2,19 @@
 
 #include "application_title.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 namespace {
+
+// The translation context of the save dialogs' own texts.
+struct SavePrompts
+{
+    Q_DECLARE_TR_FUNCTIONS(SavePrompts)
+};
 
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter,
                     QString *selectedFilter)
@@ -33,7 +40,7 @@ CsvSaveChoice askCsvSavePath(QWidget *parent, const QString &caption, const QStr
     QStringList filters;
     for (const CsvFileType &type : types)
         filters << type.name;
-    filters << QFileDialog::tr("All files (*)");
+    filters << SavePrompts::tr("All files (*)");
     QString chosen = filters.first();
     const QString path = askSavePath(parent, caption, suggestedName, filters.join(QStringLiteral(";;")), &chosen);
     // All files saves in the first form, the region's own.

@@ -77,7 +77,9 @@ struct MoneyScale
 
 MoneyScale moneyScale(double reach, const QString &counted, const QString &currency)
 {
-    static const std::array<const char *, 4> largeUnits{"thousands", "millions", "billions", "trillions"};
+    static const std::array<const char *, 4> largeUnits{
+        QT_TRANSLATE_NOOP("ScheduleChart", "thousands"), QT_TRANSLATE_NOOP("ScheduleChart", "millions"),
+        QT_TRANSLATE_NOOP("ScheduleChart", "billions"), QT_TRANSLATE_NOOP("ScheduleChart", "trillions")};
     MoneyScale scale;
     std::size_t unit = 0;
     while (unit < largeUnits.size() && reach / scale.divisor >= 10'000) {
