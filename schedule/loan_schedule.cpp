@@ -7,6 +7,8 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
+
 #include <limits>
 #include <optional>
 
@@ -30,12 +32,15 @@ bool subtract(Cents a, Cents b, Cents *difference)
     return !qSubOverflow(a.count, b.count, &difference->count) && difference->count != mostNegative;
 }
 
-// Adds one month into a running sum; false when a figure would overflow.
+// Adds one month into a running sum; false when a figure would overflow, the sum of its
+// payments and extras too.
 bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
 {
     sum.balance = month.balance;
-    return add(sum.payment, month.payment, &sum.payment) && add(sum.interest, month.interest, &sum.interest)
-        && add(sum.principal, month.principal, &sum.principal);
+    Cents paid;
+    return add(sum.payment, month.payment, &sum.payment) && add(sum.extra, month.extra, &sum.extra)
+        && add(sum.interest, month.interest, &sum.interest) && add(sum.principal, month.principal, &sum.principal)
+        && add(sum.payment, sum.extra, &paid);
 }
 
 // Whether a payment settles everything owed, in the direction the payments go. A payment of 0
@@ -66,7 +71,7 @@ QString messageOf(LoanSchedule::Problem problem)
 }
 
 std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
-                                                                         float presentValue)
+                                                                         float presentValue, const ExtraPayments &extras)
 {
     if (months < 1)
         return Problem::NoMonths;
@@ -84,25 +89,77 @@ std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float a
     schedule.m_termMonths = months;
     schedule.m_amount = *amount;
     schedule.m_levelPayment = wholeCents(*payment);
+    schedule.m_extras = extras;
+    return repay(std::move(schedule));
+}
+
+std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
+{
+    LoanSchedule schedule;
+    schedule.m_annualRatePercent = m_annualRatePercent;
+    schedule.m_monthlyRate = m_monthlyRate;
+    schedule.m_termMonths = m_termMonths;
+    schedule.m_amount = m_amount;
+    schedule.m_levelPayment = m_levelPayment;
+    schedule.m_extras = extras;
+    return repay(std::move(schedule));
+}
+
+std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
+{
+    const qint16 months = schedule.m_termMonths;
+    const Cents level = schedule.m_levelPayment;
     schedule.m_months.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t((months + monthsPerYear - 1) / monthsPerYear));
 
-    Cents balance = *amount;
+    // The one-time extras in month order, taken up as their months come.
+    std::vector<OneTimeExtra> oneTime = schedule.m_extras.oneTime;
+    std::stable_sort(oneTime.begin(), oneTime.end(),
+                     [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
+    auto nextOneTime = oneTime.cbegin();
+    // Extras go the way the payments go: a negative amount is repaid by negative payments.
+    const bool negativeLoan = schedule.m_amount < Cents();
+
+    Cents balance = schedule.m_amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
-    const auto overflow = [&balance, amount] {
-        return magnitude(balance) > magnitude(*amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
+    const auto overflow = [&balance, amount = schedule.m_amount] {
+        return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
     for (qsizetype number = 1; number <= months; ++number) {
+        Cents extra = number >= schedule.m_extras.fromMonth ? schedule.m_extras.monthly : Cents();
+        for (; nextOneTime != oneTime.cend() && nextOneTime->month <= number; ++nextOneTime) {
+            if (nextOneTime->month == number && !add(extra, nextOneTime->amount, &extra))
+                return Problem::TooLarge;
+        }
+        if (negativeLoan && !subtract(Cents(), extra, &extra))
+            return Problem::TooLarge;
+
         ScheduleFigures month;
         const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_monthlyRate);
         Cents owed;
         if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
             return overflow();
         month.interest = *interest;
-        const bool last = number == months || settles(schedule.m_levelPayment, owed);
-        month.payment = last ? owed : schedule.m_levelPayment;
-        if (!subtract(month.payment, month.interest, &month.principal)
-            || !subtract(owed, month.payment, &month.balance))
+        Cents planned;
+        if (!add(level, extra, &planned))
+            return overflow();
+        const bool last = number == months || settles(planned, owed);
+        if (last) {
+            // Everything owed is paid; the extra is only what the level payment leaves owed.
+            Cents beyondLevel;
+            if (!subtract(owed, level, &beyondLevel))
+                return overflow();
+            const Cents none;
+            month.extra = std::clamp(beyondLevel, std::min(extra, none), std::max(extra, none));
+            if (!subtract(owed, month.extra, &month.payment))
+                return overflow();
+        } else {
+            month.payment = level;
+            month.extra = extra;
+        }
+        Cents paid;
+        if (!add(month.payment, month.extra, &paid) || !subtract(paid, month.interest, &month.principal)
+            || !subtract(owed, paid, &month.balance))
             return overflow();
         balance = month.balance;
 

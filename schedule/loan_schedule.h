@@ -1,5 +1,6 @@
 #pragma once
 
+#include "extra_payments.h"
 #include "money.h"
 
 #include <QString>
@@ -11,15 +12,20 @@
 // Money in a schedule is held in whole cents: every figure is exact, and the rows add up to the
 // totals to the cent.
 
-// One month of a loan: what is paid, how it splits into interest and principal, and what is
-// still owed afterwards. A year's subtotal and the totals have the same figures: what their
-// months add up to, and what is owed at their end.
+// One month of a loan: what is paid (the level payment and any extra on top), how it splits
+// into interest and principal, and what is still owed afterwards. A year's subtotal and the
+// totals have the same figures: what their months add up to, and what is owed at their end.
 struct ScheduleFigures
 {
     Cents payment;
     Cents interest;
     Cents principal;
     Cents balance;
+    Cents extra;
+
+    // The payment and the extra together, which is the interest plus the principal. A schedule
+    // checks that this fits for every figure it holds.
+    Cents paid() const { return Cents(payment.count + extra.count); }
 
     friend bool operator==(const ScheduleFigures &, const ScheduleFigures &) = default;
 };
@@ -35,6 +41,10 @@ struct ScheduleFigures
 // Should that difference, at an extreme rate over a very long term, let the level payment cover
 // everything owed before the last month, that payment is the last one and the loan ends early:
 // the balance never turns to the lender owing the borrower.
+//
+// Extra payments go on top of the level payment and straight to the principal. The month whose
+// level payment and extra would cover everything owed pays exactly that and ends the loan; its
+// extra is only what the level payment leaves owed. With no extras this is the plain schedule.
 class LoanSchedule
 {
 public:
@@ -63,13 +73,17 @@ public:
 
     // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
     // present value (minus the amount), as the result list has them, or gives the problem.
-    static std::variant<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue);
+    static std::variant<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue,
+                                                        const ExtraPayments &extras = {});
+    // The same loan with other extra payments.
+    std::variant<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
 
     float annualRatePercent() const { return m_annualRatePercent; }
     float monthlyRate() const { return m_monthlyRate; }
     qint16 termMonths() const { return m_termMonths; }
     Cents amount() const { return m_amount; }
     Cents levelPayment() const { return m_levelPayment; }
+    const ExtraPayments &extras() const { return m_extras; }
 
     const std::vector<ScheduleFigures> &months() const { return m_months; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }
@@ -81,12 +95,15 @@ public:
 
 private:
     LoanSchedule() = default;
+    // Fills in the months of a schedule whose loan is set.
+    static std::variant<LoanSchedule, Problem> repay(LoanSchedule schedule);
 
     float m_annualRatePercent = 0;
     float m_monthlyRate = 0;
     qint16 m_termMonths = 0;
     Cents m_amount;
     Cents m_levelPayment;
+    ExtraPayments m_extras;
     std::vector<ScheduleFigures> m_months;
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -23,14 +24,15 @@ LoanSchedule scheduleOf(float rate, int months, double amount)
 
 using Months = QList<ScheduleFigures>;
 
-ScheduleFigures month(qint64 payment, qint64 interest, qint64 principal, qint64 balance)
+ScheduleFigures month(qint64 payment, qint64 interest, qint64 principal, qint64 balance, qint64 extra = 0)
 {
-    return {Cents(payment), Cents(interest), Cents(principal), Cents(balance)};
+    return {Cents(payment), Cents(interest), Cents(principal), Cents(balance), Cents(extra)};
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(ScheduleFigures)
+Q_DECLARE_METATYPE(ExtraPayments)
 Q_DECLARE_METATYPE(LoanSchedule::Problem)
 
 namespace QTest {
@@ -39,7 +41,8 @@ char *toString(const ScheduleFigures &m)
 {
     return qstrdup(QByteArray("payment " + QByteArray::number(m.payment.count) + ", interest "
                               + QByteArray::number(m.interest.count) + ", principal "
-                              + QByteArray::number(m.principal.count) + ", balance " + QByteArray::number(m.balance.count))
+                              + QByteArray::number(m.principal.count) + ", balance " + QByteArray::number(m.balance.count)
+                              + ", extra " + QByteArray::number(m.extra.count))
                        .constData());
 }
 } // namespace QTest
@@ -57,8 +60,12 @@ private slots:
     void addsUp();
     void lines();
     void endsEarlyRatherThanOverpay();
+    void extraPayments_data();
+    void extraPayments();
+    void noExtraIsThePlainSchedule();
     void tooLarge_data();
     void tooLarge();
+    void extrasTooLarge();
 };
 
 void TestLoanSchedule::monthlyInterest_data()
@@ -267,6 +274,74 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
 }
 
+void TestLoanSchedule::extraPayments_data()
+{
+    QTest::addColumn<int>("term");
+    QTest::addColumn<ExtraPayments>("extras");
+    QTest::addColumn<Months>("months");
+
+    // 1000 over 6 months at 12%: the level payment is 172.5484…, shown as 172.55. 50 a month
+    // from month 2 and 100 once in month 3 go straight to the principal:
+    //   1: interest 10.00, principal 162.55, owed 837.45
+    //   2: interest 8.3745 -> 8.37, paid 222.55, principal 214.18, owed 623.27
+    //   3: interest 6.2327 -> 6.23, paid 322.55, principal 316.32, owed 306.95
+    //   4: interest 3.0695 -> 3.07, paid 222.55, principal 219.48, owed 87.47
+    //   5: 87.47 + 0.87 interest is less than the level payment: it is paid and the loan ends,
+    //      its extra not needed.
+    QTest::newRow("monthly from month 2 and one payment")
+        << 6 << ExtraPayments{Cents(5000), 2, {{3, Cents(10000)}}}
+        << Months{month(17255, 1000, 16255, 83745), month(17255, 837, 21418, 62327, 5000),
+                  month(17255, 623, 31632, 30695, 15000), month(17255, 307, 21948, 8747, 5000),
+                  month(8834, 87, 8747, 0)};
+    // 1000 over 3 months at 12% (340.02 a month): 5000 in month 2 is more than the 676.68 then
+    // owed, so month 2 pays just that, the level payment and 336.66 of the extra.
+    QTest::newRow("one payment beyond the balance")
+        << 3 << ExtraPayments{Cents(), 1, {{2, Cents(500000)}}}
+        << Months{month(34002, 1000, 33002, 66998), month(34002, 670, 66998, 0, 33666)};
+    // Two payments in one month add up, given in any order; month 3's is not needed.
+    QTest::newRow("two in one month")
+        << 3 << ExtraPayments{Cents(), 1, {{3, Cents(1)}, {1, Cents(20000)}, {1, Cents(10000)}}}
+        << Months{month(34002, 1000, 63002, 36998, 30000), month(34002, 370, 33632, 3366), month(3400, 34, 3366, 0)};
+    // In the last month of the term, one cent extra pays the cent the rounding left over.
+    QTest::newRow("the last month's cent")
+        << 3 << ExtraPayments{Cents(), 1, {{3, Cents(1)}}}
+        << Months{month(34002, 1000, 33002, 66998), month(34002, 670, 33332, 33666), month(34002, 337, 33666, 0, 1)};
+}
+
+void TestLoanSchedule::extraPayments()
+{
+    QFETCH(int, term);
+    QFETCH(ExtraPayments, extras);
+    QFETCH(Months, months);
+
+    const LoanSchedule plain = scheduleOf(12.0f, term, 1000.0);
+    const auto outcome = plain.withExtras(extras);
+    QVERIFY(std::holds_alternative<LoanSchedule>(outcome));
+    const auto &schedule = std::get<LoanSchedule>(outcome);
+    QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
+    QCOMPARE(schedule.totals().principal, Cents(100000));
+    QCOMPARE(schedule.totals().paid().count, schedule.totals().principal.count + schedule.totals().interest.count);
+    // The same through amortize.
+    const auto direct = LoanSchedule::amortize(12.0f, qint16(term), presentValueOf(1000.0), extras);
+    QCOMPARE(std::get<LoanSchedule>(direct).months(), schedule.months());
+}
+
+void TestLoanSchedule::noExtraIsThePlainSchedule()
+{
+    // Extras of 0, in the early-ending loan and the negative one, change nothing to the cent.
+    for (const auto &[rate, months, amount] : {std::tuple{9000.0f, 360, 1000.03}, std::tuple{12.0f, 3, -1000.0},
+                                               std::tuple{5.0f, 32760, 250000.0}}) {
+        const LoanSchedule plain = scheduleOf(rate, months, amount);
+        const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
+        QVERIFY(!zero.any());
+        const auto outcome = plain.withExtras(zero);
+        const auto &same = std::get<LoanSchedule>(outcome);
+        QCOMPARE(same.months(), plain.months());
+        QCOMPARE(same.years(), plain.years());
+        QCOMPARE(same.totals(), plain.totals());
+    }
+}
+
 void TestLoanSchedule::tooLarge_data()
 {
     QTest::addColumn<float>("rate");
@@ -285,6 +360,18 @@ void TestLoanSchedule::tooLarge_data()
     QTest::newRow("balance outgrows the loan") << 30.0f << 32760 << 1000.2 << LoanSchedule::Problem::BalanceOutgrows;
     QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17 << LoanSchedule::Problem::PaymentTooLarge;
     QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
+}
+
+void TestLoanSchedule::extrasTooLarge()
+{
+    // An extra that fits, but not on top of the level payment or beside another one.
+    const LoanSchedule plain = scheduleOf(12.0f, 3, 1000.0);
+    const Cents largest(std::numeric_limits<qint64>::max());
+    for (const ExtraPayments &extras : {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
+        const auto outcome = plain.withExtras(extras);
+        QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
+        QCOMPARE(std::get<LoanSchedule::Problem>(outcome), LoanSchedule::Problem::TooLarge);
+    }
 }
 
 void TestLoanSchedule::tooLarge()

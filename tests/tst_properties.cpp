@@ -121,6 +121,7 @@ private slots:
     void linesReadBack_data();
     void linesReadBack();
     void scheduleAddsUp();
+    void extrasRepayExactly();
 };
 
 void TestProperties::paymentGrowsWithRate()
@@ -300,6 +301,61 @@ void TestProperties::scheduleAddsUp()
         QCOMPARE(schedule.totals().balance, Cents(0));
         QCOMPARE(total.principal, schedule.amount().count);
         QCOMPARE(total.payment, total.principal + total.interest);
+    }
+}
+
+void TestProperties::extrasRepayExactly()
+{
+    LoanDraw draw(47);
+    for (int i = 0; i < 1000; ++i) {
+        const float rate = draw.rate(1e-3, 100);
+        const qint16 months = qint16(12 * (i % 50 == 0 ? draw.whole(1, 2730) : draw.whole(1, 40)));
+        const double amount = (i % 5 == 0 ? -1 : 1) * draw.amount();
+        const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValueOf(amount));
+        if (std::holds_alternative<LoanSchedule::Problem>(plainOutcome))
+            continue;
+        const auto &plain = std::get<LoanSchedule>(plainOutcome);
+
+        // Extras from a cent to about the amount, a monthly one from some month and a few once.
+        const auto someMoney = [&] { return Cents(qint64(draw.spread(1, std::fabs(amount) * 100 + 2))); };
+        ExtraPayments extras{someMoney(), qint16(draw.whole(1, months)), {}};
+        for (int k = draw.whole(0, 3); k > 0; --k)
+            extras.oneTime.push_back({qint16(draw.whole(1, months)), someMoney()});
+        // The same with more: a larger monthly extra, and one more payment once.
+        ExtraPayments more = extras;
+        more.monthly = Cents(extras.monthly.count + someMoney().count);
+        more.oneTime.push_back({qint16(draw.whole(1, months)), someMoney()});
+
+        const QByteArray loan = QByteArray::number(amount, 'f', 2) + " over " + QByteArray::number(months)
+            + " months at " + QByteArray::number(rate, 'g', 9);
+        qsizetype lastMonths = qsizetype(plain.months().size());
+        quint64 lastInterest = magnitude(plain.totals().interest);
+        for (const ExtraPayments &paid : {extras, more}) {
+            const auto outcome = plain.withExtras(paid);
+            QVERIFY2(std::holds_alternative<LoanSchedule>(outcome), loan.constData());
+            const auto &schedule = std::get<LoanSchedule>(outcome);
+            qint64 balance = schedule.amount().count;
+            HandSum total;
+            qint64 extra = 0;
+            for (const ScheduleFigures &month : schedule.months()) {
+                QCOMPARE(month.paid().count, month.interest.count + month.principal.count);
+                QCOMPARE(month.balance.count, balance - month.principal.count);
+                balance = month.balance.count;
+                total.add(month);
+                extra += month.extra.count;
+            }
+            // The balance ends at exactly 0, the principal is the amount, and the payments are
+            // the principal and the interest.
+            QCOMPARE(balance, 0);
+            QCOMPARE(total.principal, schedule.amount().count);
+            QCOMPARE(total.payment + extra, total.principal + total.interest);
+            QCOMPARE(schedule.totals().paid().count, total.payment + extra);
+            // More extra never takes longer or costs more interest.
+            QVERIFY2(qsizetype(schedule.months().size()) <= lastMonths, loan.constData());
+            QVERIFY2(magnitude(schedule.totals().interest) <= lastInterest, loan.constData());
+            lastMonths = qsizetype(schedule.months().size());
+            lastInterest = magnitude(schedule.totals().interest);
+        }
     }
 }
 

@@ -1,0 +1,10 @@
+#include "extra_payments.h"
+
+#include <algorithm>
+
+bool ExtraPayments::any() const
+{
+    return monthly != Cents() || std::any_of(oneTime.begin(), oneTime.end(), [](const OneTimeExtra &extra) {
+               return extra.amount != Cents();
+           });
+}
