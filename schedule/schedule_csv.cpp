@@ -7,25 +7,19 @@
 std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
                                           WorkProgress &progress)
 {
-    const QStringList header{QStringLiteral("payment number"), QStringLiteral("payment"), QStringLiteral("interest"),
-                             QStringLiteral("principal"), QStringLiteral("balance")};
-    return writeCsvFile(path, header, schedule.lineCount(), [&schedule, form](qsizetype i) {
-        const LoanSchedule::Line line = schedule.line(i);
-        QString label;
-        switch (line.kind) {
-        case LoanSchedule::LineKind::Month:
-            label = QString::number(line.number);
-            break;
-        case LoanSchedule::LineKind::YearSubtotal:
-            label = QStringLiteral("Year %1").arg(line.number);
-            break;
-        case LoanSchedule::LineKind::Total:
-            label = QStringLiteral("Total");
-            break;
-        }
-        return QStringList{label, form.number(plainCents(line.figures.payment)),
-                           form.number(plainCents(line.figures.interest)),
-                           form.number(plainCents(line.figures.principal)),
-                           form.number(plainCents(line.figures.balance))};
+    // The table's column titles, with the year added: the file holds no subtotal lines.
+    const QStringList header{QStringLiteral("No."),      QStringLiteral("Year"),     QStringLiteral("Payment"),
+                             QStringLiteral("Extra"),    QStringLiteral("Interest"), QStringLiteral("Principal"),
+                             QStringLiteral("Balance")};
+    const std::vector<ScheduleFigures> &months = schedule.months();
+    return writeCsvFile(path, header, qsizetype(months.size()), [&months, form](qsizetype i) {
+        const ScheduleFigures &month = months[std::size_t(i)];
+        return QStringList{QString::number(i + 1),
+                           QString::number(i / 12 + 1),
+                           form.number(plainCents(month.payment)),
+                           form.number(plainCents(month.extra)),
+                           form.number(plainCents(month.interest)),
+                           form.number(plainCents(month.principal)),
+                           form.number(plainCents(month.balance))};
     }, form.separator, progress);
 }

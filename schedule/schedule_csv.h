@@ -10,9 +10,10 @@
 
 class LoanSchedule;
 
-// Writes a schedule as a CSV file: one record per line of the schedule, each month, each year's
-// subtotal, and the totals. Gives the failure when the file cannot be written; cancelled through
-// `progress`, it leaves the file as it was. The money is written in the form's decimal point, and
-// its fields apart by the form's separator.
+// Writes a schedule as a CSV file: a header, then one record per month with its number, its
+// year and its figures. Subtotals and totals are left to the reader, so that adding up a column
+// gives its total. The money is written in the form's decimal point, and its fields apart by the
+// form's separator. Gives the failure when the file cannot be written; cancelled through
+// `progress`, it leaves the file as it was.
 std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
                                           WorkProgress &progress);

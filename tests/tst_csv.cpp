@@ -202,32 +202,38 @@ void TestCsv::scheduleReadsBack()
     QFETCH(QLocale, reader);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
-    const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0)));
+    // 14 months at 1% a month, with 10 a month from month 6 and 20 once in month 12.
+    const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
+    const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras));
     WorkProgress progress;
     QCOMPARE(exportSchedule(schedule, path, form, progress), std::nullopt);
 
     const std::optional<Records> records = readCsvFile(path, form.separator);
     QVERIFY(records);
-    QCOMPARE(records->size(), 1 + 14 + 2 + 1);
-    QCOMPARE(records->at(0), (QStringList{u"payment number"_s, u"payment"_s, u"interest"_s, u"principal"_s,
-                                          u"balance"_s}));
-    // 1000 at 1% a month: the first month's interest is 10.00.
-    QCOMPARE(records->at(1).at(0), u"1"_s);
-    QCOMPARE(records->at(1).at(2), form.number(u"10.00"_s));
-    QCOMPARE(records->at(13).at(0), u"Year 1"_s);
-    QCOMPARE(records->at(16).at(0), u"Year 2"_s);
-    QCOMPARE(records->at(17).at(0), u"Total"_s);
-    QCOMPARE(records->at(17).at(3), form.number(u"1000.00"_s));
-    QCOMPARE(records->at(17).at(4), form.number(u"0.00"_s));
-
-    // The months' payments read back as numbers add up to the total.
-    qint64 cents = 0;
-    for (qsizetype i = 1; i < records->size() - 1; ++i) {
-        if (!records->at(i).at(0).startsWith(u"Year"))
-            cents += qRound64(reader.toDouble(records->at(i).at(1)) * 100);
+    const auto monthCount = qsizetype(schedule.months().size());
+    QVERIFY(monthCount < 14);
+    QCOMPARE(records->size(), 1 + monthCount);
+    QCOMPARE(records->at(0), (QStringList{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s,
+                                          u"Principal"_s, u"Balance"_s}));
+    // Each record reads back as its month, to the cent; the year turns after month 12.
+    for (qsizetype i = 1; i <= monthCount; ++i) {
+        const QStringList &record = records->at(i);
+        const ScheduleFigures &month = schedule.months()[std::size_t(i - 1)];
+        QCOMPARE(record.at(0), QString::number(i));
+        QCOMPARE(record.at(1), i <= 12 ? u"1"_s : u"2"_s);
+        const ScheduleFigures read{Cents(qRound64(reader.toDouble(record.at(2)) * 100)),
+                                   Cents(qRound64(reader.toDouble(record.at(4)) * 100)),
+                                   Cents(qRound64(reader.toDouble(record.at(5)) * 100)),
+                                   Cents(qRound64(reader.toDouble(record.at(6)) * 100)),
+                                   Cents(qRound64(reader.toDouble(record.at(3)) * 100))};
+        QCOMPARE(read, month);
     }
-    QCOMPARE(cents, schedule.totals().payment.count);
-    QCOMPARE(form.number(plainCents(Cents(cents))), records->at(17).at(1));
+    // 1000 at 1% a month: the first month's interest is 10.00, and month 6 has the first extra.
+    QCOMPARE(records->at(1).at(4), form.number(u"10.00"_s));
+    QCOMPARE(records->at(5).at(3), form.number(u"0.00"_s));
+    QCOMPARE(records->at(6).at(3), form.number(u"10.00"_s));
+    QCOMPARE(records->at(12).at(3), form.number(u"30.00"_s));
+    QCOMPARE(records->back().at(6), form.number(u"0.00"_s));
 }
 
 void TestCsv::failureLeavesNoFile_data()

@@ -209,12 +209,10 @@ void TestScheduleWindow::exportsCsv()
     QCOMPARE(window.exportCsv(path, decimalCommaCsv), std::nullopt);
     // Numbers without grouping or currency whatever the regional format, in the form chosen.
     QCOMPARE(readCsvFile(path, u';'),
-             (Records{{u"payment number"_s, u"payment"_s, u"interest"_s, u"principal"_s, u"balance"_s},
-                      {u"1"_s, u"340,02"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
-                      {u"2"_s, u"340,02"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
-                      {u"3"_s, u"340,03"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s},
-                      {u"Year 1"_s, u"1020,07"_s, u"20,07"_s, u"1000,00"_s, u"0,00"_s},
-                      {u"Total"_s, u"1020,07"_s, u"20,07"_s, u"1000,00"_s, u"0,00"_s}}));
+             (Records{{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s},
+                      {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
+                      {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
+                      {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}}));
 }
 
 void TestScheduleWindow::savesPdf_data()
