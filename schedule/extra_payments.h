@@ -11,6 +11,8 @@ struct OneTimeExtra
 {
     qint16 month = 1;
     Cents amount;
+
+    friend bool operator==(const OneTimeExtra &, const OneTimeExtra &) = default;
 };
 
 // What a borrower pays on top of the level payment: an amount each month from some month on,
@@ -24,4 +26,6 @@ struct ExtraPayments
 
     // Whether any extra is paid at all.
     bool any() const;
+
+    friend bool operator==(const ExtraPayments &, const ExtraPayments &) = default;
 };

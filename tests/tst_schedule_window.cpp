@@ -17,9 +17,12 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QValueAxis>
@@ -60,6 +63,39 @@ QStringList rowTexts(const QAbstractItemModel &model, int row)
     return cells;
 }
 
+// Types a text into a field of the window and presses Enter.
+void enter(QWidget &window, const char *field, const QString &text)
+{
+    auto *edit = window.findChild<QLineEdit *>(QLatin1StringView(field));
+    QVERIFY(edit);
+    edit->setText(text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Adds a one-time extra payment as a user would: Add, then the month and the amount.
+void addOneTime(QWidget &window, const QString &month, const QString &amount)
+{
+    auto *table = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
+    QVERIFY(table);
+    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdAddOneTimeExtra"_s), Qt::LeftButton);
+    const int row = table->rowCount() - 1;
+    table->item(row, 0)->setText(month);
+    table->item(row, 1)->setText(amount);
+}
+
+// The months' payment, extra and balance as the table shows them.
+QStringList monthsShown(const ScheduleWindow &window)
+{
+    QStringList months;
+    const QAbstractItemModel &model = *window.table()->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QStringList cells = rowTexts(model, row);
+        if (!cells[0].startsWith(u"Year") && cells[0] != u"Total")
+            months << cells[0] + u' ' + cells[1] + u" + " + cells[2] + u" -> " + cells[5];
+    }
+    return months;
+}
+
 } // namespace
 
 class TestScheduleWindow : public QObject
@@ -82,6 +118,9 @@ private slots:
     void summaryReadsLeftToRight();
     void summaryNamesTheLastPayment();
     void suggestedNamesKeepTheRate();
+    void extraPayments();
+    void refusedExtras_data();
+    void refusedExtras();
 };
 
 void TestScheduleWindow::cleanup()
@@ -97,19 +136,19 @@ void TestScheduleWindow::rowsAsShown_data()
     // 1000 over 3 months at 12%, worked by hand: 340.02 twice, then 340.03.
     QTest::newRow("en_US") << us
                            << QList<QStringList>{
-                                  {u"1"_s, u"$340.02"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
-                                  {u"2"_s, u"$340.02"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
-                                  {u"3"_s, u"$340.03"_s, u"$3.37"_s, u"$336.66"_s, u"$0.00"_s},
-                                  {u"Year 1"_s, u"$1,020.07"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
-                                  {u"Total"_s, u"$1,020.07"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
+                                  {u"1"_s, u"$340.02"_s, u"$0.00"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
+                                  {u"2"_s, u"$340.02"_s, u"$0.00"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
+                                  {u"3"_s, u"$340.03"_s, u"$0.00"_s, u"$3.37"_s, u"$336.66"_s, u"$0.00"_s},
+                                  {u"Year 1"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
+                                  {u"Total"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
                               };
     QTest::newRow("de_DE") << german
                            << QList<QStringList>{
-                                  {u"1"_s, u"340,02\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s, u"669,98\u00a0€"_s},
-                                  {u"2"_s, u"340,02\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
-                                  {u"3"_s, u"340,03\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
-                                  {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
-                                  {u"Total"_s, u"1.020,07\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"1"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s, u"669,98\u00a0€"_s},
+                                  {u"2"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
+                                  {u"3"_s, u"340,03\u00a0€"_s, u"0,00\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"Total"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
                               };
 }
 
@@ -145,7 +184,7 @@ void TestScheduleWindow::copiesSelectedRowsAsCells()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     // In the table's order whatever the order of selecting, one row a line, one cell a tab.
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"1\t$340.02\t$10.00\t$330.02\t$669.98\nYear 1\t$1,020.07\t$20.07\t$1,000.00\t$0.00"_s);
+             u"1\t$340.02\t$0.00\t$10.00\t$330.02\t$669.98\nYear 1\t$1,020.07\t$0.00\t$20.07\t$1,000.00\t$0.00"_s);
 }
 
 void TestScheduleWindow::chartOfTheYears()
@@ -373,6 +412,114 @@ void TestScheduleWindow::suggestedNamesKeepTheRate()
     QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
     CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
     QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
+}
+
+void TestScheduleWindow::extraPayments()
+{
+    // 1000 over 6 months at 12%, as worked out by hand for the schedule: 50 a month from month 2
+    // and 100 once in month 3 repay it in 5 months, in German regional formats.
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), german);
+    const QString plainSummary = window.summary();
+    enter(window, "txtExtraMonthly", u"50"_s);
+    enter(window, "txtExtraFromMonth", u"2"_s);
+    addOneTime(window, u"3"_s, u"100,00"_s);
+    QCOMPARE(window.table()->model()->headerData(2, Qt::Horizontal).toString(), u"Extra"_s);
+    QCOMPARE(monthsShown(window), (QStringList{u"1 172,55\u00a0€ + 0,00\u00a0€ -> 837,45\u00a0€"_s,
+                                               u"2 172,55\u00a0€ + 50,00\u00a0€ -> 623,27\u00a0€"_s,
+                                               u"3 172,55\u00a0€ + 150,00\u00a0€ -> 306,95\u00a0€"_s,
+                                               u"4 172,55\u00a0€ + 50,00\u00a0€ -> 87,47\u00a0€"_s,
+                                               u"5 88,34\u00a0€ + 0,00\u00a0€ -> 0,00\u00a0€"_s}));
+    QVERIFY2(window.summary().endsWith(u"Paid off after 5 months instead of 6, saving 6,74\u00a0€ in interest."_s),
+             qPrintable(window.summary()));
+    QCOMPARE(window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(), window.summary());
+    // The chart shows the balance with and without the extras.
+    const QList<QAbstractSeries *> series = window.chart()->chart()->series();
+    QCOMPARE(series.size(), 3);
+    QCOMPARE(series[2]->name(), u"Balance without extra payments"_s);
+
+    // The CSV carries the extras too.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    QCOMPARE(window.exportCsv(path, plainCsv), std::nullopt);
+    const std::optional<Records> records = readCsvFile(path);
+    QVERIFY(records);
+    QCOMPARE(records->size(), 1 + 5);
+    QCOMPARE(records->at(3), (QStringList{u"3"_s, u"1"_s, u"172.55"_s, u"150.00"_s, u"6.23"_s, u"316.32"_s, u"306.95"_s}));
+
+    // Removing the row and emptying the field give back the plain schedule.
+    auto *oneTime = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
+    oneTime->selectRow(0);
+    QTest::mouseClick(window.findChild<QPushButton *>(u"cmdRemoveOneTimeExtra"_s), Qt::LeftButton);
+    QCOMPARE(oneTime->rowCount(), 0);
+    QCOMPARE(monthsShown(window)[2], u"3 172,55\u00a0€ + 50,00\u00a0€ -> 406,95\u00a0€"_s);
+    enter(window, "txtExtraMonthly", QString());
+    QCOMPARE(window.summary(), plainSummary);
+    QCOMPARE(window.chart()->chart()->series().size(), 2);
+}
+
+void TestScheduleWindow::refusedExtras_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusalLabel");
+    QTest::addColumn<QString>("refusal");
+
+    const QString amount = u"Enter an amount of at least 0, or nothing."_s;
+    const QString month = u"Enter a month from 1 to 6."_s;
+    QTest::newRow("monthly text") << u"txtExtraMonthly"_s << u"fifty"_s << u"lblExtraMonthlyProblem"_s << amount;
+    QTest::newRow("monthly negative") << u"txtExtraMonthly"_s << u"-5"_s << u"lblExtraMonthlyProblem"_s << amount;
+    // A decimal point where the region has a comma, as the main window refuses it.
+    QTest::newRow("monthly in another region's form") << u"txtExtraMonthly"_s << u"1,000.50"_s << u"lblExtraMonthlyProblem"_s << amount;
+    QTest::newRow("monthly too large") << u"txtExtraMonthly"_s << u"1e300"_s << u"lblExtraMonthlyProblem"_s
+                                       << u"This amount is too large for a schedule in whole cents."_s;
+    QTest::newRow("from month 0") << u"txtExtraFromMonth"_s << u"0"_s << u"lblExtraFromMonthProblem"_s << month;
+    QTest::newRow("from month past the term") << u"txtExtraFromMonth"_s << u"7"_s << u"lblExtraFromMonthProblem"_s << month;
+    QTest::newRow("from month empty") << u"txtExtraFromMonth"_s << QString() << u"lblExtraFromMonthProblem"_s << month;
+    QTest::newRow("one-time month 0") << u"month"_s << u"0"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
+    QTest::newRow("one-time month past the term") << u"month"_s << u"7"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
+    QTest::newRow("one-time month text") << u"month"_s << u"May"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
+    QTest::newRow("one-time amount text") << u"amount"_s << u"lots"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
+    QTest::newRow("one-time amount negative") << u"amount"_s << u"-1"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
+}
+
+void TestScheduleWindow::refusedExtras()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, refusalLabel);
+    QFETCH(QString, refusal);
+
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), german);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enter(window, "txtExtraMonthly", u"50"_s);
+    addOneTime(window, u"3"_s, u"100"_s);
+    const QStringList before = monthsShown(window);
+    const QString summaryBefore = window.summary();
+    QCOMPARE(before.size(), 5);
+    auto *label = window.findChild<QLabel *>(refusalLabel);
+    QVERIFY(label);
+    QVERIFY(!label->isVisible());
+
+    auto *oneTime = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
+    if (field.startsWith(u"txt"))
+        enter(window, field.toLatin1().constData(), text);
+    else
+        oneTime->item(0, field == u"month" ? 0 : 1)->setText(text);
+    // Refused in words beside the field; the schedule stays as it was, and no box opens.
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), refusal);
+    QCOMPARE(monthsShown(window), before);
+    QCOMPARE(window.summary(), summaryBefore);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // Put right, the refusal goes and the schedule follows again.
+    if (field.startsWith(u"txt"))
+        enter(window, field.toLatin1().constData(), field == u"txtExtraMonthly" ? u"60"_s : u"2"_s);
+    else
+        oneTime->item(0, field == u"month" ? 0 : 1)->setText(field == u"month" ? u"2"_s : u"200"_s);
+    QVERIFY(!label->isVisible());
+    QVERIFY(monthsShown(window) != before);
 }
 
 QTEST_MAIN(TestScheduleWindow)

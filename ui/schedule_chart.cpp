@@ -93,9 +93,26 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
     return scale;
 }
 
+// The balance at each year's end in the scale's units, starting from the amount lent half a bar
+// before the first year.
+QLineSeries *balanceLine(const LoanSchedule &schedule, const MoneyScale &scale, const QString &name, const QPen &pen)
+{
+    auto *line = new QLineSeries;
+    line->setName(name);
+    const std::vector<ScheduleFigures> &years = schedule.years();
+    QList<QPointF> points;
+    points.reserve(qsizetype(years.size()) + 1);
+    points.append({-0.5, units(schedule.amount()) / scale.divisor});
+    for (std::size_t year = 0; year < years.size(); ++year)
+        points.append({qreal(year) + 0.5, units(years[year].balance) / scale.divisor});
+    line->replace(points);
+    line->setPen(pen);
+    return line;
+}
+
 } // namespace
 
-QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
+QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale)
 {
     auto *chart = new QChart;
     chart->setLocale(locale);
@@ -105,30 +122,31 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
 
     auto *interest = new QBarSet(ScheduleChart::tr("Interest"));
     auto *principal = new QBarSet(ScheduleChart::tr("Principal"));
-    auto *balance = new QLineSeries;
-    balance->setName(ScheduleChart::tr("Balance at year end"));
     const std::vector<ScheduleFigures> &years = schedule.years();
     // The axes count money in the user's currency, and say so.
     const QString currency = locale.currencySymbol();
     double paidReach = 0;
     double balanceReach = std::fabs(units(schedule.amount()));
     for (const ScheduleFigures &year : years) {
-        paidReach = std::max(paidReach, std::fabs(units(year.payment)));
+        paidReach = std::max(paidReach, std::fabs(units(year.paid())));
         balanceReach = std::max(balanceReach, std::fabs(units(year.balance)));
     }
     const MoneyScale paid = moneyScale(paidReach, ScheduleChart::tr("Paid in the year"), currency);
     const MoneyScale owed = moneyScale(balanceReach, ScheduleChart::tr("Balance"), currency);
+    auto *balance = balanceLine(schedule, owed, ScheduleChart::tr("Balance at year end"), QPen(QColor(0x2e, 0x2e, 0x2e), 2));
+    // Without extras the loan runs longer: the years go as far as the longer of the two.
+    QLineSeries *balanceWithoutExtras = nullptr;
+    if (schedule.extras().any()) {
+        balanceWithoutExtras = balanceLine(withoutExtras, owed, ScheduleChart::tr("Balance without extra payments"),
+                                           QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
+    }
+    const qsizetype yearCount = qsizetype(std::max(years.size(), balanceWithoutExtras ? withoutExtras.years().size() : 0));
     QList<qreal> interestValues, principalValues;
-    QList<QPointF> balancePoints;
     interestValues.reserve(qsizetype(years.size()));
     principalValues.reserve(qsizetype(years.size()));
-    balancePoints.reserve(qsizetype(years.size()) + 1);
-    // The line starts from the amount lent, half a bar before the first year.
-    balancePoints.append({-0.5, units(schedule.amount()) / owed.divisor});
-    for (std::size_t year = 0; year < years.size(); ++year) {
-        interestValues.append(units(years[year].interest) / paid.divisor);
-        principalValues.append(units(years[year].principal) / paid.divisor);
-        balancePoints.append({qreal(year) + 0.5, units(years[year].balance) / owed.divisor});
+    for (const ScheduleFigures &year : years) {
+        interestValues.append(units(year.interest) / paid.divisor);
+        principalValues.append(units(year.principal) / paid.divisor);
     }
     interest->append(interestValues);
     principal->append(principalValues);
@@ -136,8 +154,6 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     principal->setColor(QColor(0x3f, 0x7f, 0xbf));
     interest->setBorderColor(Qt::transparent);
     principal->setBorderColor(Qt::transparent);
-    balance->replace(balancePoints);
-    balance->setPen(QPen(QColor(0x2e, 0x2e, 0x2e), 2));
 
     auto *bars = new QStackedBarSeries;
     bars->append(interest);
@@ -145,19 +161,23 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     bars->setBarWidth(years.size() > 60 ? 1.0 : 0.8);
     chart->addSeries(bars);
     chart->addSeries(balance);
+    if (balanceWithoutExtras)
+        chart->addSeries(balanceWithoutExtras);
 
     // Year n's bar stands at n - 1; the labels name the years at a round step.
     auto *yearAxis = new QCategoryAxis;
     yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int step = yearLabelStep(qsizetype(years.size()));
-    for (qsizetype year = step == 1 ? 1 : step; year <= qsizetype(years.size()); year += step)
+    const int step = yearLabelStep(yearCount);
+    for (qsizetype year = step == 1 ? 1 : step; year <= yearCount; year += step)
         yearAxis->append(locale.toString(year), qreal(year - 1));
-    yearAxis->setRange(-0.5, qreal(years.size()) - 0.5);
+    yearAxis->setRange(-0.5, qreal(yearCount) - 0.5);
     yearAxis->setTitleText(ScheduleChart::tr("Year"));
     yearAxis->setGridLineVisible(false);
     chart->addAxis(yearAxis, Qt::AlignBottom);
     bars->attachAxis(yearAxis);
     balance->attachAxis(yearAxis);
+    if (balanceWithoutExtras)
+        balanceWithoutExtras->attachAxis(yearAxis);
 
     auto *paidAxis = new QValueAxis;
     paidAxis->setTitleText(paid.title);
@@ -171,6 +191,8 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const QLocale &locale)
     balanceAxis->setGridLineVisible(false);
     chart->addAxis(balanceAxis, Qt::AlignRight);
     balance->attachAxis(balanceAxis);
+    if (balanceWithoutExtras)
+        balanceWithoutExtras->attachAxis(balanceAxis);
     // Both scales start at zero, so bars and line share their baseline, and have as many ticks.
     setRoundRange(paidAxis, paidAxis->min(), paidAxis->max());
     setRoundRange(balanceAxis, balanceAxis->min(), balanceAxis->max());

@@ -13,6 +13,8 @@ Cents figure(const ScheduleFigures &figures, int column)
     switch (column) {
     case ScheduleModel::PaymentColumn:
         return figures.payment;
+    case ScheduleModel::ExtraColumn:
+        return figures.extra;
     case ScheduleModel::InterestColumn:
         return figures.interest;
     case ScheduleModel::PrincipalColumn:
@@ -30,6 +32,13 @@ ScheduleModel::ScheduleModel(LoanSchedule schedule, const QLocale &locale, QObje
     , m_locale(locale)
     , m_wording(locale)
 {
+}
+
+void ScheduleModel::setSchedule(LoanSchedule schedule)
+{
+    beginResetModel();
+    m_schedule = std::move(schedule);
+    endResetModel();
 }
 
 int ScheduleModel::rowCount(const QModelIndex &parent) const
@@ -93,6 +102,8 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
         return tr("No.");
     case PaymentColumn:
         return tr("Payment");
+    case ExtraColumn:
+        return tr("Extra");
     case InterestColumn:
         return tr("Interest");
     case PrincipalColumn:

@@ -14,7 +14,7 @@ class ScheduleModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { NumberColumn, PaymentColumn, InterestColumn, PrincipalColumn, BalanceColumn, ColumnCount };
+    enum Column { NumberColumn, PaymentColumn, ExtraColumn, InterestColumn, PrincipalColumn, BalanceColumn, ColumnCount };
 
     ScheduleModel(LoanSchedule schedule, const QLocale &locale, QObject *parent = nullptr);
 
@@ -24,6 +24,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const LoanSchedule &schedule() const { return m_schedule; }
+    // Shows another schedule of the same loan, with other extras.
+    void setSchedule(LoanSchedule schedule);
     const LineWording &wording() const { return m_wording; }
 
     // The text of one cell, as the table shows it.

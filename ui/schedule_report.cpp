@@ -18,8 +18,8 @@ struct ScheduleReport
     Q_DECLARE_TR_FUNCTIONS(ScheduleReport)
 };
 
-// Shares of the page width for the number column and the four money columns.
-constexpr std::array<qreal, ScheduleModel::ColumnCount> columnShares{0.12, 0.22, 0.22, 0.22, 0.22};
+// Shares of the page width for the number column and the five money columns.
+constexpr std::array<qreal, ScheduleModel::ColumnCount> columnShares{0.10, 0.18, 0.18, 0.18, 0.18, 0.18};
 
 struct TablePainter
 {

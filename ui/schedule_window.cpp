@@ -4,6 +4,7 @@
 #include "background_work.h"
 #include "bidi_text.h"
 #include "context_menu_keys.h"
+#include "extra_payments_editor.h"
 #include "named_action.h"
 #include "schedule_csv.h"
 #include "save_prompts.h"
@@ -47,41 +48,26 @@ QToolButton *buttonFor(QAction *action)
 ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_locale(locale)
+    , m_withoutExtras(schedule)
     , m_model(new ScheduleModel(std::move(schedule), locale, this))
     , m_table(new QTableView)
     // Given its chart at once: a chart view made empty makes a chart of its own, which
     // setChart() would let go of without deleting.
-    , m_chart(new QChartView(makeScheduleChart(m_model->schedule(), locale)))
+    , m_chart(new QChartView(makeScheduleChart(m_model->schedule(), m_withoutExtras, locale)))
+    , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
+    , m_summaryLabel(new QLabel)
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const LoanSchedule &loan = m_model->schedule();
-    const LineWording &wording = m_model->wording();
-    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
-    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
+    const QString rate = isolatedNumber(m_model->wording().rateText(m_withoutExtras.annualRatePercent()) + u'%');
     setWindowTitle(leftToRightSentence(tr("Schedule at %1 - %2").arg(rate, applicationTitle)));
 
-    // The last payment takes up what rounding the others to the cent left over, and on a very
-    // long loan that can be most of the loan: the summary names it when it differs.
-    const Cents lastPayment = loan.months().back().payment;
-    const QString payments = lastPayment == loan.levelPayment()
-        ? tr("%1 a month").arg(money(loan.levelPayment()))
-        : tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
-    m_summary = tr("%1 over %2 months at %3: %4. In all %5 is paid, %6 of it interest.")
-                    .arg(money(loan.amount()), isolatedNumber(m_locale.toString(loan.termMonths())), rate, payments,
-                         money(loan.totals().payment), money(loan.totals().interest));
-    if (qsizetype(loan.months().size()) < loan.termMonths()) {
-        m_summary += u' '
-            + tr("The payment, rounded up to the cent, repays the loan after %1 months.")
-                  .arg(isolatedNumber(m_locale.toString(qsizetype(loan.months().size()))));
-    }
-    m_summary = leftToRightSentence(m_summary);
-    auto *summary = new QLabel(m_summary);
-    summary->setObjectName(QStringLiteral("lblScheduleSummary"));
-    summary->setTextFormat(Qt::PlainText);
-    summary->setWordWrap(true);
-    summary->setLayoutDirection(Qt::LeftToRight);
+    m_summaryLabel->setObjectName(QStringLiteral("lblScheduleSummary"));
+    m_summaryLabel->setTextFormat(Qt::PlainText);
+    m_summaryLabel->setWordWrap(true);
+    m_summaryLabel->setLayoutDirection(Qt::LeftToRight);
+    showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
     m_table->setModel(m_model);
@@ -95,14 +81,6 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     // its tens of thousands of rows.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
-    QFont bold = m_table->font();
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
-        const int widest = std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
-                                    boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
-        m_table->setColumnWidth(column, widest + 24);
-    }
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
@@ -136,9 +114,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
-    int tableWidth = m_table->frameWidth() * 2 + 24;
-    for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
-        tableWidth += m_table->columnWidth(column);
+    const int tableWidth = fitColumns();
 
     auto *buttons = new QHBoxLayout;
     for (QAction *action : {copy, exportCsv, print, savePdf})
@@ -147,9 +123,12 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     buttons->addWidget(buttonFor(close));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
+    layout->addWidget(m_summaryLabel);
+    layout->addWidget(m_extras);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
+
+    connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
 
     // Within the screen's available area, leaving room for the window's frame, at any scale.
     const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
@@ -173,6 +152,74 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     return QWidget::eventFilter(watched, event);
+}
+
+void ScheduleWindow::applyExtras(const ExtraPayments &extras)
+{
+    if (extras == m_model->schedule().extras())
+        return;
+    auto outcome = m_withoutExtras.withExtras(extras);
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+        // The schedule stays as it was.
+        m_extras->showScheduleProblem(messageOf(*problem));
+        return;
+    }
+    m_model->setSchedule(std::get<LoanSchedule>(std::move(outcome)));
+    QChart *old = m_chart->chart();
+    m_chart->setChart(makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale));
+    delete old;
+    showSummary();
+    fitColumns();
+}
+
+// The summary of the schedule the model holds, compared with the loan without extras when it has any.
+void ScheduleWindow::showSummary()
+{
+    const LoanSchedule &loan = m_model->schedule();
+    const LineWording &wording = m_model->wording();
+    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
+    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
+    // The last payment takes up what rounding the others to the cent left over, and on a very
+    // long loan that can be most of the loan: the summary names it when it differs.
+    const Cents lastPayment = loan.months().back().payment;
+    const QString payments = lastPayment == loan.levelPayment()
+        ? tr("%1 a month").arg(money(loan.levelPayment()))
+        : tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
+    m_summary = tr("%1 over %2 months at %3: %4. In all %5 is paid, %6 of it interest.")
+                    .arg(money(loan.amount()), isolatedNumber(m_locale.toString(loan.termMonths())), rate, payments,
+                         money(loan.totals().paid()), money(loan.totals().interest));
+    const auto monthsWithout = qsizetype(m_withoutExtras.months().size());
+    if (monthsWithout < loan.termMonths()) {
+        m_summary += u' '
+            + tr("The payment, rounded up to the cent, repays the loan after %1 months.")
+                  .arg(isolatedNumber(m_locale.toString(monthsWithout)));
+    }
+    if (loan.extras().any()) {
+        // More extra never costs more interest, so the saving is never negative.
+        const Cents saving(qint64(magnitude(m_withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
+        m_summary += u' '
+            + tr("Paid off after %1 months instead of %2, saving %3 in interest.")
+                  .arg(isolatedNumber(m_locale.toString(qsizetype(loan.months().size()))),
+                       isolatedNumber(m_locale.toString(monthsWithout)), money(saving));
+    }
+    m_summary = leftToRightSentence(m_summary);
+    m_summaryLabel->setText(m_summary);
+}
+
+// Sets each column to its widest text, and gives the width the whole table needs.
+int ScheduleWindow::fitColumns()
+{
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    int tableWidth = m_table->frameWidth() * 2 + 24;
+    for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
+        const int widest = std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
+                                    boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
+        m_table->setColumnWidth(column, widest + 24);
+        tableWidth += m_table->columnWidth(column);
+    }
+    return tableWidth;
 }
 
 QString ScheduleWindow::selectedRowsText() const

@@ -12,16 +12,20 @@
 #include <functional>
 #include <optional>
 
+class ExtraPaymentsEditor;
 class QChartView;
+class QLabel;
 class QPagedPaintDevice;
 class QPainter;
 class QTableView;
 class ScheduleModel;
+struct ExtraPayments;
 
 // A window of its own for the schedule of one line of the result list: the table of months with
-// yearly subtotals and totals beside a chart of the years. Its rows can be copied (tab-separated,
-// so they paste into a spreadsheet as cells), saved as CSV, printed or saved as PDF. Given a
-// parent window, it closes with it.
+// yearly subtotals and totals beside a chart of the years. Extra payments, entered above them,
+// change the schedule at once; the summary and the chart compare it with the loan without them.
+// Its rows can be copied (tab-separated, so they paste into a spreadsheet as cells), saved as
+// CSV, printed or saved as PDF. Given a parent window, it closes with it.
 class ScheduleWindow : public QWidget
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
     ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent = nullptr);
 
     QTableView *table() const { return m_table; }
+    QString summary() const { return m_summary; }
     QChartView *chart() const { return m_chart; }
     const ScheduleModel &model() const { return *m_model; }
 
@@ -51,6 +56,9 @@ private:
     // Paints the report onto a device's pages, on any thread; false when cancelled.
     using ReportPainter = std::function<bool(QPainter &, QPagedPaintDevice &, WorkProgress &)>;
 
+    void applyExtras(const ExtraPayments &extras);
+    void showSummary();
+    int fitColumns();
     void copySelectedRows() const;
     void askAndExportCsv();
     void askAndPrint();
@@ -63,8 +71,12 @@ private:
     void showFailure(const std::optional<SaveFailure> &failure);
 
     QLocale m_locale;
+    // The schedule as the result list has it, without extras, to compare with.
+    LoanSchedule m_withoutExtras;
     ScheduleModel *m_model;
     QTableView *m_table;
     QChartView *m_chart;
+    ExtraPaymentsEditor *m_extras;
+    QLabel *m_summaryLabel;
     QString m_summary;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "extra_payments.h"
+
+#include <QLocale>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// The extra payments of a schedule window: an amount each month from a given month, and a table
+// of one-time amounts. Amounts are read as the main window reads the loan amount. Pressing Enter
+// in a field, leaving it, or editing a row reads everything again; a field that does not read is
+// refused in words beside it, and only extras that all read are passed on.
+class ExtraPaymentsEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent = nullptr);
+
+    // Shows, beside the fields, why extras that read well still give no schedule; an empty text
+    // clears it.
+    void showScheduleProblem(const QString &problem);
+
+signals:
+    // Every field reads: these are the extras.
+    void extrasEntered(const ExtraPayments &extras);
+
+private:
+    void readAll();
+    void addOneTimeRow();
+    void removeOneTimeRows();
+
+    qint16 m_termMonths;
+    QLocale m_locale;
+    QLineEdit *m_monthly;
+    QLineEdit *m_fromMonth;
+    QTableWidget *m_oneTime;
+    QLabel *m_monthlyProblem;
+    QLabel *m_fromMonthProblem;
+    QLabel *m_oneTimeProblem;
+};
