@@ -435,7 +435,7 @@ void TestScheduleWindow::extraPayments()
     // The chart shows the balance with and without the extras.
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
     QCOMPARE(series.size(), 3);
-    QCOMPARE(series[2]->name(), u"Balance without extra payments"_s);
+    QCOMPARE(series[2]->name(), u"Balance without extras"_s);
 
     // The CSV carries the extras too.
     QTemporaryDir dir;

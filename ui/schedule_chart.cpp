@@ -137,7 +137,7 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
     // Without extras the loan runs longer: the years go as far as the longer of the two.
     QLineSeries *balanceWithoutExtras = nullptr;
     if (schedule.extras().any()) {
-        balanceWithoutExtras = balanceLine(withoutExtras, owed, ScheduleChart::tr("Balance without extra payments"),
+        balanceWithoutExtras = balanceLine(withoutExtras, owed, ScheduleChart::tr("Balance without extras"),
                                            QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
     }
     const qsizetype yearCount = qsizetype(std::max(years.size(), balanceWithoutExtras ? withoutExtras.years().size() : 0));
