@@ -1,10 +1,14 @@
 // The schedule of the longest loan, 250000 over 2730 years (32,760 months): working it out in
-// cents, and opening its window until it is painted, beside the window of a one-year loan.
+// cents, and opening its window until it is painted, beside the window of a one-year loan; the
+// same with extra payments, and recomputing the window as an extra is typed in.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "schedule_model.h"
 #include "schedule_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +17,20 @@ namespace {
 LoanSchedule scheduleOf(int months)
 {
     return std::get<LoanSchedule>(LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0)));
+}
+
+// 100 a month and 1000 once, from the given month. From month 1 the loan ends after 576
+// months; from month 32,000 on it runs nearly its whole term, the most work an extra leaves.
+ExtraPayments extraFrom(qint64 month)
+{
+    return ExtraPayments{Cents(10000), qint16(month), {{qint16(month), Cents(100000)}}};
+}
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
 }
 
 void workOutSchedule(benchmark::State &state)
@@ -25,6 +43,19 @@ void workOutSchedule(benchmark::State &state)
     state.counters["months"] = double(months);
 }
 BENCHMARK(workOutSchedule)->Arg(12)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
+
+// The 2730-year loan with extras from the given month.
+void workOutScheduleWithExtras(benchmark::State &state)
+{
+    const LoanSchedule plain = scheduleOf(32760);
+    const ExtraPayments extras = extraFrom(state.range(0));
+    for (auto _ : state) {
+        auto schedule = plain.withExtras(extras);
+        benchmark::DoNotOptimize(schedule);
+    }
+    state.counters["months"] = double(std::get<LoanSchedule>(plain.withExtras(extras)).months().size());
+}
+BENCHMARK(workOutScheduleWithExtras)->Arg(1)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // From the worked-out schedule to its window shown and painted.
 void openScheduleWindow(benchmark::State &state)
@@ -39,6 +70,26 @@ void openScheduleWindow(benchmark::State &state)
     }
 }
 BENCHMARK(openScheduleWindow)->Arg(12)->Arg(32760)->Unit(benchmark::kMillisecond);
+
+// The 2730-year loan's window, open: a monthly extra typed in and Enter pressed, until the new
+// schedule is painted. The extra alternates between two amounts, both from month 32,000, so that
+// every press works out a new schedule of nearly the whole term.
+void recomputeWithExtra(benchmark::State &state)
+{
+    ScheduleWindow window(scheduleOf(32760), QLocale(QLocale::English, QLocale::UnitedStates));
+    window.show();
+    QCoreApplication::processEvents();
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), QStringLiteral("32000"));
+    auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
+    bool more = false;
+    for (auto _ : state) {
+        typeInto(monthly, (more = !more) ? QStringLiteral("200") : QStringLiteral("100"));
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["months"] = double(window.model().schedule().months().size());
+}
+BENCHMARK(recomputeWithExtra)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
