@@ -1,13 +1,18 @@
 // Renders a schedule window for the documentation to a PNG file, or its printout to a PDF file
 // when the name ends in .pdf: 10000 over 5 years at 5.5%, or the loan given as rate, years and
-// amount after the file name.
+// amount after the file name; then, if given, an extra each month, and a month and an amount
+// paid once, typed into the window as a user would.
 #include "application_title.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "schedule_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
 #include <cstdio>
 
@@ -28,6 +33,21 @@ int main(int argc, char *argv[])
     }
     ScheduleWindow window(std::get<LoanSchedule>(std::move(outcome)), QLocale::system());
     window.show();
+    if (arguments.size() > 5) {
+        auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
+        monthly->setText(arguments[5]);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(monthly, &enter);
+    }
+    if (arguments.size() > 7) {
+        window.findChild<QPushButton *>(QStringLiteral("cmdAddOneTimeExtra"))->click();
+        auto *oneTime = window.findChild<QTableWidget *>(QStringLiteral("tblOneTimeExtra"));
+        oneTime->closePersistentEditor(oneTime->item(0, 0));
+        oneTime->item(0, 0)->setText(arguments[6]);
+        oneTime->item(0, 1)->setText(arguments[7]);
+        oneTime->clearSelection();
+        window.table()->setFocus();
+    }
     // Show the end of the first year, with its subtotal, selected as a reader might.
     window.table()->scrollTo(window.table()->model()->index(6, 0), QAbstractItemView::PositionAtTop);
     window.table()->selectRow(12);
