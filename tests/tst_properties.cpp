@@ -33,6 +33,25 @@ public:
     qint16 months() { return qint16(12 * whole(1, 2730)); }
     double amount() { return std::round(spread(1, 1e7) * 100) / 100; }
 
+    // The i-th loan of a schedule test: mostly ordinary terms, and now and then one of up to
+    // 2730 years; every fifth amount negative.
+    struct Loan
+    {
+        float rate;
+        qint16 months;
+        double amount;
+        QByteArray text;
+    };
+    Loan loan(int i)
+    {
+        const float drawnRate = rate(1e-3, 100);
+        const auto drawnMonths = qint16(12 * (i % 50 == 0 ? whole(1, 2730) : whole(1, 40)));
+        const double drawnAmount = (i % 5 == 0 ? -1 : 1) * amount();
+        return {drawnRate, drawnMonths, drawnAmount,
+                QByteArray::number(drawnAmount, 'f', 2) + " over " + QByteArray::number(drawnMonths) + " months at "
+                    + QByteArray::number(drawnRate, 'g', 9)};
+    }
+
 private:
     QRandomGenerator m_random;
 };
@@ -241,13 +260,8 @@ void TestProperties::scheduleAddsUp()
 {
     LoanDraw draw(31);
     for (int i = 0; i < 2000; ++i) {
-        const float rate = draw.rate(1e-3, 100);
-        // Mostly ordinary terms, and now and then one of up to 2730 years.
-        const qint16 months = qint16(12 * (i % 50 == 0 ? draw.whole(1, 2730) : draw.whole(1, 40)));
-        const double amount = (i % 5 == 0 ? -1 : 1) * draw.amount();
+        const auto [rate, months, amount, loan] = draw.loan(i);
         const float presentValue = presentValueOf(amount);
-        const QByteArray loan = QByteArray::number(amount, 'f', 2) + " over " + QByteArray::number(months)
-            + " months at " + QByteArray::number(rate, 'g', 9);
 
         const auto worked = LoanSchedule::amortize(rate, months, presentValue);
         if (const auto *problem = std::get_if<LoanSchedule::Problem>(&worked))
@@ -308,9 +322,7 @@ void TestProperties::extrasRepayExactly()
 {
     LoanDraw draw(47);
     for (int i = 0; i < 1000; ++i) {
-        const float rate = draw.rate(1e-3, 100);
-        const qint16 months = qint16(12 * (i % 50 == 0 ? draw.whole(1, 2730) : draw.whole(1, 40)));
-        const double amount = (i % 5 == 0 ? -1 : 1) * draw.amount();
+        const auto [rate, months, amount, loan] = draw.loan(i);
         const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValueOf(amount));
         if (std::holds_alternative<LoanSchedule::Problem>(plainOutcome))
             continue;
@@ -326,8 +338,6 @@ void TestProperties::extrasRepayExactly()
         more.monthly = Cents(extras.monthly.count + someMoney().count);
         more.oneTime.push_back({qint16(draw.whole(1, months)), someMoney()});
 
-        const QByteArray loan = QByteArray::number(amount, 'f', 2) + " over " + QByteArray::number(months)
-            + " months at " + QByteArray::number(rate, 'g', 9);
         qsizetype lastMonths = qsizetype(plain.months().size());
         quint64 lastInterest = magnitude(plain.totals().interest);
         for (const ExtraPayments &paid : {extras, more}) {
