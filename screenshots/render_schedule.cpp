@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
     if (arguments.size() > 7) {
         window.findChild<QPushButton *>(QStringLiteral("cmdAddOneTimeExtra"))->click();
         auto *oneTime = window.findChild<QTableWidget *>(QStringLiteral("tblOneTimeExtra"));
+        // Add opens an editor on the new row's month: closed, so that the cells show as entered.
         oneTime->closePersistentEditor(oneTime->item(0, 0));
         oneTime->item(0, 0)->setText(arguments[6]);
         oneTime->item(0, 1)->setText(arguments[7]);
