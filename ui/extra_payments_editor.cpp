@@ -3,6 +3,7 @@
 #include "number_reading.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,22 +93,8 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
     m_oneTime->setObjectName(QStringLiteral("tblOneTimeExtra"));
-    m_monthly->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
-    m_fromMonth->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
-
-    auto *monthlyLabel = new QLabel(tr("Extra each month"));
-    monthlyLabel->setBuddy(m_monthly);
-    auto *fromMonthLabel = new QLabel(tr("from month"));
-    fromMonthLabel->setBuddy(m_fromMonth);
-    auto *monthlyRow = new QHBoxLayout;
-    monthlyRow->addWidget(monthlyLabel);
-    monthlyRow->addWidget(m_monthly);
-    monthlyRow->addWidget(m_monthlyProblem);
-    monthlyRow->addSpacing(8);
-    monthlyRow->addWidget(fromMonthLabel);
-    monthlyRow->addWidget(m_fromMonth);
-    monthlyRow->addWidget(m_fromMonthProblem);
-    monthlyRow->addStretch();
+    m_monthly->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
     m_oneTime->setHorizontalHeaderLabels({tr("Month"), tr("Amount")});
     m_oneTime->setAccessibleName(tr("One-time extra payments"));
@@ -115,10 +102,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_oneTime->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_oneTime->setColumnWidth(MonthColumn, fontMetrics().horizontalAdvance(QStringLiteral("Month00000")));
     m_oneTime->horizontalHeader()->setStretchLastSection(true);
-    const int rowHeight = m_oneTime->verticalHeader()->defaultSectionSize();
     // Room for three rows under the titles; more scroll.
-    m_oneTime->setFixedHeight(m_oneTime->horizontalHeader()->sizeHint().height() + 3 * rowHeight
-                              + 2 * m_oneTime->frameWidth());
+    m_oneTime->setFixedHeight(m_oneTime->horizontalHeader()->sizeHint().height()
+                              + 3 * m_oneTime->verticalHeader()->defaultSectionSize() + 2 * m_oneTime->frameWidth());
     m_oneTime->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Month00000000000000000000000")));
 
     auto *add = new QPushButton(tr("Add"));
@@ -129,19 +115,33 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch();
-    auto *oneTimeLabel = new QLabel(tr("One-time extra payments"));
-    oneTimeLabel->setBuddy(m_oneTime);
-    auto *oneTimeRow = new QHBoxLayout;
-    oneTimeRow->addWidget(oneTimeLabel, 0, Qt::AlignTop);
-    oneTimeRow->addWidget(m_oneTime);
-    oneTimeRow->addLayout(buttons);
-    oneTimeRow->addWidget(m_oneTimeProblem, 1, Qt::AlignTop);
-    oneTimeRow->addStretch();
+    auto *oneTime = new QHBoxLayout;
+    oneTime->addWidget(m_oneTime);
+    oneTime->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
+    // One line for each: caption, field, and its refusal right beside it, so that a refusal
+    // moves no other control.
+    auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(monthlyRow);
-    layout->addLayout(oneTimeRow);
+    const auto addLine = [layout](int line, const QString &caption, QWidget *field, QLayout *fieldLayout,
+                                  QLabel *refusal) {
+        auto *label = new QLabel(caption);
+        label->setBuddy(field);
+        auto *row = new QHBoxLayout;
+        if (fieldLayout)
+            row->addLayout(fieldLayout);
+        else
+            row->addWidget(field);
+        // The refusal takes the room when it shows; the stretch keeps the field left when not.
+        row->addWidget(refusal, 100, fieldLayout ? Qt::AlignTop : Qt::Alignment());
+        row->addStretch(1);
+        layout->addWidget(label, line, 0, fieldLayout ? Qt::AlignTop : Qt::Alignment());
+        layout->addLayout(row, line, 1);
+    };
+    addLine(0, tr("Extra each month"), m_monthly, nullptr, m_monthlyProblem);
+    addLine(1, tr("from month"), m_fromMonth, nullptr, m_fromMonthProblem);
+    addLine(2, tr("One-time extra payments"), m_oneTime, oneTime, m_oneTimeProblem);
+    layout->setColumnStretch(1, 1);
 
     connect(m_monthly, &QLineEdit::editingFinished, this, &ExtraPaymentsEditor::readAll);
     connect(m_fromMonth, &QLineEdit::editingFinished, this, &ExtraPaymentsEditor::readAll);
