@@ -119,6 +119,7 @@ private slots:
     void summaryNamesTheLastPayment();
     void suggestedNamesKeepTheRate();
     void extraPayments();
+    void leavingAFieldRecomputes();
     void refusedExtras_data();
     void refusedExtras();
 };
@@ -455,6 +456,22 @@ void TestScheduleWindow::extraPayments()
     enter(window, "txtExtraMonthly", QString());
     QCOMPARE(window.summary(), plainSummary);
     QCOMPARE(window.chart()->chart()->series().size(), 2);
+}
+
+void TestScheduleWindow::leavingAFieldRecomputes()
+{
+    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *monthly = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
+    monthly->setFocus();
+    QTest::keyClicks(monthly, u"500"_s);
+    QVERIFY(window.table()->model()->index(0, 2).data().toString() == u"$0.00"_s);
+    window.table()->setFocus();
+    // 500 a month on 1000 at 1% a month: 3.37 of interest in month 2 instead of 8.37 and so on.
+    QTRY_COMPARE(window.table()->model()->index(0, 2).data().toString(), u"$500.00"_s);
+    QVERIFY2(window.summary().endsWith(u"Paid off after 2 months instead of 6, saving $21.91 in interest."_s),
+             qPrintable(window.summary()));
 }
 
 void TestScheduleWindow::refusedExtras_data()
