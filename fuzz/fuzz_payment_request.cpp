@@ -1,5 +1,5 @@
 // The whole request, as a press of Compute Payments, on any five field texts, and the schedules
-// of the table's first and last lines.
+// of the table's first and last lines, without and with extra payments.
 //
 // The input's first byte picks the regional format ('0' US English, '1' German, '2' French,
 // '3' Egyptian Arabic, and so on modulo 4); the rest is split at its first four line breaks into
@@ -38,6 +38,24 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
     FUZZ_CHECK(schedule.totals().principal == schedule.amount(), text);
     FUZZ_CHECK(schedule.totals().payment.count == schedule.totals().principal.count + schedule.totals().interest.count,
                text);
+
+    // The same loan with a third of the payment extra each month from a month set by the line,
+    // and as much again once in the last month: still repaid exactly, never later, and never
+    // with more interest.
+    const Cents third(qint64(magnitude(schedule.levelPayment()) / 3));
+    const ExtraPayments extras{third, qint16(1 + line % table.months()), {{table.months(), third}}};
+    const auto paidSooner = schedule.withExtras(extras);
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&paidSooner)) {
+        FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
+                   text);
+        return;
+    }
+    const auto &sooner = std::get<LoanSchedule>(paidSooner);
+    FUZZ_CHECK(!sooner.months().empty() && sooner.months().size() <= schedule.months().size(), text);
+    FUZZ_CHECK(sooner.months().back().balance == Cents(0), text);
+    FUZZ_CHECK(sooner.totals().principal == sooner.amount(), text);
+    FUZZ_CHECK(sooner.totals().paid().count == sooner.totals().principal.count + sooner.totals().interest.count, text);
+    FUZZ_CHECK(magnitude(sooner.totals().interest) <= magnitude(schedule.totals().interest), text);
 }
 
 bool isResultLine(const QString &line)
