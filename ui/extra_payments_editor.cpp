@@ -123,9 +123,10 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     // moves no other control.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto addLine = [layout](int line, const QString &caption, QWidget *field, QLayout *fieldLayout,
-                                  QLabel *refusal) {
+    const auto addLine = [layout](int line, const char *name, const QString &caption, QWidget *field,
+                                  QLayout *fieldLayout, QLabel *refusal) {
         auto *label = new QLabel(caption);
+        label->setObjectName(QLatin1StringView(name));
         label->setBuddy(field);
         auto *row = new QHBoxLayout;
         if (fieldLayout)
@@ -138,9 +139,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         layout->addWidget(label, line, 0, fieldLayout ? Qt::AlignTop : Qt::Alignment());
         layout->addLayout(row, line, 1);
     };
-    addLine(0, tr("Extra each month"), m_monthly, nullptr, m_monthlyProblem);
-    addLine(1, tr("from month"), m_fromMonth, nullptr, m_fromMonthProblem);
-    addLine(2, tr("One-time extra payments"), m_oneTime, oneTime, m_oneTimeProblem);
+    addLine(0, "lblExtraMonthly", tr("Extra each month"), m_monthly, nullptr, m_monthlyProblem);
+    addLine(1, "lblExtraFromMonth", tr("from month"), m_fromMonth, nullptr, m_fromMonthProblem);
+    addLine(2, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, m_oneTimeProblem);
     layout->setColumnStretch(1, 1);
 
     connect(m_monthly, &QLineEdit::editingFinished, this, &ExtraPaymentsEditor::readAll);
