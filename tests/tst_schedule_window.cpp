@@ -119,6 +119,8 @@ private slots:
     void summaryNamesTheLastPayment();
     void suggestedNamesKeepTheRate();
     void extraPayments();
+    void summaryComparesTheMonths_data();
+    void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
     void refusedExtras_data();
     void refusedExtras();
@@ -342,6 +344,13 @@ void TestScheduleWindow::fitsTheScreen()
     const auto *close = window.findChildren<QToolButton *>().constLast();
     QCOMPARE(close->text(), u"Close"_s);
     QVERIFY(window.rect().contains(close->geometry()));
+    // So are the extra payments' inputs above the table.
+    for (const QString &name : {u"txtExtraMonthly"_s, u"txtExtraFromMonth"_s, u"tblOneTimeExtra"_s,
+                                u"cmdAddOneTimeExtra"_s, u"cmdRemoveOneTimeExtra"_s}) {
+        const auto *input = window.findChild<QWidget *>(name);
+        QVERIFY2(input && input->isVisible(), qPrintable(name));
+        QVERIFY2(window.rect().contains(QRect(input->mapTo(&window, QPoint()), input->size())), qPrintable(name));
+    }
 }
 
 void TestScheduleWindow::keyboard()
@@ -371,7 +380,10 @@ void TestScheduleWindow::summaryReadsLeftToRight()
 {
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     CheckedScheduleWindow window(scheduleOf(5.5f, 60, 10000.0), arabic);
+    // With an extra payment, so that the comparison and a differing last payment join the summary.
+    addOneTime(window, arabic.toString(12), arabic.toString(1000).remove(arabic.groupSeparator()));
     const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
+    QVERIFY2(summary.contains(u"Paid off after"_s), qPrintable(summary));
     // The regional digits stay: 60 months, 5.5%.
     QVERIFY(summary.contains(u"٦٠"_s));
     QVERIFY(summary.contains(u"٥٫٥%"_s));
@@ -386,7 +398,9 @@ void TestScheduleWindow::summaryReadsLeftToRight()
     line.setLineWidth(100000);
     layout.endLayout();
     qreal previous = -1;
-    for (const QString &words : {u"over"_s, u"months at"_s, u"a month"_s, u"In all"_s, u"is paid"_s, u"of it interest"_s}) {
+    for (const QString &words : {u"over"_s, u"months at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s,
+                                 u"is paid"_s, u"of it interest"_s, u"Paid off after"_s, u"months instead of"_s,
+                                 u"saving"_s, u"in interest"_s}) {
         const qreal x = line.cursorToX(int(summary.indexOf(words)));
         QVERIFY2(x > previous, qPrintable(words));
         previous = x;
@@ -472,6 +486,34 @@ void TestScheduleWindow::leavingAFieldRecomputes()
     QTRY_COMPARE(window.table()->model()->index(0, 2).data().toString(), u"$500.00"_s);
     QVERIFY2(window.summary().endsWith(u"Paid off after 2 months instead of 6, saving $21.91 in interest."_s),
              qPrintable(window.summary()));
+}
+
+void TestScheduleWindow::summaryComparesTheMonths_data()
+{
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("comparison");
+    // 1000 at 1% a month over 6 months pays 35.28 in interest, worked out by hand: 10.00 of it in
+    // the first month and 8.37 in the second.
+    QTest::newRow("paid off in the second month")
+        << 6 << u"2"_s << u"1,000"_s << u"Paid off after 2 months instead of 6, saving $16.91 in interest."_s;
+    QTest::newRow("paid off in the first month")
+        << 6 << u"1"_s << u"1,000"_s << u"Paid off after 1 month instead of 6, saving $25.28 in interest."_s;
+    QTest::newRow("a loan of one month")
+        << 1 << u"1"_s << u"10"_s << u"Paid off after 1 month instead of 1, saving $0.00 in interest."_s;
+}
+
+void TestScheduleWindow::summaryComparesTheMonths()
+{
+    QFETCH(int, term);
+    QFETCH(QString, month);
+    QFETCH(QString, amount);
+    QFETCH(QString, comparison);
+    CheckedScheduleWindow window(scheduleOf(12.0f, term, 1000.0), us);
+    addOneTime(window, month, amount);
+    QVERIFY2(window.summary().endsWith(u' ' + comparison), qPrintable(window.summary()));
+    QCOMPARE(window.summary().contains(u" over 1 months"), false);
 }
 
 void TestScheduleWindow::refusedExtras_data()

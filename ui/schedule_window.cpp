@@ -172,6 +172,12 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     fitColumns();
 }
 
+QString ScheduleWindow::monthsText(qsizetype count) const
+{
+    const QString number = isolatedNumber(m_locale.toString(count));
+    return count == 1 ? tr("%1 month").arg(number) : tr("%1 months").arg(number);
+}
+
 // The summary of the schedule the model holds, compared with the loan without extras when it has any.
 void ScheduleWindow::showSummary()
 {
@@ -185,21 +191,20 @@ void ScheduleWindow::showSummary()
     const QString payments = lastPayment == loan.levelPayment()
         ? tr("%1 a month").arg(money(loan.levelPayment()))
         : tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
-    m_summary = tr("%1 over %2 months at %3: %4. In all %5 is paid, %6 of it interest.")
-                    .arg(money(loan.amount()), isolatedNumber(m_locale.toString(loan.termMonths())), rate, payments,
+    m_summary = tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
+                    .arg(money(loan.amount()), monthsText(loan.termMonths()), rate, payments,
                          money(loan.totals().paid()), money(loan.totals().interest));
     const auto monthsWithout = qsizetype(m_withoutExtras.months().size());
     if (monthsWithout < loan.termMonths()) {
         m_summary += u' '
-            + tr("The payment, rounded up to the cent, repays the loan after %1 months.")
-                  .arg(isolatedNumber(m_locale.toString(monthsWithout)));
+            + tr("The payment, rounded up to the cent, repays the loan after %1.").arg(monthsText(monthsWithout));
     }
     if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
         const Cents saving(qint64(magnitude(m_withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         m_summary += u' '
-            + tr("Paid off after %1 months instead of %2, saving %3 in interest.")
-                  .arg(isolatedNumber(m_locale.toString(qsizetype(loan.months().size()))),
+            + tr("Paid off after %1 instead of %2, saving %3 in interest.")
+                  .arg(monthsText(qsizetype(loan.months().size())),
                        isolatedNumber(m_locale.toString(monthsWithout)), money(saving));
     }
     m_summary = leftToRightSentence(m_summary);

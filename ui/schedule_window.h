@@ -58,6 +58,7 @@ private:
 
     void applyExtras(const ExtraPayments &extras);
     void showSummary();
+    QString monthsText(qsizetype count) const;
     int fitColumns();
     void copySelectedRows() const;
     void askAndExportCsv();
