@@ -261,23 +261,34 @@ void TestScheduleWindow::savesPdf_data()
 {
     QTest::addColumn<int>("months");
     QTest::addColumn<bool>("fromTheAction");
+    QTest::addColumn<QString>("extraEachMonth");
     QTest::addColumn<int>("leastPages");
+    QTest::addColumn<int>("mostPages");
     // 30 years: 391 lines of table, several pages after the chart.
-    QTest::newRow("30 years") << 360 << false << 5;
+    QTest::newRow("30 years") << 360 << false << QString() << 5 << 20;
     // 2730 years: hundreds of pages, painted off the window's thread.
-    QTest::newRow("2730 years, from the window's action") << 32760 << true << 400;
+    QTest::newRow("2730 years, from the window's action") << 32760 << true << QString() << 400 << 2000;
+    // The report painted off the window's thread is that of the schedule with extras: 3000 more
+    // a month repays the 30-year loan within six years, a few pages.
+    QTest::newRow("30 years with an extra, from the window's action") << 360 << true << u"3,000"_s << 0 << 3;
 }
 
 void TestScheduleWindow::savesPdf()
 {
     QFETCH(int, months);
     QFETCH(bool, fromTheAction);
+    QFETCH(QString, extraEachMonth);
     QFETCH(int, leastPages);
+    QFETCH(int, mostPages);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.pdf"_s);
     CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), us);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!extraEachMonth.isEmpty()) {
+        enter(window, "txtExtraMonthly", extraEachMonth);
+        QVERIFY(window.table()->model()->rowCount() < months);
+    }
     if (fromTheAction) {
         ModalAnswer answer(path);
         window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
@@ -294,7 +305,7 @@ void TestScheduleWindow::savesPdf()
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     const qsizetype pages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
-    QVERIFY2(pages > leastPages, qPrintable(QString::number(pages)));
+    QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
 
