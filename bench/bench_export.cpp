@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -21,8 +21,8 @@ namespace {
 
 const PaymentTable &manyLines()
 {
-    static const PaymentTable table = std::get<PaymentTable>(
-        PaymentTable::walk(1.0f, 10001.0f, 0.01f, 360, presentValueOf(250000.0), QLocale(QLocale::English, QLocale::UnitedStates)));
+    static const PaymentTable table = std::get<PaymentTable>(PaymentTable::walk(
+        1.0f, 10001.0f, 0.01f, 360, presentValueOf(250000.0), QLocale(QLocale::English, QLocale::UnitedStates)));
     return table;
 }
 
@@ -84,12 +84,26 @@ void longestStallDuringExport(benchmark::State &state)
 } // namespace
 
 // Medians of three runs each.
-BENCHMARK(bareWording)->Name("export_1013804_lines/bare_wording_one_thread")->Unit(benchmark::kMillisecond)
-    ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
-BENCHMARK(exportCsv)->Name("export_1013804_lines/csv_file")->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
-BENCHMARK(longestStallDuringExport)->Name("export_1013804_lines/event_loop_during_export")
-    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(bareWording)
+    ->Name("export_1013804_lines/bare_wording_one_thread")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+BENCHMARK(exportCsv)
+    ->Name("export_1013804_lines/csv_file")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+BENCHMARK(longestStallDuringExport)
+    ->Name("export_1013804_lines/event_loop_during_export")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 int main(int argc, char *argv[])
 {

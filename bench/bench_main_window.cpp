@@ -30,8 +30,8 @@ extern char **environ;
 namespace {
 
 // 250000 over 30 years, 1% to 10001% by 0.01: 1,013,804 lines.
-const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
-                           QStringLiteral("10001"), QStringLiteral("0.01")};
+const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"), QStringLiteral("10001"),
+                           QStringLiteral("0.01")};
 constexpr int manyRatesLines = 1013804;
 // Every whole rate a float holds exactly: 16,777,215 lines.
 const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
@@ -190,7 +190,7 @@ void startUp(benchmark::State &state, const char *probe)
         char *const arguments[] = {const_cast<char *>(path.c_str()), nullptr};
         pid_t child = 0;
         int status = 0;
-        struct rusage usage {};
+        rusage usage{};
         if (posix_spawn(&child, path.c_str(), &quiet, nullptr, arguments, environ) != 0
             || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the probe did not start and leave cleanly");
@@ -198,7 +198,7 @@ void startUp(benchmark::State &state, const char *probe)
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpuSeconds += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-                      + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     posix_spawn_file_actions_destroy(&quiet);
     // The probe's own processor time, steadier than the wall clock on a busy machine.
@@ -209,31 +209,58 @@ void startUp(benchmark::State &state, const char *probe)
 
 // Medians of five runs each; the click's goal is a quarter of the floor at most.
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 10001.0f, 0.01f)
-    ->Name("click_1013804_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_1013804_lines/floor_bare_loop")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(tableWalk, walk, manyRates)
-    ->Name("click_1013804_lines/table_walk_alone")->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_1013804_lines/table_walk_alone")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(clickWindow, window, manyRates, manyRatesLines)
-    ->Name("click_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(10)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_1013804_lines/window_list_model")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 16777215.0f, 1.0f)
-    ->Name("click_16777215_lines/floor_bare_loop")->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_16777215_lines/floor_bare_loop")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(tableWalk, walk, everyWholeRate)
-    ->Name("click_16777215_lines/table_walk_alone")->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_16777215_lines/table_walk_alone")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(clickWindow, window, everyWholeRate, everyWholeRateLines)
-    ->Name("click_16777215_lines/window_list_model")->Unit(benchmark::kMillisecond)->Iterations(3)
-    ->Repetitions(5)->ReportAggregatesOnly();
+    ->Name("click_16777215_lines/window_list_model")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(scrollToEndAndSelect)->Name("end_then_up_in_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond);
 BENCHMARK(clickPlainList)->Name("click_1013804_lines/plain_list_widget")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")
-    ->Name("startup_to_window_shown/loan_window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    ->Name("startup_to_window_shown/loan_window")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK_CAPTURE(startUp, empty, "startup_probe_empty")
-    ->Name("startup_to_window_shown/empty_window")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    ->Name("startup_to_window_shown/empty_window")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK_CAPTURE(startUp, label, "startup_probe_label")
-    ->Name("startup_to_window_shown/empty_window_one_label")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+    ->Name("startup_to_window_shown/empty_window_one_label")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 int main(int argc, char *argv[])
 {

@@ -10,8 +10,8 @@ namespace {
 const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 // 1,013,804 lines: 250000 over 30 years, 1% to 10001% by 0.01.
-const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
-                           QStringLiteral("10001"), QStringLiteral("0.01")};
+const LoanInputs manyRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"), QStringLiteral("10001"),
+                           QStringLiteral("0.01")};
 // 16,777,215 lines: every whole rate a float holds exactly.
 const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
                                 QStringLiteral("16777215"), QStringLiteral("1")};

@@ -24,7 +24,8 @@ protected:
         // Queued, so the paint itself finishes first; _exit leaves out the tear-down, which is not
         // part of starting.
         if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, [] { _exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { _exit(0); }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 };

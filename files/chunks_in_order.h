@@ -15,7 +15,7 @@
 // writes. `make(first, end)` gives the chunk of items first to end - 1 and must be safe to call
 // from several threads at once; `take(chunk)` gives false to stop. Stops too when `progress` is
 // cancelled, and counts the items taken. Gives true when every chunk was taken.
-template <typename Chunk, typename Make, typename Take>
+template<typename Chunk, typename Make, typename Take>
 bool takeChunksInOrder(qsizetype count, qsizetype chunkSize, const Make &make, const Take &take, WorkProgress &progress)
 {
     // Two chunks a thread: one being made while the one before waits to be taken.

@@ -10,7 +10,7 @@ QList<CsvFileType> csvFileTypes(const QLocale &locale)
     const CsvFileType plain{QStringLiteral("CSV, commas and decimal points (*.csv)"), plainCsv};
     if (locale.decimalPoint() != QStringLiteral(","))
         return {plain};
-    return {{QStringLiteral("CSV for spreadsheets in this region, semicolons and decimal commas (*.csv)"),
-             decimalCommaCsv},
-            plain};
+    return {
+        {QStringLiteral("CSV for spreadsheets in this region, semicolons and decimal commas (*.csv)"), decimalCommaCsv},
+        plain};
 }

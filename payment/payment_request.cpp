@@ -68,7 +68,8 @@ std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &in
     if (const auto *problem = std::get_if<RequestProblem>(&firstRate))
         return *problem;
 
-    const auto lastRate = readRate(inputs.lastRate, RequestProblem::LastRateNotPositive, RequestProblem::LastRateTooLarge);
+    const auto lastRate =
+        readRate(inputs.lastRate, RequestProblem::LastRateNotPositive, RequestProblem::LastRateTooLarge);
     if (const auto *problem = std::get_if<RequestProblem>(&lastRate))
         return *problem;
 

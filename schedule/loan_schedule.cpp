@@ -71,7 +71,8 @@ QString messageOf(LoanSchedule::Problem problem)
 }
 
 std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
-                                                                         float presentValue, const ExtraPayments &extras)
+                                                                         float presentValue,
+                                                                         const ExtraPayments &extras)
 {
     if (months < 1)
         return Problem::NoMonths;

@@ -31,7 +31,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(applicationTitle);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const auto calculate = [](LoanCalculatorWindow &w) { return w.findChild<QPushButton *>(QStringLiteral("cmdCalculate")); };
+    const auto calculate = [](LoanCalculatorWindow &w) {
+        return w.findChild<QPushButton *>(QStringLiteral("cmdCalculate"));
+    };
 
     LoanCalculatorWindow window;
     window.show();

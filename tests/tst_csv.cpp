@@ -23,7 +23,8 @@ namespace {
 
 PaymentTable tableOf(float first, float last, float step, int months, double amount, const QLocale &locale)
 {
-    return std::get<PaymentTable>(PaymentTable::walk(first, last, step, qint16(months), presentValueOf(amount), locale));
+    return std::get<PaymentTable>(
+        PaymentTable::walk(first, last, step, qint16(months), presentValueOf(amount), locale));
 }
 
 } // namespace
@@ -58,8 +59,8 @@ void TestCsv::record_data()
     QTest::newRow("plain fields") << QStringList{u"5.5"_s, u"191.01"_s} << QByteArray("5.5,191.01\r\n");
     QTest::newRow("comma is quoted") << QStringList{u"191,01 €"_s} << QByteArray("\"191,01 \xe2\x82\xac\"\r\n");
     QTest::newRow("quote is doubled") << QStringList{u"say \"hi\""_s} << QByteArray("\"say \"\"hi\"\"\"\r\n");
-    QTest::newRow("line breaks are quoted") << QStringList{u"a\r\nb"_s, u"c\nd"_s}
-                                            << QByteArray("\"a\r\nb\",\"c\nd\"\r\n");
+    QTest::newRow("line breaks are quoted")
+        << QStringList{u"a\r\nb"_s, u"c\nd"_s} << QByteArray("\"a\r\nb\",\"c\nd\"\r\n");
     QTest::newRow("empty fields") << QStringList{QString(), QString()} << QByteArray(",\r\n");
     QTest::newRow("spaces stay unquoted") << QStringList{u" 1 234 "_s} << QByteArray(" 1 234 \r\n");
     // A semicolon separates fields in the decimal-comma form: quoted in both forms.
@@ -122,26 +123,24 @@ void TestCsv::paymentTableReadsBack_data()
 {
     QTest::addColumn<CsvForm>("form");
     QTest::addColumn<Records>("expected");
-    QTest::newRow("plain") << plainCsv
-                           << Records{
-                                  {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-                                  {u"5"_s, u"188.72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s,
-                                   u"10000.5"_s, u"5"_s},
-                                  {u"5.5"_s, u"191.02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s,
-                                   u"10000.5"_s, u"5"_s},
-                                  {u"6"_s, u"193.34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s,
-                                   u"10000.5"_s, u"5"_s},
-                              };
-    QTest::newRow("decimal commas") << decimalCommaCsv
-                                    << Records{
-                                           {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-                                           {u"5"_s, u"188,72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s,
-                                            u"10000,5"_s, u"5"_s},
-                                           {u"5,5"_s, u"191,02"_s,
-                                            u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000,5"_s, u"5"_s},
-                                           {u"6"_s, u"193,34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s,
-                                            u"10000,5"_s, u"5"_s},
-                                       };
+    QTest::newRow("plain")
+        << plainCsv
+        << Records{
+               {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
+               {u"5"_s, u"188.72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s, u"10000.5"_s, u"5"_s},
+               {u"5.5"_s, u"191.02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000.5"_s,
+                u"5"_s},
+               {u"6"_s, u"193.34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s, u"10000.5"_s, u"5"_s},
+           };
+    QTest::newRow("decimal commas")
+        << decimalCommaCsv
+        << Records{
+               {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
+               {u"5"_s, u"188,72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s, u"10000,5"_s, u"5"_s},
+               {u"5,5"_s, u"191,02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000,5"_s,
+                u"5"_s},
+               {u"6"_s, u"193,34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s, u"10000,5"_s, u"5"_s},
+           };
 }
 
 void TestCsv::paymentTableReadsBack()
@@ -163,7 +162,8 @@ void TestCsv::bothFormsReadBackAlike()
 {
     // Read as a spreadsheet of each region would, the two forms give the very same numbers.
     QTemporaryDir dir;
-    const PaymentTable table = tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
+    const PaymentTable table =
+        tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
     WorkProgress progress;
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), std::nullopt);
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), std::nullopt);
@@ -213,19 +213,18 @@ void TestCsv::scheduleReadsBack()
     const auto monthCount = qsizetype(schedule.months().size());
     QVERIFY(monthCount < 14);
     QCOMPARE(records->size(), 1 + monthCount);
-    QCOMPARE(records->at(0), (QStringList{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s,
-                                          u"Principal"_s, u"Balance"_s}));
+    QCOMPARE(records->at(0),
+             (QStringList{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s}));
     // Each record reads back as its month, to the cent; the year turns after month 12.
     for (qsizetype i = 1; i <= monthCount; ++i) {
         const QStringList &record = records->at(i);
         const ScheduleFigures &month = schedule.months()[std::size_t(i - 1)];
         QCOMPARE(record.at(0), QString::number(i));
         QCOMPARE(record.at(1), i <= 12 ? u"1"_s : u"2"_s);
-        const ScheduleFigures read{Cents(qRound64(reader.toDouble(record.at(2)) * 100)),
-                                   Cents(qRound64(reader.toDouble(record.at(4)) * 100)),
-                                   Cents(qRound64(reader.toDouble(record.at(5)) * 100)),
-                                   Cents(qRound64(reader.toDouble(record.at(6)) * 100)),
-                                   Cents(qRound64(reader.toDouble(record.at(3)) * 100))};
+        const ScheduleFigures read{
+            Cents(qRound64(reader.toDouble(record.at(2)) * 100)), Cents(qRound64(reader.toDouble(record.at(4)) * 100)),
+            Cents(qRound64(reader.toDouble(record.at(5)) * 100)), Cents(qRound64(reader.toDouble(record.at(6)) * 100)),
+            Cents(qRound64(reader.toDouble(record.at(3)) * 100))};
         QCOMPARE(read, month);
     }
     // 1000 at 1% a month: the first month's interest is 10.00, and month 6 has the first extra.
@@ -251,8 +250,8 @@ void TestCsv::failureLeavesNoFile()
     const QString path = dir.filePath(relativePath);
 
     WorkProgress progress;
-    const std::optional<SaveFailure> failure =
-        writeCsvFile(path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress);
+    const std::optional<SaveFailure> failure = writeCsvFile(
+        path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress);
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
     // The system's own reason.
@@ -272,7 +271,8 @@ void TestCsv::replacesWholeFile()
         old.write("an older and much longer file\r\n\r\n\r\n\r\n");
     }
     WorkProgress progress;
-    QCOMPARE(writeCsvFile(path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
+    QCOMPARE(writeCsvFile(
+                 path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
              std::nullopt);
     QCOMPARE(readCsvFile(path), (Records{{u"n"_s}, {u"0"_s}, {u"1"_s}}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.csv"_s});
@@ -285,7 +285,8 @@ void TestCsv::manyRecordsInOrder()
     const QString path = dir.filePath(u"out.csv"_s);
     constexpr qsizetype count = 100'003;
     WorkProgress progress;
-    QCOMPARE(writeCsvFile(path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
+    QCOMPARE(writeCsvFile(
+                 path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
              std::nullopt);
     QCOMPARE(progress.done(), count);
     const std::optional<Records> records = readCsvFile(path);
@@ -310,18 +311,21 @@ void TestCsv::cancelMidWay()
     // The user cancels while the records are being worded, halfway through.
     constexpr qsizetype count = 200'000;
     WorkProgress progress;
-    const std::optional<SaveFailure> failure =
-        writeCsvFile(path, {u"n"_s}, count, [&progress](qsizetype i) {
+    const std::optional<SaveFailure> failure = writeCsvFile(
+        path, {u"n"_s}, count,
+        [&progress](qsizetype i) {
             if (i == count / 2)
                 progress.cancel();
             return QStringList{QString::number(i)};
-        }, u',', progress);
+        },
+        u',', progress);
     QCOMPARE(failure, std::nullopt);
     QVERIFY(progress.done() < count);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"out.csv"_s});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"out.csv"_s});
 }
 
 QTEST_APPLESS_MAIN(TestCsv)

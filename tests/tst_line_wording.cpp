@@ -70,8 +70,7 @@ void TestLineWording::moneyText_data()
     QTest::newRow("us cents only") << us << qint64(5) << QStringLiteral("$0.05");
     QTest::newRow("us negative") << us << qint64(-4387) << QStringLiteral("($43.87)");
     // Beyond 2^53 hundredths a double would lose the last cent; the text must not.
-    QTest::newRow("us largest") << us << qint64(92'000'000'000'000'001)
-                                << QStringLiteral("$920,000,000,000,000.01");
+    QTest::newRow("us largest") << us << qint64(92'000'000'000'000'001) << QStringLiteral("$920,000,000,000,000.01");
     QTest::newRow("de") << de << qint64(166531) << QStringLiteral("1.665,31\u00A0€");
     QTest::newRow("de negative") << de << qint64(-4387) << QStringLiteral("-43,87\u00A0€");
     QTest::newRow("fr") << fr << qint64(166531) << QStringLiteral("1\u202F665,31\u00A0€");

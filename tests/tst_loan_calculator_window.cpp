@@ -1,9 +1,9 @@
 #include "loan_calculator_window.h"
-#include "payment_request.h"
+#include "monthly_payment.h"
 #include "payment_list_model.h"
+#include "payment_request.h"
 #include "window_inputs.h"
 #include "windows_left.h"
-#include "monthly_payment.h"
 
 #include <QAbstractItemModelTester>
 #include <QAccessible>
@@ -255,7 +255,8 @@ private slots:
     {
         const auto *lines = control<QListView>("lstpaymentinfo");
         QVERIFY(lines->uniformItemSizes());
-        QVERIFY(!QAccessible::queryAccessibleInterface(const_cast<QListView *>(lines))->text(QAccessible::Name).isEmpty());
+        QVERIFY(
+            !QAccessible::queryAccessibleInterface(const_cast<QListView *>(lines))->text(QAccessible::Name).isEmpty());
         QCOMPARE(button("cmdCalculate")->text(), text("Compute Payments"));
         QCOMPARE(button("cmdExit")->text(), text("Quit"));
     }
@@ -308,14 +309,14 @@ private slots:
                                    << text("cboFirstRate");
         QTest::newRow("no last rate") << texts({"5", "10000", "5", "", "0.5"}) << messageOf(P::LastRateNotPositive)
                                       << text("cboLastRate");
-        QTest::newRow("first rate equals last") << texts({"5", "10000", "5", "5", "0.5"})
-                                                << messageOf(P::RatesNotRising) << text("cboLastRate");
-        QTest::newRow("amount before step") << texts({"5", "ten", "5", "6", "x"}) << messageOf(P::AmountNotANumber)
-                                            << text("txtLoanAmount");
+        QTest::newRow("first rate equals last")
+            << texts({"5", "10000", "5", "5", "0.5"}) << messageOf(P::RatesNotRising) << text("cboLastRate");
+        QTest::newRow("amount before step")
+            << texts({"5", "ten", "5", "6", "x"}) << messageOf(P::AmountNotANumber) << text("txtLoanAmount");
         QTest::newRow("step of zero") << texts({"5", "10000", "5", "6", "0"}) << messageOf(P::StepNotPositive)
                                       << text("cboRateStep");
-        QTest::newRow("half a year rounds to none") << texts({"0.5", "10000", "5", "6", "0.5"})
-                                                    << messageOf(P::YearsNotPositive) << text("cboYears");
+        QTest::newRow("half a year rounds to none")
+            << texts({"0.5", "10000", "5", "6", "0.5"}) << messageOf(P::YearsNotPositive) << text("cboYears");
         QTest::newRow("too many years") << texts({"3000", "10000", "5", "6", "0.5"}) << messageOf(P::YearsTooMany)
                                         << text("cboYears");
     }
@@ -371,9 +372,9 @@ private slots:
         } else {
             fillInputs(*window, {text("5"), text("10000"), text("5%"), text("7"), text("1")});
         }
-        const QStringList expected = texts({"Interest rate is 5%, monthly payment is $188.71",
-                                            "Interest rate is 6%, monthly payment is $193.33",
-                                            "Interest rate is 7%, monthly payment is $198.01"});
+        const QStringList expected =
+            texts({"Interest rate is 5%, monthly payment is $188.71", "Interest rate is 6%, monthly payment is $193.33",
+                   "Interest rate is 7%, monthly payment is $198.01"});
         QVERIFY(!pressCompute().seen);
         QCOMPARE(shownLines(), expected);
         QVERIFY(paymentModel()->table());
@@ -425,7 +426,8 @@ private slots:
         QFETCH(QString, typicalLine);
         window->setLocale(locale);
         // A mortgage of 250,000 over 30 years, from 3% to 12.25%: enough lines for the vertical scroll bar.
-        window->showTable(std::get<PaymentTable>(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
+        window->showTable(
+            std::get<PaymentTable>(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
         QCOMPARE(paymentModel()->table()->line(paymentModel()->rowCount() - 1), typicalLine);
 
         auto *lines = control<QListView>("lstpaymentinfo");
@@ -477,8 +479,8 @@ private slots:
     void enterAndEscapePressNothing()
     {
         fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
-        for (const char *name : {"cboYears", "txtLoanAmount", "cboFirstRate", "cboLastRate", "cboRateStep",
-                                 "lstpaymentinfo"}) {
+        for (const char *name :
+             {"cboYears", "txtLoanAmount", "cboFirstRate", "cboLastRate", "cboRateStep", "lstpaymentinfo"}) {
             auto *field = window->findChild<QWidget *>(text(name));
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Return);
@@ -502,9 +504,15 @@ private slots:
         QCOMPARE(combo("cboRateStep")->currentText(), text("0"));
     }
 
-    void quitEndsTheProgram() { QCOMPARE(exitStatusAfter([this] { button("cmdExit")->click(); }), 0); }
+    void quitEndsTheProgram()
+    {
+        QCOMPARE(exitStatusAfter([this] { button("cmdExit")->click(); }), 0);
+    }
 
-    void closingTheWindowEndsTheProgram() { QCOMPARE(exitStatusAfter([this] { window->close(); }), 0); }
+    void closingTheWindowEndsTheProgram()
+    {
+        QCOMPARE(exitStatusAfter([this] { window->close(); }), 0);
+    }
 
     void millionLines()
     {

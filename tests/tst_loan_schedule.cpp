@@ -41,8 +41,8 @@ char *toString(const ScheduleFigures &m)
 {
     return qstrdup(QByteArray("payment " + QByteArray::number(m.payment.count) + ", interest "
                               + QByteArray::number(m.interest.count) + ", principal "
-                              + QByteArray::number(m.principal.count) + ", balance " + QByteArray::number(m.balance.count)
-                              + ", extra " + QByteArray::number(m.extra.count))
+                              + QByteArray::number(m.principal.count) + ", balance "
+                              + QByteArray::number(m.balance.count) + ", extra " + QByteArray::number(m.extra.count))
                        .constData());
 }
 } // namespace QTest
@@ -83,8 +83,8 @@ void TestLoanSchedule::monthlyInterest_data()
     QTest::newRow("negative tie to zero") << qint64(-1) << 0.5f << true << qint64(0);
     QTest::newRow("negative rounds away") << qint64(-66998) << 0.01f << true << qint64(-670);
     // 2^54 + 2 is not a double, so a double product would give 2^53 here.
-    QTest::newRow("exact beyond double precision") << qint64(18014398509481986) << 0.5f << true
-                                                   << qint64(9007199254740993);
+    QTest::newRow("exact beyond double precision")
+        << qint64(18014398509481986) << 0.5f << true << qint64(9007199254740993);
     QTest::newRow("zero rate") << qint64(123456) << 0.0f << true << qint64(0);
     QTest::newRow("subnormal rate") << std::numeric_limits<qint64>::max() << std::numeric_limits<float>::denorm_min()
                                     << true << qint64(0);
@@ -125,9 +125,9 @@ void TestLoanSchedule::handWorked_data()
         << Months{month(-34002, -1000, -33002, -66998), month(-34002, -670, -33332, -33666),
                   month(-34003, -337, -33666, 0)};
     // No interest: 100 / 3 = 33.33, and the last payment carries the odd cent.
-    QTest::newRow("zero monthly rate")
-        << underflowingRate << 100.0
-        << Months{month(3333, 0, 3333, 6667), month(3333, 0, 3333, 3334), month(3334, 0, 3334, 0)};
+    QTest::newRow("zero monthly rate") << underflowingRate << 100.0
+                                       << Months{month(3333, 0, 3333, 6667), month(3333, 0, 3333, 3334),
+                                                 month(3334, 0, 3334, 0)};
     QTest::newRow("zero amount") << 5.0f << 0.0 << Months{month(0, 0, 0, 0), month(0, 0, 0, 0), month(0, 0, 0, 0)};
     // Half a cent is not lent: the amount rounds to whole cents, halves to even.
     QTest::newRow("amount rounds to the cent")
@@ -240,9 +240,9 @@ void TestLoanSchedule::lines()
         numbers << schedule.line(i).number;
     }
     using K = LoanSchedule::LineKind;
-    QCOMPARE(kinds, (QList<K>{K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month,
-                              K::Month, K::Month, K::Month, K::YearSubtotal, K::Month, K::Month, K::YearSubtotal,
-                              K::Total}));
+    QCOMPARE(kinds,
+             (QList<K>{K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month, K::Month,
+                       K::Month, K::Month, K::Month, K::YearSubtotal, K::Month, K::Month, K::YearSubtotal, K::Total}));
     QCOMPARE(numbers, (QList<qsizetype>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 13, 14, 2, 0}));
     QCOMPARE(schedule.line(13).figures.payment, schedule.months()[12].payment);
     QCOMPARE(schedule.line(15).figures.interest, schedule.years()[1].interest);
@@ -329,8 +329,8 @@ void TestLoanSchedule::extraPayments()
 void TestLoanSchedule::noExtraIsThePlainSchedule()
 {
     // Extras of 0, in the early-ending loan and the negative one, change nothing to the cent.
-    for (const auto &[rate, months, amount] : {std::tuple{9000.0f, 360, 1000.03}, std::tuple{12.0f, 3, -1000.0},
-                                               std::tuple{5.0f, 32760, 250000.0}}) {
+    for (const auto &[rate, months, amount] :
+         {std::tuple{9000.0f, 360, 1000.03}, std::tuple{12.0f, 3, -1000.0}, std::tuple{5.0f, 32760, 250000.0}}) {
         const LoanSchedule plain = scheduleOf(rate, months, amount);
         const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
         QVERIFY(!zero.any());
@@ -367,7 +367,8 @@ void TestLoanSchedule::extrasTooLarge()
     // An extra that fits, but not on top of the level payment or beside another one.
     const LoanSchedule plain = scheduleOf(12.0f, 3, 1000.0);
     const Cents largest(std::numeric_limits<qint64>::max());
-    for (const ExtraPayments &extras : {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
+    for (const ExtraPayments &extras :
+         {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
         const auto outcome = plain.withExtras(extras);
         QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
         QCOMPARE(std::get<LoanSchedule::Problem>(outcome), LoanSchedule::Problem::TooLarge);

@@ -27,11 +27,13 @@ void TestMessages::wording_data()
     QTest::newRow("first rate not positive")
         << messageOf(P::FirstRateNotPositive)
         << u"The beginning interest rate should be a numeric value greater than zero."_s;
-    QTest::newRow("first rate too large") << messageOf(P::FirstRateTooLarge)
-                                          << u"The beginning interest rate is too large."_s;
-    QTest::newRow("last rate not positive") << messageOf(P::LastRateNotPositive)
-                                            << u"The ending interest rate should be a numeric value greater than zero."_s;
-    QTest::newRow("last rate too large") << messageOf(P::LastRateTooLarge) << u"The ending interest rate is too large."_s;
+    QTest::newRow("first rate too large")
+        << messageOf(P::FirstRateTooLarge) << u"The beginning interest rate is too large."_s;
+    QTest::newRow("last rate not positive")
+        << messageOf(P::LastRateNotPositive)
+        << u"The ending interest rate should be a numeric value greater than zero."_s;
+    QTest::newRow("last rate too large") << messageOf(P::LastRateTooLarge)
+                                         << u"The ending interest rate is too large."_s;
     QTest::newRow("rates not rising") << messageOf(P::RatesNotRising)
                                       << u"Please choose an ending interest rate higher than the first year rate."_s;
     QTest::newRow("amount not a number") << messageOf(P::AmountNotANumber)
@@ -46,11 +48,12 @@ void TestMessages::wording_data()
                                     << u"The length of the loan should be at most 2730 years."_s;
     QTest::newRow("step too small") << messageOf(P::StepTooSmall)
                                     << u"The interest rate step is too small for this range of rates."_s;
-    QTest::newRow("payment too large") << messageOf(P::PaymentTooLarge) << u"The monthly payment is too large to show."_s;
+    QTest::newRow("payment too large") << messageOf(P::PaymentTooLarge)
+                                       << u"The monthly payment is too large to show."_s;
 
     using S = LoanSchedule::Problem;
-    QTest::newRow("schedule without months") << messageOf(S::NoMonths)
-                                             << u"The length of the loan should be at least one month."_s;
+    QTest::newRow("schedule without months")
+        << messageOf(S::NoMonths) << u"The length of the loan should be at least one month."_s;
     QTest::newRow("schedule too large") << messageOf(S::TooLarge)
                                         << u"This loan is too large for a schedule in whole cents."_s;
     QTest::newRow("schedule balance outgrows the loan")

@@ -33,13 +33,12 @@ void TestMonthlyPayment::payment_data()
     // 1 + 0.1 in single precision, as the rate loop holds it: 1.10000002384…
     QTest::newRow("drifted rate 1.1") << (1.0f + 0.1f) << 24 << 5000.0 << qint64(2107289);
     // A rate so small that the monthly rate is 0 in single precision: amount / months.
-    QTest::newRow("monthly rate underflows") << std::numeric_limits<float>::denorm_min() << 12 << 1200.0
-                                             << qint64(1000000);
+    QTest::newRow("monthly rate underflows")
+        << std::numeric_limits<float>::denorm_min() << 12 << 1200.0 << qint64(1000000);
     // The textbook form overflows to infinity for these; the payment is only about amount * r.
     QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0 << qint64(75000000);
     QTest::newRow("2730 years at 30%") << 30.0f << 32760 << 1000.0 << qint64(250000);
-    QTest::newRow("largest rate and term") << std::numeric_limits<float>::max() << 32760 << 1e-30
-                                           << qint64(2835686271);
+    QTest::newRow("largest rate and term") << std::numeric_limits<float>::max() << 32760 << 1e-30 << qint64(2835686271);
 }
 
 void TestMonthlyPayment::payment()
@@ -62,8 +61,7 @@ void TestMonthlyPayment::singlePrecisionInputs()
     QCOMPARE(monthlyRateOf(5.0f), static_cast<float>(5.0 / 1200.0));
     QVERIFY(double(monthlyRateOf(5.0f)) != 5.0 / 1200.0);
     // So 123456789 over 5 years at 5% is the payment on 123456792.
-    QCOMPARE(monthlyPayment(5.0f, 60, presentValueOf(123456789.0)),
-             monthlyPayment(5.0f, 60, -123456792.0f));
+    QCOMPARE(monthlyPayment(5.0f, 60, presentValueOf(123456789.0)), monthlyPayment(5.0f, 60, -123456792.0f));
     // A payment beyond what a CurrencyValue holds is reported, not wrapped.
     QCOMPARE(monthlyPayment(5.0f, 60, presentValueOf(1e21)), std::nullopt);
 }

@@ -105,19 +105,21 @@ private slots:
         QTest::addColumn<QList<int>>("selected");
         QTest::newRow("down") << QList{key(Qt::Key_Down)} << 1 << QList{1};
         QTest::newRow("up at the top stays") << QList{key(Qt::Key_Up)} << 0 << QList<int>{};
-        QTest::newRow("down, down, up") << QList{key(Qt::Key_Down), key(Qt::Key_Down), key(Qt::Key_Up)} << 1 << QList{1};
+        QTest::newRow("down, down, up") << QList{key(Qt::Key_Down), key(Qt::Key_Down), key(Qt::Key_Up)} << 1
+                                        << QList{1};
         QTest::newRow("end") << QList{key(Qt::Key_End)} << 99 << QList{99};
         QTest::newRow("down at the end stays") << QList{key(Qt::Key_End), key(Qt::Key_Down)} << 99 << QList{99};
         QTest::newRow("end, home") << QList{key(Qt::Key_End), key(Qt::Key_Home)} << 0 << QList{0};
         QTest::newRow("shift+down twice")
-            << QList{key(Qt::ShiftModifier | Qt::Key_Down), key(Qt::ShiftModifier | Qt::Key_Down)} << 2 << QList{0, 1, 2};
+            << QList{key(Qt::ShiftModifier | Qt::Key_Down), key(Qt::ShiftModifier | Qt::Key_Down)} << 2
+            << QList{0, 1, 2};
         QTest::newRow("down, shift+end") << QList{key(Qt::Key_Down), key(Qt::ShiftModifier | Qt::Key_End)} << 99
                                          << rowsFrom(1, 99);
         QTest::newRow("end, shift+up") << QList{key(Qt::Key_End), key(Qt::ShiftModifier | Qt::Key_Up)} << 98
                                        << QList{98, 99};
         QTest::newRow("ctrl moves without selecting, ctrl+space picks")
-            << QList{key(Qt::Key_Down), key(Qt::ControlModifier | Qt::Key_Down), key(Qt::ControlModifier | Qt::Key_Down),
-                     key(Qt::ControlModifier | Qt::Key_Space)}
+            << QList{key(Qt::Key_Down), key(Qt::ControlModifier | Qt::Key_Down),
+                     key(Qt::ControlModifier | Qt::Key_Down), key(Qt::ControlModifier | Qt::Key_Space)}
             << 3 << QList{1, 3};
         QTest::newRow("select all") << QList{key(Qt::ControlModifier | Qt::Key_A)} << 0 << rowsFrom(0, 99);
     }
@@ -277,7 +279,7 @@ private slots:
         // The style may shade the highlight a little; plain lines are the plain base colour.
         const auto near = [](const QColor &drawnColour, const QColor &expected) {
             return qAbs(drawnColour.red() - expected.red()) <= 8 && qAbs(drawnColour.green() - expected.green()) <= 8
-                   && qAbs(drawnColour.blue() - expected.blue()) <= 8;
+                && qAbs(drawnColour.blue() - expected.blue()) <= 8;
         };
         const QPalette palette = lines()->palette();
         QVERIFY(near(colourAt(1), palette.color(QPalette::Active, QPalette::Highlight)));

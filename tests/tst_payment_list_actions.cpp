@@ -1,7 +1,7 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
-#include "modal_answer.h"
 #include "loan_calculator_window.h"
+#include "modal_answer.h"
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
@@ -122,9 +122,10 @@ private slots:
         for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             controls << child->objectName();
         controls.sort();
-        QCOMPARE(controls, (QStringList{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"cboFirstRate"_s,
-                                        u"cboLastRate"_s, u"cboRateStep"_s, u"cboYears"_s, u"cmdCalculate"_s,
-                                        u"cmdExit"_s, u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
+        QCOMPARE(controls,
+                 (QStringList{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"cboFirstRate"_s,
+                              u"cboLastRate"_s, u"cboRateStep"_s, u"cboYears"_s, u"cmdCalculate"_s, u"cmdExit"_s,
+                              u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
     }
 
     void contextMenuFromTheKeyboard_data()
@@ -247,10 +248,11 @@ private slots:
         waitForWork();
         QVERIFY(answer.messageText.isEmpty());
         // In US English the plain form is the region's own.
-        QCOMPARE(readCsvFile(path), (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-                                             {u"5"_s, u"188.71"_s, threeLines[0], u"10000"_s, u"5"_s},
-                                             {u"5.5"_s, u"191.01"_s, threeLines[1], u"10000"_s, u"5"_s},
-                                             {u"6"_s, u"193.33"_s, threeLines[2], u"10000"_s, u"5"_s}}));
+        QCOMPARE(readCsvFile(path),
+                 (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
+                          {u"5"_s, u"188.71"_s, threeLines[0], u"10000"_s, u"5"_s},
+                          {u"5.5"_s, u"191.01"_s, threeLines[1], u"10000"_s, u"5"_s},
+                          {u"6"_s, u"193.33"_s, threeLines[2], u"10000"_s, u"5"_s}}));
     }
 
     void exportCsvFails()
@@ -260,7 +262,8 @@ private slots:
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
         QTRY_VERIFY(!answer.messageText.isEmpty());
-        QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})), qPrintable(answer.messageText));
+        QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})),
+                 qPrintable(answer.messageText));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -284,8 +287,7 @@ private slots:
             // A real double-click begins with a click; QTest sends only the second half.
             QTest::mouseClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
             QTest::mouseDClick(listView()->viewport(), Qt::LeftButton, {}, lineRect(10).center());
-        }
-        else if (how == u"Enter")
+        } else if (how == u"Enter")
             QTest::keyClick(listView(), Qt::Key_Return);
         else
             action(u"actShowSchedule"_s)->trigger();

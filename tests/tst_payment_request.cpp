@@ -100,7 +100,8 @@ void TestPaymentRequest::checks_data()
     QTest::newRow("step stops moving the rate") << loan("5", "10000", "1", "2", "0.0000000001") << P::StepTooSmall;
     QTest::newRow("step stops moving the rate late") << loan("5", "10000", "0.1", "1e30", "1") << P::StepTooSmall;
     QTest::newRow("payment too large") << loan("5", "1e21", "5", "6", "0.5") << P::PaymentTooLarge;
-    QTest::newRow("payment too large only at the last rate") << loan("30", "1e15", "1", "2000", "1") << P::PaymentTooLarge;
+    QTest::newRow("payment too large only at the last rate")
+        << loan("30", "1e15", "1", "2000", "1") << P::PaymentTooLarge;
 }
 
 void TestPaymentRequest::checks()
@@ -124,14 +125,16 @@ void TestPaymentRequest::lines_data()
                                        QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
                                        QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
     QTest::newRow("us picked presets") << us << loan("10", "150,000", "6", "8", "1.0")
-                                       << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
-                                                      QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
-                                                      QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
+                                       << QStringList{
+                                              QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
+                                              QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
+                                              QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
     QTest::newRow("us loosely typed") << us << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
                                       << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
                                                      QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
     QTest::newRow("us negative amount") << us << loan("2", "-1000", "5", "5.5", "1")
-                                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
+                                        << QStringList{
+                                               QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
     QTest::newRow("us zero amount") << us << loan("2", "0", "5", "5.5", "1")
                                     << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
     QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000", "6", "6.5", "1")
@@ -169,8 +172,9 @@ void TestPaymentRequest::rateDrift_data()
                                    << QStringLiteral("Interest rate is 3%, monthly payment is $214.91");
     QTest::newRow("1 to 12 by 0.1") << loan("2", "5000", "1", "12", "0.1") << 110
                                     << QStringLiteral("Interest rate is 11.9%, monthly payment is $235.13");
-    QTest::newRow("whole steps reach the last rate") << loan("2", "5000", "1", "12", "1") << 12
-                                                     << QStringLiteral("Interest rate is 12%, monthly payment is $235.37");
+    QTest::newRow("whole steps reach the last rate")
+        << loan("2", "5000", "1", "12", "1") << 12
+        << QStringLiteral("Interest rate is 12%, monthly payment is $235.37");
 }
 
 void TestPaymentRequest::rateDrift()
@@ -216,13 +220,16 @@ void TestPaymentRequest::viewSeesClearThenOneOutcome()
     view.given = loan("5", "10000", "5", "6", "0.5");
     runPaymentRequest(view, us);
     runPaymentRequest(view, us);
-    QCOMPARE(view.calls, (QStringList{QStringLiteral("clear"), QStringLiteral("table"), QStringLiteral("clear"),
-                                      QStringLiteral("table")}));
+    QCOMPARE(view.calls,
+             (QStringList{QStringLiteral("clear"), QStringLiteral("table"), QStringLiteral("clear"),
+                          QStringLiteral("table")}));
     QCOMPARE(view.lines.size(), 3);
 
     view.given.amount = QStringLiteral("ten");
     runPaymentRequest(view, us);
-    QCOMPARE(view.calls.mid(4), (QStringList{QStringLiteral("clear"), QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));
+    QCOMPARE(view.calls.mid(4),
+             (QStringList{QStringLiteral("clear"),
+                          QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));
     QVERIFY(view.lines.isEmpty());
 }
 

@@ -21,7 +21,10 @@ const QLocale us(QLocale::English, QLocale::UnitedStates);
 class LoanDraw
 {
 public:
-    explicit LoanDraw(quint32 seed) : m_random(seed) {}
+    explicit LoanDraw(quint32 seed)
+        : m_random(seed)
+    {
+    }
 
     // A value spread evenly over the orders of magnitude between lo and hi.
     double spread(double lo, double hi)
@@ -205,7 +208,8 @@ void TestProperties::tableMatchesPlainLoop()
             QCOMPARE(table.rate(line), rate);
     }
     // The draw must reach both outcomes, or half the property goes untested.
-    QVERIFY2(tables > 2000 && stalls > 100, qPrintable(QString::number(tables) + u" tables, " + QString::number(stalls) + u" stalls"));
+    QVERIFY2(tables > 2000 && stalls > 100,
+             qPrintable(QString::number(tables) + u" tables, " + QString::number(stalls) + u" stalls"));
 }
 
 void TestProperties::linesReadBack_data()
@@ -226,13 +230,14 @@ void TestProperties::linesReadBack()
         const float rateStep = draw.rate(1e-3, 100);
         const float lastRate = firstRate + rateStep * float(draw.whole(0, 50));
         const double amount = (i % 4 == 0 ? -1 : 1) * draw.amount();
-        const LoanInputs inputs{QString::number(draw.whole(1, 2730)), locale.toString(amount, 'f', 2),
-                                exactText(firstRate), exactText(std::max(lastRate, std::nextafter(firstRate, 2 * firstRate))),
-                                exactText(rateStep)};
+        const LoanInputs inputs{
+            QString::number(draw.whole(1, 2730)), locale.toString(amount, 'f', 2), exactText(firstRate),
+            exactText(std::max(lastRate, std::nextafter(firstRate, 2 * firstRate))), exactText(rateStep)};
 
         const auto outcome = tabulatePayments(inputs, locale);
         if (const auto *problem = std::get_if<RequestProblem>(&outcome))
-            QFAIL(qPrintable(messageOf(*problem) + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' ' + inputs.rateStep));
+            QFAIL(qPrintable(messageOf(*problem) + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' '
+                             + inputs.rateStep));
         const auto &table = std::get<PaymentTable>(outcome);
         for (qsizetype line : {qsizetype(0), table.count() / 2, table.count() - 1}) {
             const QString text = table.line(line);
@@ -245,7 +250,8 @@ void TestProperties::linesReadBack()
             const double shownRate = locale.toDouble(parts->rate, &ok);
             QVERIFY2(ok, qPrintable(text));
             const double hundredths = shownRate * 100;
-            QVERIFY2(std::fabs(hundredths - std::round(hundredths)) < 1e-6 * std::max(1.0, hundredths), qPrintable(text));
+            QVERIFY2(std::fabs(hundredths - std::round(hundredths)) < 1e-6 * std::max(1.0, hundredths),
+                     qPrintable(text));
             QVERIFY2(std::fabs(std::round(hundredths) - double(table.rate(line)) * 100) <= 0.5, qPrintable(text));
 
             // The payment, to the whole cent, as the table holds it.

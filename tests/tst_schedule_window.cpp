@@ -22,13 +22,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QValueAxis>
-#include <QTableView>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -145,14 +145,18 @@ void TestScheduleWindow::rowsAsShown_data()
                                   {u"Year 1"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
                                   {u"Total"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
                               };
-    QTest::newRow("de_DE") << german
-                           << QList<QStringList>{
-                                  {u"1"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s, u"669,98\u00a0€"_s},
-                                  {u"2"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
-                                  {u"3"_s, u"340,03\u00a0€"_s, u"0,00\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
-                                  {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
-                                  {u"Total"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
-                              };
+    QTest::newRow("de_DE")
+        << german
+        << QList<QStringList>{
+               {u"1"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s,
+                u"669,98\u00a0€"_s},
+               {u"2"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
+               {u"3"_s, u"340,03\u00a0€"_s, u"0,00\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
+               {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s,
+                u"0,00\u00a0€"_s},
+               {u"Total"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s,
+                u"0,00\u00a0€"_s},
+           };
 }
 
 void TestScheduleWindow::rowsAsShown()
@@ -239,8 +243,7 @@ void TestScheduleWindow::chartOfTheYears()
 
     // A year of the longest loan pays thousands.
     CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
-    QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(),
-             u"Paid in the year (thousands of $)"_s);
+    QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (thousands of $)"_s);
 }
 
 void TestScheduleWindow::exportsCsv()
@@ -345,8 +348,11 @@ void TestScheduleWindow::fitsTheScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
-    QVERIFY2(available.contains(window.frameGeometry()), qPrintable(u"%1x%2 in %3x%4"_s.arg(window.width())
-        .arg(window.height()).arg(available.width()).arg(available.height())));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(u"%1x%2 in %3x%4"_s.arg(window.width())
+                            .arg(window.height())
+                            .arg(available.width())
+                            .arg(available.height())));
     QVERIFY(window.minimumSizeHint().width() < available.width());
     QVERIFY(window.minimumSizeHint().height() < available.height());
     // Table, chart and Close button all on screen, side by side.
@@ -409,9 +415,9 @@ void TestScheduleWindow::summaryReadsLeftToRight()
     line.setLineWidth(100000);
     layout.endLayout();
     qreal previous = -1;
-    for (const QString &words : {u"over"_s, u"months at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s,
-                                 u"is paid"_s, u"of it interest"_s, u"Paid off after"_s, u"months instead of"_s,
-                                 u"saving"_s, u"in interest"_s}) {
+    for (const QString &words :
+         {u"over"_s, u"months at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s, u"is paid"_s,
+          u"of it interest"_s, u"Paid off after"_s, u"months instead of"_s, u"saving"_s, u"in interest"_s}) {
         const qreal x = line.cursorToX(int(summary.indexOf(words)));
         QVERIFY2(x > previous, qPrintable(words));
         previous = x;
@@ -450,11 +456,12 @@ void TestScheduleWindow::extraPayments()
     enter(window, "txtExtraFromMonth", u"2"_s);
     addOneTime(window, u"3"_s, u"100,00"_s);
     QCOMPARE(window.table()->model()->headerData(2, Qt::Horizontal).toString(), u"Extra"_s);
-    QCOMPARE(monthsShown(window), (QStringList{u"1 172,55\u00a0€ + 0,00\u00a0€ -> 837,45\u00a0€"_s,
-                                               u"2 172,55\u00a0€ + 50,00\u00a0€ -> 623,27\u00a0€"_s,
-                                               u"3 172,55\u00a0€ + 150,00\u00a0€ -> 306,95\u00a0€"_s,
-                                               u"4 172,55\u00a0€ + 50,00\u00a0€ -> 87,47\u00a0€"_s,
-                                               u"5 88,34\u00a0€ + 0,00\u00a0€ -> 0,00\u00a0€"_s}));
+    QCOMPARE(monthsShown(window),
+             (QStringList{u"1 172,55\u00a0€ + 0,00\u00a0€ -> 837,45\u00a0€"_s,
+                          u"2 172,55\u00a0€ + 50,00\u00a0€ -> 623,27\u00a0€"_s,
+                          u"3 172,55\u00a0€ + 150,00\u00a0€ -> 306,95\u00a0€"_s,
+                          u"4 172,55\u00a0€ + 50,00\u00a0€ -> 87,47\u00a0€"_s,
+                          u"5 88,34\u00a0€ + 0,00\u00a0€ -> 0,00\u00a0€"_s}));
     QVERIFY2(window.summary().endsWith(u"Paid off after 5 months instead of 6, saving 6,74\u00a0€ in interest."_s),
              qPrintable(window.summary()));
     QCOMPARE(window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(), window.summary());
@@ -470,7 +477,8 @@ void TestScheduleWindow::extraPayments()
     const std::optional<Records> records = readCsvFile(path);
     QVERIFY(records);
     QCOMPARE(records->size(), 1 + 5);
-    QCOMPARE(records->at(3), (QStringList{u"3"_s, u"1"_s, u"172.55"_s, u"150.00"_s, u"6.23"_s, u"316.32"_s, u"306.95"_s}));
+    QCOMPARE(records->at(3),
+             (QStringList{u"3"_s, u"1"_s, u"172.55"_s, u"150.00"_s, u"6.23"_s, u"316.32"_s, u"306.95"_s}));
 
     // Removing the row and emptying the field give back the plain schedule.
     auto *oneTime = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
@@ -511,8 +519,8 @@ void TestScheduleWindow::summaryComparesTheMonths_data()
         << 6 << u"2"_s << u"1,000"_s << u"Paid off after 2 months instead of 6, saving $16.91 in interest."_s;
     QTest::newRow("paid off in the first month")
         << 6 << u"1"_s << u"1,000"_s << u"Paid off after 1 month instead of 6, saving $25.28 in interest."_s;
-    QTest::newRow("a loan of one month")
-        << 1 << u"1"_s << u"10"_s << u"Paid off after 1 month instead of 1, saving $0.00 in interest."_s;
+    QTest::newRow("a loan of one month") << 1 << u"1"_s << u"10"_s
+                                         << u"Paid off after 1 month instead of 1, saving $0.00 in interest."_s;
 }
 
 void TestScheduleWindow::summaryComparesTheMonths()
@@ -539,17 +547,23 @@ void TestScheduleWindow::refusedExtras_data()
     QTest::newRow("monthly text") << u"txtExtraMonthly"_s << u"fifty"_s << u"lblExtraMonthlyProblem"_s << amount;
     QTest::newRow("monthly negative") << u"txtExtraMonthly"_s << u"-5"_s << u"lblExtraMonthlyProblem"_s << amount;
     // A decimal point where the region has a comma, as the main window refuses it.
-    QTest::newRow("monthly in another region's form") << u"txtExtraMonthly"_s << u"1,000.50"_s << u"lblExtraMonthlyProblem"_s << amount;
+    QTest::newRow("monthly in another region's form")
+        << u"txtExtraMonthly"_s << u"1,000.50"_s << u"lblExtraMonthlyProblem"_s << amount;
     QTest::newRow("monthly too large") << u"txtExtraMonthly"_s << u"1e300"_s << u"lblExtraMonthlyProblem"_s
                                        << u"This amount is too large for a schedule in whole cents."_s;
     QTest::newRow("from month 0") << u"txtExtraFromMonth"_s << u"0"_s << u"lblExtraFromMonthProblem"_s << month;
-    QTest::newRow("from month past the term") << u"txtExtraFromMonth"_s << u"7"_s << u"lblExtraFromMonthProblem"_s << month;
+    QTest::newRow("from month past the term")
+        << u"txtExtraFromMonth"_s << u"7"_s << u"lblExtraFromMonthProblem"_s << month;
     QTest::newRow("from month empty") << u"txtExtraFromMonth"_s << QString() << u"lblExtraFromMonthProblem"_s << month;
     QTest::newRow("one-time month 0") << u"month"_s << u"0"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
-    QTest::newRow("one-time month past the term") << u"month"_s << u"7"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
-    QTest::newRow("one-time month text") << u"month"_s << u"May"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
-    QTest::newRow("one-time amount text") << u"amount"_s << u"lots"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
-    QTest::newRow("one-time amount negative") << u"amount"_s << u"-1"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
+    QTest::newRow("one-time month past the term")
+        << u"month"_s << u"7"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + month;
+    QTest::newRow("one-time month text") << u"month"_s << u"May"_s << u"lblOneTimeExtraProblem"_s
+                                         << u"Row 1: "_s + month;
+    QTest::newRow("one-time amount text")
+        << u"amount"_s << u"lots"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
+    QTest::newRow("one-time amount negative")
+        << u"amount"_s << u"-1"_s << u"lblOneTimeExtraProblem"_s << u"Row 1: "_s + amount;
 }
 
 void TestScheduleWindow::refusedExtras()

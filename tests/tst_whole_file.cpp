@@ -57,20 +57,20 @@ void TestWholeFile::onSmallFileSystem_data()
 
     const QString full = u"No space left on device"_s;
     // Kept in the writer's buffer until commit(), whose last write is the one that fails.
-    QTest::newRow("smaller than the buffer, no room") << qsizetype(0) << false << qsizetype(1300) << qsizetype(100)
-                                                      << full;
-    QTest::newRow("smaller than the buffer, room") << qsizetype(4096) << false << qsizetype(1300) << qsizetype(100)
-                                                   << QString();
+    QTest::newRow("smaller than the buffer, no room")
+        << qsizetype(0) << false << qsizetype(1300) << qsizetype(100) << full;
+    QTest::newRow("smaller than the buffer, room")
+        << qsizetype(4096) << false << qsizetype(1300) << qsizetype(100) << QString();
     // The buffer is written out many times before the disk fills.
-    QTest::newRow("large, small pieces, fails mid-way") << qsizetype(256 * 1024) << false << qsizetype(1 << 20)
-                                                        << qsizetype(77) << full;
+    QTest::newRow("large, small pieces, fails mid-way")
+        << qsizetype(256 * 1024) << false << qsizetype(1 << 20) << qsizetype(77) << full;
     // Pieces larger than the buffer go straight to the file, and the one that fills the disk
     // stops short without an error of its own.
-    QTest::newRow("large, large pieces, fails mid-way") << qsizetype(256 * 1024) << false << qsizetype(1 << 20)
-                                                        << qsizetype(100'000) << full;
+    QTest::newRow("large, large pieces, fails mid-way")
+        << qsizetype(256 * 1024) << false << qsizetype(1 << 20) << qsizetype(100'000) << full;
     // Everything but the final flush fits.
-    QTest::newRow("last bytes do not fit") << qsizetype(128 * 1024) << false << qsizetype(128 * 1024 + 100)
-                                           << qsizetype(100) << full;
+    QTest::newRow("last bytes do not fit")
+        << qsizetype(128 * 1024) << false << qsizetype(128 * 1024 + 100) << qsizetype(100) << full;
     QTest::newRow("fits exactly") << qsizetype(128 * 1024) << false << qsizetype(128 * 1024) << qsizetype(100)
                                   << QString();
     QTest::newRow("read-only") << qsizetype(4096) << true << qsizetype(1300) << qsizetype(100)

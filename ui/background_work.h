@@ -22,7 +22,7 @@ void startInBackground(QWidget *window, const QString &label, std::function<void
 
 // The same, for work that gives a result: `work(progress)` runs on its own thread, and
 // `finished(result)` on the window's thread.
-template <typename Work, typename Finished>
+template<typename Work, typename Finished>
 void runInBackground(QWidget *window, const QString &label, Work work, Finished finished)
 {
     using Result = std::invoke_result_t<Work &, WorkProgress &>;

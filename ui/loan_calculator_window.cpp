@@ -3,8 +3,8 @@
 #include "application_title.h"
 #include "fitting_font.h"
 #include "line_wording.h"
-#include "payment_list_actions.h"
 #include "payment_lines_view.h"
+#include "payment_list_actions.h"
 #include "payment_list_model.h"
 #include "wrapping_button.h"
 
@@ -120,7 +120,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
         placeLabel(this, "Label2", twips(4440, 2280, 1455, 255), QStringLiteral("First Interest Rate"), m_firstRate),
         placeLabel(this, "Label3", twips(4440, 3240, 1335, 255), QStringLiteral("Last Interest Rate"), m_lastRate),
         placeLabel(this, "Label4", twips(6240, 840, 975, 255), QStringLiteral("Loan Amount"), m_amount),
-        placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"), m_rateStep)};
+        placeLabel(this, "Label5", twips(6240, 2280, 1695, 255), QStringLiteral("Interest Rate Step Size"),
+                   m_rateStep)};
     // Captions never cut off: the window's font is fitted to the widest of them.
     setFont(fittingFont(font(), 9, [&labels](const QFont &candidate) {
         const QFontMetricsF metrics(candidate);

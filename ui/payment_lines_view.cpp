@@ -2,8 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QHash>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 

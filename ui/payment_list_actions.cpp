@@ -70,13 +70,13 @@ public:
         // Lines are copied in any number, so several can be selected (Shift and Ctrl with a click or the arrows).
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         // Double-click and Enter both activate a line.
-        connect(list, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { showSchedule(index.row()); });
+        connect(list, &QAbstractItemView::activated, this,
+                [this](const QModelIndex &index) { showSchedule(index.row()); });
 
         connect(model, &QAbstractItemModel::modelReset, this, &PaymentListActions::updateEnabled);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &PaymentListActions::updateEnabled);
-        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                &PaymentListActions::updateEnabled);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PaymentListActions::updateEnabled);
         updateEnabled();
     }
 
@@ -102,8 +102,9 @@ private:
         if (!table || runs.isEmpty())
             return;
         if (totalRows(runs) > mostLinesToCopy) {
-            showProblem(m_list->window(), tr("There are too many lines to copy at once (at most 2,000,000). "
-                                             "Export CSV… saves all of them to a file."));
+            showProblem(m_list->window(),
+                        tr("There are too many lines to copy at once (at most 2,000,000). "
+                           "Export CSV… saves all of them to a file."));
             return;
         }
         // The text is built off the window's thread, and put on the clipboard on it.
@@ -129,8 +130,8 @@ private:
         const PaymentTable *table = m_model->table();
         if (!table)
             return;
-        const CsvSaveChoice choice = askCsvSavePath(m_list->window(), tr("Export CSV"),
-                                                    QStringLiteral("payments.csv"), QLocale::system());
+        const CsvSaveChoice choice =
+            askCsvSavePath(m_list->window(), tr("Export CSV"), QStringLiteral("payments.csv"), QLocale::system());
         if (choice.path.isEmpty())
             return;
         QWidget *window = m_list->window();
@@ -157,8 +158,8 @@ private:
             showProblem(m_list->window(), messageOf(*problem));
             return;
         }
-        auto *window = new ScheduleWindow(std::get<LoanSchedule>(std::move(outcome)), QLocale::system(),
-                                          m_list->window());
+        auto *window =
+            new ScheduleWindow(std::get<LoanSchedule>(std::move(outcome)), QLocale::system(), m_list->window());
         window->show();
         window->raise();
         window->activateWindow();

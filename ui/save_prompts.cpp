@@ -22,8 +22,7 @@ QString askSavePath(QWidget *parent, const QString &caption, const QString &sugg
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggestedName), filter,
-                                        selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggestedName), filter, selectedFilter);
 }
 
 } // namespace

@@ -87,8 +87,8 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
         ++unit;
     }
     scale.title = unit == 0 ? ScheduleChart::tr("%1 (%2)").arg(counted, isolatedNumber(currency))
-                            : ScheduleChart::tr("%1 (%2 of %3)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]),
-                                                              isolatedNumber(currency));
+                            : ScheduleChart::tr("%1 (%2 of %3)")
+                                  .arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolatedNumber(currency));
     scale.title = leftToRightSentence(scale.title);
     return scale;
 }
@@ -133,14 +133,16 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
     }
     const MoneyScale paid = moneyScale(paidReach, ScheduleChart::tr("Paid in the year"), currency);
     const MoneyScale owed = moneyScale(balanceReach, ScheduleChart::tr("Balance"), currency);
-    auto *balance = balanceLine(schedule, owed, ScheduleChart::tr("Balance at year end"), QPen(QColor(0x2e, 0x2e, 0x2e), 2));
+    auto *balance =
+        balanceLine(schedule, owed, ScheduleChart::tr("Balance at year end"), QPen(QColor(0x2e, 0x2e, 0x2e), 2));
     // Without extras the loan runs longer: the years go as far as the longer of the two.
     QLineSeries *balanceWithoutExtras = nullptr;
     if (schedule.extras().any()) {
         balanceWithoutExtras = balanceLine(withoutExtras, owed, ScheduleChart::tr("Balance without extras"),
                                            QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
     }
-    const qsizetype yearCount = qsizetype(std::max(years.size(), balanceWithoutExtras ? withoutExtras.years().size() : 0));
+    const qsizetype yearCount =
+        qsizetype(std::max(years.size(), balanceWithoutExtras ? withoutExtras.years().size() : 0));
     QList<qreal> interestValues, principalValues;
     interestValues.reserve(qsizetype(years.size()));
     principalValues.reserve(qsizetype(years.size()));

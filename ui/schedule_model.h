@@ -14,7 +14,15 @@ class ScheduleModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column { NumberColumn, PaymentColumn, ExtraColumn, InterestColumn, PrincipalColumn, BalanceColumn, ColumnCount };
+    enum Column {
+        NumberColumn,
+        PaymentColumn,
+        ExtraColumn,
+        InterestColumn,
+        PrincipalColumn,
+        BalanceColumn,
+        ColumnCount
+    };
 
     ScheduleModel(LoanSchedule schedule, const QLocale &locale, QObject *parent = nullptr);
 

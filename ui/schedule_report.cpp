@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 
 #include <array>
 
@@ -65,9 +65,9 @@ struct TablePainter
 
 } // namespace
 
-bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleModel &model, const QString &heading,
-                         const QString &summary, const std::function<void(QPainter &, const QRectF &)> &paintChart,
-                         WorkProgress &progress)
+bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleModel &model,
+                         const QString &heading, const QString &summary,
+                         const std::function<void(QPainter &, const QRectF &)> &paintChart, WorkProgress &progress)
 {
     // Device pixels, with the origin at the top left of the printable area.
     const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());

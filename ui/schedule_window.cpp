@@ -6,9 +6,9 @@
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
 #include "named_action.h"
-#include "schedule_csv.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
+#include "schedule_csv.h"
 #include "schedule_model.h"
 #include "schedule_report.h"
 #include "selected_rows.h"
@@ -19,10 +19,10 @@
 #include <QBoxLayout>
 #include <QChartView>
 #include <QClipboard>
-#include <QPdfWriter>
-#include <QPicture>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPdfWriter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -196,16 +196,16 @@ void ScheduleWindow::showSummary()
                          money(loan.totals().paid()), money(loan.totals().interest));
     const auto monthsWithout = qsizetype(m_withoutExtras.months().size());
     if (monthsWithout < loan.termMonths()) {
-        m_summary += u' '
-            + tr("The payment, rounded up to the cent, repays the loan after %1.").arg(monthsText(monthsWithout));
+        m_summary +=
+            u' ' + tr("The payment, rounded up to the cent, repays the loan after %1.").arg(monthsText(monthsWithout));
     }
     if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
         const Cents saving(qint64(magnitude(m_withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         m_summary += u' '
             + tr("Paid off after %1 instead of %2, saving %3 in interest.")
-                  .arg(monthsText(qsizetype(loan.months().size())),
-                       isolatedNumber(m_locale.toString(monthsWithout)), money(saving));
+                  .arg(monthsText(qsizetype(loan.months().size())), isolatedNumber(m_locale.toString(monthsWithout)),
+                       money(saving));
     }
     m_summary = leftToRightSentence(m_summary);
     m_summaryLabel->setText(m_summary);
@@ -219,8 +219,9 @@ int ScheduleWindow::fitColumns()
     const QFontMetrics boldMetrics(bold);
     int tableWidth = m_table->frameWidth() * 2 + 24;
     for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
-        const int widest = std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
-                                    boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
+        const int widest =
+            std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
+                     boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
         m_table->setColumnWidth(column, widest + 24);
         tableWidth += m_table->columnWidth(column);
     }
@@ -267,7 +268,8 @@ void ScheduleWindow::showFailure(const std::optional<SaveFailure> &failure)
 
 void ScheduleWindow::askAndExportCsv()
 {
-    const CsvSaveChoice choice = askCsvSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")), m_locale);
+    const CsvSaveChoice choice =
+        askCsvSavePath(this, tr("Export CSV"), suggestedName(QStringLiteral(".csv")), m_locale);
     if (choice.path.isEmpty())
         return;
     runInBackground(
@@ -317,8 +319,9 @@ QPageLayout ScheduleWindow::pdfPageLayout() const
                        QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
-std::optional<SaveFailure> ScheduleWindow::writePdf(const QString &path, const QString &title, const QPageLayout &layout,
-                                                    const ReportPainter &paintReport, WorkProgress &progress)
+std::optional<SaveFailure> ScheduleWindow::writePdf(const QString &path, const QString &title,
+                                                    const QPageLayout &layout, const ReportPainter &paintReport,
+                                                    WorkProgress &progress)
 {
     WholeFile file(path);
     if (std::optional<SaveFailure> failure = file.begin())

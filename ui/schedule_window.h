@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loan_schedule.h"
 #include "csv_form.h"
+#include "loan_schedule.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
