@@ -26,6 +26,11 @@ QStringList contextMenuOpenedBy(QWidget *widget, Qt::Key key, Qt::KeyboardModifi
             texts << action->text();
         menu->close();
     });
+    // Once a menu that took the activation closes, a window manager gives it back to the window;
+    // the offscreen platform has none, so the test does, or the key would reach no window.
+    widget->activateWindow();
+    if (!QTest::qWaitForWindowActive(widget))
+        return texts;
     closer.start();
     // An open menu holds the key press until the timer closes it.
     QTest::keyClick(widget, key, modifiers);
