@@ -1,5 +1,6 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
+#include "empty_home.h"
 #include "loan_calculator_window.h"
 #include "modal_answer.h"
 #include "payment_list_model.h"
@@ -47,7 +48,7 @@ class TestPaymentListActions : public QObject
     // 16,777,215-line table drop them: they walk every row, which takes seconds (a minute under the
     // sanitizers), and find nothing there that the smaller tables do not.
     std::unique_ptr<QAbstractItemModelTester> modelTester;
-    QTemporaryDir home;
+    EmptyHome home;
 
     QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
@@ -75,14 +76,7 @@ class TestPaymentListActions : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(QLocale::system().name(), u"en_US"_s);
-        // File dialogs open in the home folder and look into its files; give them an empty one.
-        QVERIFY(home.isValid());
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u".config"_s)));
-    }
+    void initTestCase() { QCOMPARE(QLocale::system().name(), u"en_US"_s); }
 
     void init()
     {

@@ -1,5 +1,6 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
+#include "empty_home.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
 #include "schedule_model.h"
@@ -101,6 +102,8 @@ QStringList monthsShown(const ScheduleWindow &window)
 class TestScheduleWindow : public QObject
 {
     Q_OBJECT
+
+    EmptyHome home;
 
 private slots:
     void cleanup();
