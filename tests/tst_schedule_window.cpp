@@ -16,12 +16,14 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
@@ -84,6 +86,18 @@ void addOneTime(QWidget &window, const QString &month, const QString &amount)
     table->item(row, 1)->setText(amount);
 }
 
+// The chart's texts that show cut short: Qt Charts ends what does not fit its room with "...".
+QStringList textsCutShort(const QChartView &chart)
+{
+    QStringList texts;
+    for (const QGraphicsItem *item : chart.scene()->items()) {
+        const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(item);
+        if (text && text->isVisible() && text->toPlainText().contains(u"..."_s))
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
 // The months' payment, extra and balance as the table shows them.
 QStringList monthsShown(const ScheduleWindow &window)
 {
@@ -117,6 +131,7 @@ private slots:
     void pdfFailureLeavesNoFile();
     void longestLoan();
     void fitsTheScreen();
+    void tableShownWhole();
     void keyboard();
     void summaryReadsLeftToRight();
     void summaryNamesTheLastPayment();
@@ -361,6 +376,13 @@ void TestScheduleWindow::fitsTheScreen()
     // Table, chart and Close button all on screen, side by side.
     QVERIFY(window.table()->width() > 0);
     QVERIFY(window.chart()->width() > 0);
+    // The chart leaves out what it has no room for rather than cutting its labels short; what it
+    // leaves out of a small chart, its tooltip gives.
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
+    if (!window.chart()->chart()->legend()->isVisible())
+        QVERIFY2(window.chart()->toolTip().contains(u"Paid in the year"_s)
+                     && window.chart()->toolTip().contains(u"Balance"_s),
+                 qPrintable(window.chart()->toolTip()));
     const auto *close = window.findChildren<QToolButton *>().constLast();
     QCOMPARE(close->text(), u"Close"_s);
     QVERIFY(window.rect().contains(close->geometry()));
@@ -371,6 +393,29 @@ void TestScheduleWindow::fitsTheScreen()
         QVERIFY2(input && input->isVisible(), qPrintable(name));
         QVERIFY2(window.rect().contains(QRect(input->mapTo(&window, QPoint()), input->size())), qPrintable(name));
     }
+}
+
+void TestScheduleWindow::tableShownWhole()
+{
+    // A screen as wide as a small laptop's has room for the whole table beside the chart.
+    if (QGuiApplication::primaryScreen()->availableSize().width() < 1280)
+        QSKIP("Needs a screen 1280 pixels wide (a ctest run of its own)");
+    CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QScrollBar *sideways = window.table()->horizontalScrollBar();
+    QCOMPARE(sideways->maximum(), 0);
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
+    QVERIFY(window.chart()->chart()->legend()->isVisible());
+    QCOMPARE(window.chart()->toolTip(), QString());
+
+    // An extra of thousands widens its column, and the table stays whole.
+    const int extraWidth = window.table()->columnWidth(2);
+    enter(window, "txtExtraMonthly", u"200"_s);
+    addOneTime(window, u"12"_s, u"5000"_s);
+    QVERIFY(window.table()->columnWidth(2) > extraWidth);
+    QTRY_COMPARE(sideways->maximum(), 0);
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 
 void TestScheduleWindow::keyboard()

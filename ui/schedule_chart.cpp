@@ -3,12 +3,15 @@
 #include "bidi_text.h"
 #include "loan_schedule.h"
 
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPen>
+#include <QSizeF>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -199,4 +202,24 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
     setRoundRange(paidAxis, paidAxis->min(), paidAxis->max());
     setRoundRange(balanceAxis, balanceAxis->min(), balanceAxis->max());
     return chart;
+}
+
+QString fitChartDetail(QChart *chart, const QSizeF &size)
+{
+    // Below this, in device-independent pixels, the legend and the titles leave the plot a sliver
+    // and six ticks leave each label too little height, so that Qt Charts cuts them to "…".
+    const bool roomy = size.width() >= 360 && size.height() >= 280;
+    chart->legend()->setVisible(roomy);
+    QStringList titles;
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setTitleVisible(roomy);
+        titles << axis->titleText();
+        // A small chart labels every second part of the same range, so both axes still line up.
+        if (auto *values = qobject_cast<QValueAxis *>(axis)) {
+            values->setTickAnchor(values->min());
+            values->setTickInterval((values->max() - values->min()) / valueAxisParts * 2);
+            values->setTickType(roomy ? QValueAxis::TicksFixed : QValueAxis::TicksDynamic);
+        }
+    }
+    return roomy ? QString() : titles.join(u'\n');
 }

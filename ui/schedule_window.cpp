@@ -19,6 +19,8 @@
 #include <QBoxLayout>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPdfWriter>
@@ -34,6 +36,9 @@
 #include <algorithm>
 
 namespace {
+
+// The chart's size where the screen has room for it, in device-independent pixels.
+constexpr QSize comfortableChart(560, 440);
 
 QToolButton *buttonFor(QAction *action)
 {
@@ -54,6 +59,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     // Given its chart at once: a chart view made empty makes a chart of its own, which
     // setChart() would let go of without deleting.
     , m_chart(new QChartView(makeScheduleChart(m_model->schedule(), m_withoutExtras, locale)))
+    , m_splitter(new QSplitter(Qt::Horizontal))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
     , m_summaryLabel(new QLabel)
 {
@@ -108,13 +114,12 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->addActions({copy, exportCsv, print, savePdf});
     addContextMenuKeys(m_table);
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_table);
-    splitter->addWidget(m_chart);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
-    const int tableWidth = fitColumns();
+    m_splitter->addWidget(m_table);
+    m_splitter->addWidget(m_chart);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setChildrenCollapsible(false);
+    m_tableWidth = fitColumns();
 
     auto *buttons = new QHBoxLayout;
     for (QAction *action : {copy, exportCsv, print, savePdf})
@@ -125,21 +130,23 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summaryLabel);
     layout->addWidget(m_extras);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
 
-    // Within the screen's available area, leaving room for the window's frame, at any scale.
+    // The whole table beside a chart of a comfortable size, within the screen's available area,
+    // leaving room for the window's frame, at any scale.
+    const QMargins margins = layout->contentsMargins();
+    const int besides = margins.left() + margins.right() + m_splitter->handleWidth();
+    const int aboveAndBelow = layout->sizeHint().height() - m_splitter->sizeHint().height();
     const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
     const QSize frame(16, 48);
-    resize(QSize(tableWidth + 560, 560).boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
+    const QSize wanted(m_tableWidth + besides + comfortableChart.width(), aboveAndBelow + comfortableChart.height());
+    resize(wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
     move(available.center() - QPoint(width() / 2, height() / 2));
-    // The whole table beside the chart where there is room; where there is not, the table scrolls
-    // and the chart keeps half the width, which its axes' labels need.
-    const int room = layout->contentsRect().width() > 0 ? layout->contentsRect().width() : width();
-    const int tableShare = std::min(tableWidth, room / 2);
-    splitter->setSizes({tableShare, room - tableShare});
+    shareTheWidth(width() - besides);
+    m_chart->installEventFilter(this);
 
     // Left open, schedule windows would keep the program running after its one real window has gone.
     if (parent)
@@ -148,6 +155,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
 bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_chart && event->type() == QEvent::Resize)
+        fitChart();
     // A window that is closed is hidden by the program; minimising hides it spontaneously.
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
@@ -168,8 +177,26 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     QChart *old = m_chart->chart();
     m_chart->setChart(makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale));
     delete old;
+    fitChart();
     showSummary();
-    fitColumns();
+    // The extras can widen the columns: a table shown whole stays whole where there is room.
+    const bool wasWhole = m_splitter->sizes().constFirst() >= m_tableWidth;
+    m_tableWidth = fitColumns();
+    if (wasWhole)
+        shareTheWidth(m_splitter->sizes().constFirst() + m_splitter->sizes().constLast());
+}
+
+// The whole table beside the chart where there is room; where there is not, the table scrolls
+// and the chart keeps at least half the width, which its axes' labels need.
+void ScheduleWindow::shareTheWidth(int room)
+{
+    const int tableShare = std::min(m_tableWidth, std::max(room / 2, room - comfortableChart.width()));
+    m_splitter->setSizes({tableShare, room - tableShare});
+}
+
+void ScheduleWindow::fitChart()
+{
+    m_chart->setToolTip(fitChartDetail(m_chart->chart(), m_chart->size()));
 }
 
 QString ScheduleWindow::monthsText(qsizetype count) const
@@ -282,13 +309,20 @@ void ScheduleWindow::askAndExportCsv()
 
 ScheduleWindow::ReportPainter ScheduleWindow::reportPainter() const
 {
-    // The chart is a widget's scene, which only the window's thread may draw, so it is recorded
-    // here as a picture, which the report's thread plays onto the page.
-    const QRectF source = m_chart->chart()->sceneBoundingRect();
+    // The page gets the chart in full, at its comfortable size, whatever room the window gives
+    // its own. A chart is drawn by a scene, which only the window's thread may do, so it is
+    // recorded here as a picture, which the report's thread plays onto the page.
+    QGraphicsScene scene;
+    QChart *printed = makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale);
+    scene.addItem(printed);
+    printed->resize(comfortableChart);
+    // The chart lays itself out when its scene next handles events, which painting needs now.
+    printed->layout()->activate();
+    const QRectF source = printed->sceneBoundingRect();
     auto chart = std::make_shared<QPicture>();
     {
         QPainter recorder(chart.get());
-        m_chart->scene()->render(&recorder, QRectF(QPointF(0, 0), source.size()), source);
+        scene.render(&recorder, QRectF(QPointF(0, 0), source.size()), source);
     }
     // A picture played onto a page is scaled from the screen's resolution to the page's, which
     // the scale below undoes; the screen's is read here, on the window's thread.

@@ -17,6 +17,7 @@ class QChartView;
 class QLabel;
 class QPagedPaintDevice;
 class QPainter;
+class QSplitter;
 class QTableView;
 class ScheduleModel;
 struct ExtraPayments;
@@ -60,6 +61,8 @@ private:
     void showSummary();
     QString monthsText(qsizetype count) const;
     int fitColumns();
+    void shareTheWidth(int room);
+    void fitChart();
     void copySelectedRows() const;
     void askAndExportCsv();
     void askAndPrint();
@@ -77,6 +80,9 @@ private:
     ScheduleModel *m_model;
     QTableView *m_table;
     QChartView *m_chart;
+    QSplitter *m_splitter;
+    // The width the whole table needs, its columns fitted to their texts.
+    int m_tableWidth = 0;
     ExtraPaymentsEditor *m_extras;
     QLabel *m_summaryLabel;
     QString m_summary;
