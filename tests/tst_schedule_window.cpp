@@ -416,6 +416,16 @@ void TestScheduleWindow::tableShownWhole()
     QVERIFY(window.table()->columnWidth(2) > extraWidth);
     QTRY_COMPARE(sideways->maximum(), 0);
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
+
+    // Made as small as it goes and back, the chart leaves out its legend and brings it back,
+    // and cuts no label short either way.
+    const QSize opening = window.size();
+    window.resize(window.minimumSizeHint());
+    QTRY_VERIFY(!window.chart()->chart()->legend()->isVisible());
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
+    window.resize(opening);
+    QTRY_VERIFY(window.chart()->chart()->legend()->isVisible());
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 
 void TestScheduleWindow::keyboard()

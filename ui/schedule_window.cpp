@@ -94,8 +94,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    // The chart gives way first when the window is small.
-    m_chart->setMinimumSize(160, 120);
+    // The chart gives way first when the window is small, down to the least size at which its
+    // short form still shows every label whole.
+    m_chart->setMinimumSize(240, 120);
     // Nothing in the chart answers keys: Tab goes from the table straight to the buttons.
     m_chart->setFocusPolicy(Qt::NoFocus);
 
