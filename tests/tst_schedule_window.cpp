@@ -23,8 +23,8 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
