@@ -132,6 +132,8 @@ private slots:
     void longestLoan();
     void fitsTheScreen();
     void tableShownWhole();
+    void chartLabelsWhole_data();
+    void chartLabelsWhole();
     void keyboard();
     void summaryReadsLeftToRight();
     void summaryNamesTheLastPayment();
@@ -416,15 +418,35 @@ void TestScheduleWindow::tableShownWhole()
     QVERIFY(window.table()->columnWidth(2) > extraWidth);
     QTRY_COMPARE(sideways->maximum(), 0);
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
+}
 
+void TestScheduleWindow::chartLabelsWhole_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("1 year") << 12 << 10000.0;
+    QTest::newRow("30 years") << 360 << 250000.0;
+    QTest::newRow("30 years, millions") << 360 << 8'000'000.0;
+    QTest::newRow("2730 years") << 32760 << 250000.0;
+}
+
+void TestScheduleWindow::chartLabelsWhole()
+{
+    QFETCH(int, months);
+    QFETCH(double, amount);
+    CheckedScheduleWindow window(scheduleOf(5.5f, months, amount), us);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     // Made as small as it goes and back, the chart leaves out its legend and brings it back,
     // and cuts no label short either way.
     const QSize opening = window.size();
+    const bool roomy = window.chart()->chart()->legend()->isVisible();
     window.resize(window.minimumSizeHint());
     QTRY_VERIFY(!window.chart()->chart()->legend()->isVisible());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     window.resize(opening);
-    QTRY_VERIFY(window.chart()->chart()->legend()->isVisible());
+    QTRY_COMPARE(window.chart()->chart()->legend()->isVisible(), roomy);
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 

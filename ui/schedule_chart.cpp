@@ -33,15 +33,26 @@ double units(Cents cents)
     return double(cents.count) / 100.0;
 }
 
-// A round step between labelled years that leaves about ten labels, whatever the term.
-int yearLabelStep(qsizetype years)
+// Labels the years at a round step that leaves at most about so many labels, whatever the term.
+// Year n's bar stands at n - 1.
+void labelYears(QCategoryAxis *axis, qsizetype yearCount, int mostLabels, const QLocale &locale)
 {
-    for (const int step : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
-        if (years / step <= 10)
-            return step;
+    int step = 1000;
+    for (const int round : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+        if (yearCount / round <= mostLabels) {
+            step = round;
+            break;
+        }
     }
-    return 1000;
+    for (const QString &label : axis->categoriesLabels())
+        axis->remove(label);
+    for (qsizetype year = step == 1 ? 1 : step; year <= yearCount; year += step)
+        axis->append(locale.toString(year), qreal(year - 1));
 }
+
+// How many years a roomy chart labels at most, and how many a small one.
+constexpr int mostYearLabels = 10;
+constexpr int mostYearLabelsWhenSmall = 4;
 
 // Both value axes are divided into this many equal parts, so that their ticks and the grid line up.
 constexpr int valueAxisParts = 5;
@@ -169,12 +180,9 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
     if (balanceWithoutExtras)
         chart->addSeries(balanceWithoutExtras);
 
-    // Year n's bar stands at n - 1; the labels name the years at a round step.
     auto *yearAxis = new QCategoryAxis;
     yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int step = yearLabelStep(yearCount);
-    for (qsizetype year = step == 1 ? 1 : step; year <= yearCount; year += step)
-        yearAxis->append(locale.toString(year), qreal(year - 1));
+    labelYears(yearAxis, yearCount, mostYearLabels, locale);
     yearAxis->setRange(-0.5, qreal(yearCount) - 0.5);
     yearAxis->setTitleText(ScheduleChart::tr("Year"));
     yearAxis->setGridLineVisible(false);
@@ -207,19 +215,30 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
 QString fitChartDetail(QChart *chart, const QSizeF &size)
 {
     // Below this, in device-independent pixels, the legend and the titles leave the plot a sliver
-    // and six ticks leave each label too little height, so that Qt Charts cuts them to "…".
+    // and six ticks leave each label too little height, so that Qt Charts cuts them to "...".
     const bool roomy = size.width() >= 360 && size.height() >= 280;
-    chart->legend()->setVisible(roomy);
-    QStringList titles;
-    for (QAbstractAxis *axis : chart->axes()) {
-        axis->setTitleVisible(roomy);
-        titles << axis->titleText();
-        // A small chart labels every second part of the same range, so both axes still line up.
-        if (auto *values = qobject_cast<QValueAxis *>(axis)) {
-            values->setTickAnchor(values->min());
-            values->setTickInterval((values->max() - values->min()) / valueAxisParts * 2);
-            values->setTickType(roomy ? QValueAxis::TicksFixed : QValueAxis::TicksDynamic);
+    const QList<QAbstractAxis *> axes = chart->axes();
+    // A chart is made roomy, with its legend; the legend shows which form it has now.
+    if (chart->legend()->isVisible() != roomy) {
+        chart->legend()->setVisible(roomy);
+        for (QAbstractAxis *axis : axes) {
+            axis->setTitleVisible(roomy);
+            // A small chart labels fewer years, and every second part of the money axes' same
+            // range, so that their ticks still line up. (The years' axis is a value axis too.)
+            if (auto *years = qobject_cast<QCategoryAxis *>(axis)) {
+                labelYears(years, qRound(years->max() + 0.5), roomy ? mostYearLabels : mostYearLabelsWhenSmall,
+                           chart->locale());
+            } else if (auto *values = qobject_cast<QValueAxis *>(axis)) {
+                values->setTickAnchor(values->min());
+                values->setTickInterval((values->max() - values->min()) / valueAxisParts * 2);
+                values->setTickType(roomy ? QValueAxis::TicksFixed : QValueAxis::TicksDynamic);
+            }
         }
     }
-    return roomy ? QString() : titles.join(u'\n');
+    if (roomy)
+        return {};
+    QStringList titles;
+    for (const QAbstractAxis *axis : axes)
+        titles << axis->titleText();
+    return titles.join(u'\n');
 }
