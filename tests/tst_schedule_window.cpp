@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -402,11 +401,14 @@ void TestScheduleWindow::tableShownWhole()
     // A screen as wide as a small laptop's has room for the whole table beside the chart.
     if (QGuiApplication::primaryScreen()->availableSize().width() < 1280)
         QSKIP("Needs a screen 1280 pixels wide (a ctest run of its own)");
-    CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), german);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QScrollBar *sideways = window.table()->horizontalScrollBar();
-    QCOMPARE(sideways->maximum(), 0);
+    // Every column within the table's own width (its scroll bar's range is set only later).
+    const auto shownWhole = [table = window.table()] {
+        return table->horizontalHeader()->length() <= table->viewport()->width();
+    };
+    QVERIFY(shownWhole());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     QVERIFY(window.chart()->chart()->legend()->isVisible());
     QCOMPARE(window.chart()->toolTip(), QString());
@@ -416,7 +418,7 @@ void TestScheduleWindow::tableShownWhole()
     enter(window, "txtExtraMonthly", u"200"_s);
     addOneTime(window, u"12"_s, u"5000"_s);
     QVERIFY(window.table()->columnWidth(2) > extraWidth);
-    QTRY_COMPARE(sideways->maximum(), 0);
+    QVERIFY(shownWhole());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 

@@ -214,9 +214,9 @@ QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &with
 
 QString fitChartDetail(QChart *chart, const QSizeF &size)
 {
-    // Below this, in device-independent pixels, the legend and the titles leave the plot a sliver
-    // and six ticks leave each label too little height, so that Qt Charts cuts them to "...".
-    const bool roomy = size.width() >= 360 && size.height() >= 280;
+    // Below this, the legend and the titles leave the plot a sliver and six ticks leave each label
+    // too little height, so that Qt Charts cuts them to "...".
+    const bool roomy = size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height();
     const QList<QAbstractAxis *> axes = chart->axes();
     // A chart is made roomy, with its legend; the legend shows which form it has now.
     if (chart->legend()->isVisible() != roomy) {

@@ -187,11 +187,11 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
         shareTheWidth(m_splitter->sizes().constFirst() + m_splitter->sizes().constLast());
 }
 
-// The whole table beside the chart where there is room; where there is not, the table scrolls
-// and the chart keeps at least half the width, which its axes' labels need.
+// The whole table beside the chart where the chart keeps its full form; where there is less room,
+// the table scrolls and the chart keeps at least half the width, which its axes' labels need.
 void ScheduleWindow::shareTheWidth(int room)
 {
-    const int tableShare = std::min(m_tableWidth, std::max(room / 2, room - comfortableChart.width()));
+    const int tableShare = std::min(m_tableWidth, std::max(room / 2, room - fullChartSize.width()));
     m_splitter->setSizes({tableShare, room - tableShare});
 }
 
