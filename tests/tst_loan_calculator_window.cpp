@@ -1,11 +1,10 @@
 #include "loan_calculator_window.h"
+#include "main_window_test.h"
 #include "monthly_payment.h"
 #include "payment_list_model.h"
 #include "payment_request.h"
 #include "window_inputs.h"
-#include "windows_left.h"
 
-#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -18,8 +17,6 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -51,15 +48,11 @@ struct ShownBox
 
 } // namespace
 
-class TestLoanCalculatorWindow : public QObject
+class TestLoanCalculatorWindow : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<LoanCalculatorWindow> window;
-    // Qt's own checks of the list's model, on every change a test makes.
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
-
     template<typename Control>
     Control *control(const char *name) const
     {
@@ -128,21 +121,9 @@ private slots:
         QCOMPARE(QLocale::system().name(), text("en_US"));
     }
 
-    void init()
-    {
-        window = std::make_unique<LoanCalculatorWindow>();
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            paymentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { openWindow(); }
 
-    void cleanup()
-    {
-        modelTester.reset();
-        window.reset();
-        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
-    }
+    void cleanup() { closeWindow(); }
 
     void startUpState()
     {

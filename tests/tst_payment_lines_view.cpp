@@ -1,11 +1,10 @@
 // The result list in its window: keys, clicks, the wheel and the scroll bars, what it paints and
 // what a screen reader reads, on small tables and on the largest one a float's rates allow.
 #include "loan_calculator_window.h"
+#include "main_window_test.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
-#include "windows_left.h"
 
-#include <QAbstractItemModelTester>
 #include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
@@ -13,8 +12,6 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -45,15 +42,9 @@ int key(QKeyCombination combination)
 
 } // namespace
 
-class TestPaymentLinesView : public QObject
+class TestPaymentLinesView : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<LoanCalculatorWindow> window;
-    // Qt's own checks of the list's model, on every change a test makes. The tests of the
-    // 16,777,215-line table drop them: they walk every row, which takes seconds (a minute under the
-    // sanitizers), and find nothing there that the smaller tables do not.
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
 
     PaymentLinesView *lines() const { return window->findChild<PaymentLinesView *>(u"lstpaymentinfo"_s); }
     QModelIndex row(int number) const { return lines()->model()->index(number, 0); }
@@ -82,21 +73,9 @@ class TestPaymentLinesView : public QObject
     }
 
 private slots:
-    void init()
-    {
-        window = std::make_unique<LoanCalculatorWindow>();
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            window->paymentList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void init() { openWindow(); }
 
-    void cleanup()
-    {
-        modelTester.reset();
-        window.reset();
-        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
-    }
+    void cleanup() { closeWindow(); }
 
     void keys_data()
     {

@@ -2,14 +2,13 @@
 #include "csv_reader.h"
 #include "empty_home.h"
 #include "loan_calculator_window.h"
+#include "main_window_test.h"
 #include "modal_answer.h"
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "window_inputs.h"
-#include "windows_left.h"
 
-#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -27,8 +26,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,15 +36,10 @@ const QStringList threeLines{u"Interest rate is 5%, monthly payment is $188.71"_
 
 } // namespace
 
-class TestPaymentListActions : public QObject
+class TestPaymentListActions : public MainWindowTest
 {
     Q_OBJECT
 
-    std::unique_ptr<LoanCalculatorWindow> window;
-    // Qt's own checks of the list's model, on every change a test makes. The tests of the
-    // 16,777,215-line table drop them: they walk every row, which takes seconds (a minute under the
-    // sanitizers), and find nothing there that the smaller tables do not.
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
     EmptyHome home;
 
     QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
@@ -80,22 +72,13 @@ private slots:
 
     void init()
     {
-        window = std::make_unique<LoanCalculatorWindow>();
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            window->paymentList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        openWindow();
         compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
         QCOMPARE(listView()->model()->rowCount(), 3);
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup()
-    {
-        modelTester.reset();
-        window.reset();
-        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
-    }
+    void cleanup() { closeWindow(); }
 
     void actionsInTheListsMenu()
     {
