@@ -7,6 +7,7 @@
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
+#include "schedule_windows.h"
 #include "window_inputs.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ private slots:
     void init()
     {
         openWindow();
+        openSchedulesFrom(*window);
         compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
         QCOMPARE(listView()->model()->rowCount(), 3);
         QGuiApplication::clipboard()->clear();

@@ -1,5 +1,6 @@
 #include "application_title.h"
 #include "loan_calculator_window.h"
+#include "schedule_windows.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.loantarnwick.LoanTarnwick")));
 
     LoanCalculatorWindow window;
+    openSchedulesFrom(window);
     window.show();
     return QApplication::exec();
 }

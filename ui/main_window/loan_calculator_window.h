@@ -1,11 +1,13 @@
 #pragma once
 
+#include "loan_schedule.h"
 #include "payment_request.h"
 
 #include <QWidget>
 
 class PaymentLinesView;
 class PaymentListModel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,8 @@ class QPushButton;
 // The program's one window: the five inputs, the result list and the two buttons, each in a fixed
 // place when it opens. Enlarged, the list grows with it, the inputs keep their distance from the
 // right edge and the buttons theirs from the bottom one. A press of Compute Payments runs the
-// payment request against this window.
+// payment request against this window. A line's schedule is worked out here and handed on to
+// whoever shows schedules (scheduleOpened), so that this window needs no charts or printing.
 class LoanCalculatorWindow : public QWidget, public PaymentView
 {
     Q_OBJECT
@@ -30,6 +33,11 @@ public:
     void showTable(PaymentTable table) override;
     void showProblem(RequestProblem problem) override;
 
+signals:
+    // The user asked for the schedule of a line (Show Schedule…, a double-click or Enter), and
+    // here it is, worked out.
+    void scheduleOpened(const LoanSchedule &schedule);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -37,6 +45,7 @@ protected:
 private:
     void computePayments();
     void fitLinesFont();
+    void openSchedule(int row);
     QWidget *fieldOf(RequestProblem problem) const;
 
     // The window's size and its controls' places when it opens, from which it grows.
@@ -60,5 +69,6 @@ private:
     PaymentLinesView *m_lines;
     QPushButton *m_calculate;
     QPushButton *m_exit;
+    QAction *m_showSchedule;
     PaymentListModel *m_paymentList;
 };

@@ -3,11 +3,14 @@
 #include "application_title.h"
 #include "fitting_font.h"
 #include "line_wording.h"
+#include "named_action.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
 #include "payment_list_model.h"
+#include "save_prompts.h"
 #include "wrapping_button.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -111,6 +114,13 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_lines->setAccessibleName(QStringLiteral("Monthly payments"));
     // Copy, CSV export and schedules live in the list's context menu and shortcuts, not in new controls.
     addPaymentListActions(m_lines, m_paymentList);
+    m_showSchedule = addNamedAction(m_lines, "actShowSchedule", tr("Show Schedule…"), Qt::WidgetShortcut);
+    connect(m_showSchedule, &QAction::triggered, this, [this] { openSchedule(m_lines->currentIndex().row()); });
+    // Double-click and Enter both activate a line.
+    connect(m_lines, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { openSchedule(index.row()); });
+    const auto updateShowSchedule = [this] { m_showSchedule->setEnabled(m_lines->currentIndex().isValid()); };
+    connect(m_paymentList, &QAbstractItemModel::modelReset, this, updateShowSchedule);
+    connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this, updateShowSchedule);
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));
@@ -247,6 +257,19 @@ void LoanCalculatorWindow::fitLinesFont()
     m_lines->setFont(fittingFont(m_usualFont, 10, [&](const QFont &candidate) {
         return (std::ceil(QFontMetricsF(candidate).horizontalAdvance(typicalLine)) + textMargins) / room;
     }));
+}
+
+void LoanCalculatorWindow::openSchedule(int row)
+{
+    const PaymentTable *table = m_paymentList->table();
+    if (!table || row < 0 || row >= table->count())
+        return;
+    auto outcome = LoanSchedule::amortize(table->rate(row), table->months(), table->presentValue());
+    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+        ::showProblem(this, messageOf(*problem));
+        return;
+    }
+    emit scheduleOpened(std::get<LoanSchedule>(outcome));
 }
 
 void LoanCalculatorWindow::computePayments()

@@ -7,7 +7,6 @@
 #include "payment_list_model.h"
 #include "payment_table_csv.h"
 #include "save_prompts.h"
-#include "schedule_window.h"
 #include "selected_rows.h"
 
 #include <QAction>
@@ -59,24 +58,17 @@ public:
         m_copy = add("actCopy", tr("Copy"), QKeySequence::Copy);
         m_copyAll = add("actCopyAll", tr("Copy All"));
         m_exportCsv = add("actExportCsv", tr("Export CSV…"));
-        m_showSchedule = add("actShowSchedule", tr("Show Schedule…"));
         connect(m_copy, &QAction::triggered, this, &PaymentListActions::copySelected);
         connect(m_copyAll, &QAction::triggered, this, &PaymentListActions::copyAll);
         connect(m_exportCsv, &QAction::triggered, this, &PaymentListActions::exportCsv);
-        connect(m_showSchedule, &QAction::triggered, this, &PaymentListActions::showCurrentSchedule);
 
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         addContextMenuKeys(list);
         // Lines are copied in any number, so several can be selected (Shift and Ctrl with a click or the arrows).
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        // Double-click and Enter both activate a line.
-        connect(list, &QAbstractItemView::activated, this,
-                [this](const QModelIndex &index) { showSchedule(index.row()); });
-
         connect(model, &QAbstractItemModel::modelReset, this, &PaymentListActions::updateEnabled);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &PaymentListActions::updateEnabled);
-        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, &PaymentListActions::updateEnabled);
         updateEnabled();
     }
 
@@ -93,7 +85,6 @@ private:
         m_copy->setEnabled(m_list->selectionModel()->hasSelection());
         m_copyAll->setEnabled(hasLines);
         m_exportCsv->setEnabled(hasLines);
-        m_showSchedule->setEnabled(m_list->currentIndex().isValid());
     }
 
     void copyRuns(const QList<RowRun> &runs)
@@ -146,31 +137,11 @@ private:
             });
     }
 
-    void showCurrentSchedule() { showSchedule(m_list->currentIndex().row()); }
-
-    void showSchedule(int row)
-    {
-        const PaymentTable *table = m_model->table();
-        if (!table || row < 0 || row >= table->count())
-            return;
-        auto outcome = LoanSchedule::amortize(table->rate(row), table->months(), table->presentValue());
-        if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
-            showProblem(m_list->window(), messageOf(*problem));
-            return;
-        }
-        auto *window =
-            new ScheduleWindow(std::get<LoanSchedule>(std::move(outcome)), QLocale::system(), m_list->window());
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
-
     QListView *m_list;
     PaymentListModel *m_model;
     QAction *m_copy;
     QAction *m_copyAll;
     QAction *m_exportCsv;
-    QAction *m_showSchedule;
 };
 
 } // namespace
