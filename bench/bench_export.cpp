@@ -21,8 +21,8 @@ namespace {
 
 const PaymentTable &manyLines()
 {
-    static const PaymentTable table = std::get<PaymentTable>(PaymentTable::walk(
-        1.0f, 10001.0f, 0.01f, 360, presentValueOf(250000.0), QLocale(QLocale::English, QLocale::UnitedStates)));
+    static const PaymentTable table = *(PaymentTable::walk(1.0f, 10001.0f, 0.01f, 360, presentValueOf(250000.0),
+                                                           QLocale(QLocale::English, QLocale::UnitedStates)));
     return table;
 }
 
@@ -75,7 +75,7 @@ void longestStallDuringExport(benchmark::State &state)
         runInBackground(
             &window, QStringLiteral("Exporting CSV…"),
             [&table, path](WorkProgress &progress) { return exportPaymentTable(table, path, plainCsv, progress); },
-            [&loop](const std::optional<SaveFailure> &) { loop.quit(); });
+            [&loop](const Outcome<Done, SaveFailure> &) { loop.quit(); });
         loop.exec();
     }
     state.counters["longest_stall_ms"] = longestMs;

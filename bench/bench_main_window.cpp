@@ -156,7 +156,7 @@ void pressKey(QWidget *widget, int key)
 void scrollToEndAndSelect(benchmark::State &state)
 {
     LoanCalculatorWindow window;
-    window.showTable(std::get<PaymentTable>(tabulatePayments(manyRates, QLocale::system())));
+    window.showTable(*tabulatePayments(manyRates, QLocale::system()));
     auto *lines = window.findChild<QListView *>(QStringLiteral("lstpaymentinfo"));
     window.show();
     lines->setFocus();

@@ -18,7 +18,7 @@ const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250000"), 
 
 PaymentTable tableOf(const LoanInputs &inputs)
 {
-    return std::get<PaymentTable>(tabulatePayments(inputs, us));
+    return *tabulatePayments(inputs, us);
 }
 
 // The same rates and payments as the table, each one worked out in turn: what the table is

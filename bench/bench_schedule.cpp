@@ -16,7 +16,7 @@ namespace {
 
 LoanSchedule scheduleOf(int months)
 {
-    return std::get<LoanSchedule>(LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0)));
+    return *LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0));
 }
 
 // 100 a month and 1000 once, from the given month. From month 1 the loan ends after 576
@@ -53,7 +53,7 @@ void workOutScheduleWithExtras(benchmark::State &state)
         auto schedule = plain.withExtras(extras);
         benchmark::DoNotOptimize(schedule);
     }
-    state.counters["months"] = double(std::get<LoanSchedule>(plain.withExtras(extras)).months().size());
+    state.counters["months"] = double(plain.withExtras(extras)->months().size());
 }
 BENCHMARK(workOutScheduleWithExtras)->Arg(1)->Arg(32000)->Unit(benchmark::kMicrosecond);
 

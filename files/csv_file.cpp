@@ -12,13 +12,13 @@ constexpr qsizetype recordsPerChunk = 4096;
 
 } // namespace
 
-std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
+Outcome<Done, SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
                                         const std::function<QStringList(qsizetype)> &record, QChar separator,
                                         WorkProgress &progress)
 {
     WholeFile file(path);
-    if (std::optional<SaveFailure> failure = file.begin())
-        return failure;
+    if (auto begun = file.begin(); !begun)
+        return begun;
     progress.setTotal(count);
     file.write(csvRecord(header, separator));
     const auto records = [&record, separator](qsizetype first, qsizetype end) {
@@ -31,6 +31,6 @@ std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &
     takeChunksInOrder<QByteArray>(count, recordsPerChunk, records, write, progress);
     // Cancelled, the file goes with its temporary file, and the target stays as it was.
     if (progress.cancelled())
-        return std::nullopt;
+        return Cancelled();
     return file.commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outcome.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
@@ -7,13 +8,12 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 // Writes a CSV file as a WholeFile: the header, then records 0 to count - 1 as `record` gives
 // them, with `separator` between fields, worded on several threads at once (so `record` must be
 // safe to call from several threads). A failure (no permission, a full disk) leaves whatever was
-// there before; gives the failure. Cancelled through `progress`, it stops soon, leaves the target
-// as it was and gives no failure.
-std::optional<SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
+// there before and gives the failure. Cancelled through `progress`, it stops soon and leaves the
+// target as it was.
+Outcome<Done, SaveFailure> writeCsvFile(const QString &path, const QStringList &header, qsizetype count,
                                         const std::function<QStringList(qsizetype)> &record, QChar separator,
                                         WorkProgress &progress);

@@ -7,6 +7,8 @@ struct SaveFailure
 {
     QString path;
     QString reason;
+
+    friend bool operator==(const SaveFailure &, const SaveFailure &) = default;
 };
 
 // The message the window shows for a failure: Could not save "path": reason.

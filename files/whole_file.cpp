@@ -26,7 +26,7 @@ WholeFile::WholeFile(const QString &path)
 {
 }
 
-std::optional<SaveFailure> WholeFile::begin()
+Outcome<Done, SaveFailure> WholeFile::begin()
 {
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         // QSaveFile turns down a file it may not write in words of its own that name the file
@@ -34,17 +34,17 @@ std::optional<SaveFailure> WholeFile::begin()
         const QByteArray name = QFile::encodeName(m_path);
         const bool writable = ::access(name.constData(), F_OK) != 0 || ::access(name.constData(), W_OK) == 0;
         fail(writable ? m_file.errorString() : qt_error_string(errno));
-        return m_failure;
+        return *m_failure;
     }
     m_buffer.reserve(bufferSize);
     QIODevice::open(QIODevice::WriteOnly);
-    return std::nullopt;
+    return Done();
 }
 
-std::optional<SaveFailure> WholeFile::commit()
+Outcome<Done, SaveFailure> WholeFile::commit()
 {
     if (!isOpen())
-        return m_failure;
+        return outcome();
     QIODevice::close();
     if (!m_failure && writeBuffer() && ::fsync(m_file.handle()) != 0)
         fail(qt_error_string(errno));
@@ -52,11 +52,18 @@ std::optional<SaveFailure> WholeFile::commit()
         // A cancelled QSaveFile removes its temporary file on commit().
         m_file.cancelWriting();
         m_file.commit();
-        return m_failure;
+        return *m_failure;
     }
     if (!m_file.commit())
         fail(m_file.errorString());
-    return m_failure;
+    return outcome();
+}
+
+Outcome<Done, SaveFailure> WholeFile::outcome() const
+{
+    if (m_failure)
+        return *m_failure;
+    return Done();
 }
 
 qint64 WholeFile::readData(char *, qint64)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outcome.h"
 #include "save_failure.h"
 
 #include <QByteArray>
@@ -24,12 +25,12 @@ class WholeFile : public QIODevice
 public:
     explicit WholeFile(const QString &path);
 
-    // Creates the temporary file. Gives the failure when it cannot.
-    std::optional<SaveFailure> begin();
+    // Creates the temporary file, or gives the failure when it cannot.
+    Outcome<Done, SaveFailure> begin();
 
     // Puts everything written in the target's place, or gives the first failure, in which case
     // the temporary file is removed. Either way nothing more can be written.
-    std::optional<SaveFailure> commit();
+    Outcome<Done, SaveFailure> commit();
 
     // The first failure since begin(), if any: a writer that ignores write()'s result (QPdfWriter
     // does) still has it reported by commit().
@@ -43,6 +44,8 @@ private:
     bool writeToFile(const char *data, qint64 size);
     bool writeBuffer();
     void fail(const QString &reason);
+    // Done, or the first failure.
+    Outcome<Done, SaveFailure> outcome() const;
 
     QString m_path;
     QSaveFile m_file;

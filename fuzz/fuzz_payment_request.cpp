@@ -26,12 +26,12 @@ LoanInputs inputsOf(const QString &text)
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
     const auto worked = LoanSchedule::amortize(table.rate(line), table.months(), table.presentValue());
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&worked)) {
+    if (const auto *problem = worked.problem()) {
         FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
                    text);
         return;
     }
-    const auto &schedule = std::get<LoanSchedule>(worked);
+    const LoanSchedule &schedule = *worked;
     FUZZ_CHECK(!schedule.months().empty(), text);
     FUZZ_CHECK(qsizetype(schedule.months().size()) <= table.months(), text);
     FUZZ_CHECK(schedule.months().back().balance == Cents(0), text);
@@ -45,12 +45,12 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
     const Cents third(qint64(magnitude(schedule.levelPayment()) / 3));
     const ExtraPayments extras{third, qint16(1 + line % table.months()), {{table.months(), third}}};
     const auto paidSooner = schedule.withExtras(extras);
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&paidSooner)) {
+    if (const auto *problem = paidSooner.problem()) {
         FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
                    text);
         return;
     }
-    const auto &sooner = std::get<LoanSchedule>(paidSooner);
+    const LoanSchedule &sooner = *paidSooner;
     FUZZ_CHECK(!sooner.months().empty() && sooner.months().size() <= schedule.months().size(), text);
     FUZZ_CHECK(sooner.months().back().balance == Cents(0), text);
     FUZZ_CHECK(sooner.totals().principal == sooner.amount(), text);
@@ -75,12 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LoanInputs inputs = inputsOf(text);
 
     const auto outcome = tabulatePayments(inputs, locale);
-    if (const auto *problem = std::get_if<RequestProblem>(&outcome)) {
+    if (const auto *problem = outcome.problem()) {
         FUZZ_CHECK(!messageOf(*problem).isEmpty(), text);
         return 0;
     }
 
-    const PaymentTable &table = std::get<PaymentTable>(outcome);
+    const PaymentTable &table = *outcome;
     const qsizetype last = table.count() - 1;
     FUZZ_CHECK(last >= 0, text);
     FUZZ_CHECK(isResultLine(table.line(0)), text);

@@ -13,7 +13,7 @@ constexpr double longestTermYears = 2730;
 
 // Reads a rate field and holds it in single precision, or gives the problem. A reading of 0 or
 // less, or one so small that it rounds to 0 in single precision, is not a rate.
-std::variant<float, RequestProblem> readRate(const QString &text, RequestProblem notPositive, RequestProblem tooLarge)
+Outcome<float, RequestProblem> readRate(const QString &text, RequestProblem notPositive, RequestProblem tooLarge)
 {
     const double reading = readLeadingNumber(text);
     if (reading <= 0)
@@ -61,19 +61,19 @@ QString messageOf(RequestProblem problem)
     Q_UNREACHABLE();
 }
 
-std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale)
+Outcome<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale)
 {
     const auto firstRate =
         readRate(inputs.firstRate, RequestProblem::FirstRateNotPositive, RequestProblem::FirstRateTooLarge);
-    if (const auto *problem = std::get_if<RequestProblem>(&firstRate))
-        return *problem;
+    if (!firstRate)
+        return *firstRate.problem();
 
     const auto lastRate =
         readRate(inputs.lastRate, RequestProblem::LastRateNotPositive, RequestProblem::LastRateTooLarge);
-    if (const auto *problem = std::get_if<RequestProblem>(&lastRate))
-        return *problem;
+    if (!lastRate)
+        return *lastRate.problem();
 
-    if (std::get<float>(firstRate) >= std::get<float>(lastRate))
+    if (*firstRate >= *lastRate)
         return RequestProblem::RatesNotRising;
 
     const std::optional<double> amount = readAmount(inputs.amount, locale);
@@ -83,8 +83,8 @@ std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &in
         return RequestProblem::AmountTooLarge;
 
     const auto rateStep = readRate(inputs.rateStep, RequestProblem::StepNotPositive, RequestProblem::StepTooLarge);
-    if (const auto *problem = std::get_if<RequestProblem>(&rateStep))
-        return *problem;
+    if (!rateStep)
+        return *rateStep.problem();
 
     // Whole years, halves to even (2.5 gives 2, 3.5 gives 4), checked before narrowing to 16 bits.
     const double years = std::nearbyint(readLeadingNumber(inputs.years));
@@ -94,9 +94,8 @@ std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &in
         return RequestProblem::YearsTooMany;
     const auto months = static_cast<qint16>(static_cast<qint16>(years) * 12);
 
-    auto table = PaymentTable::walk(std::get<float>(firstRate), std::get<float>(lastRate), std::get<float>(rateStep),
-                                    months, presentValueOf(*amount), locale);
-    if (const auto *problem = std::get_if<PaymentTable::Problem>(&table)) {
+    auto table = PaymentTable::walk(*firstRate, *lastRate, *rateStep, months, presentValueOf(*amount), locale);
+    if (const auto *problem = table.problem()) {
         switch (*problem) {
         case PaymentTable::Problem::StepTooSmall:
             return RequestProblem::StepTooSmall;
@@ -104,15 +103,17 @@ std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &in
             return RequestProblem::PaymentTooLarge;
         }
     }
-    return std::get<PaymentTable>(std::move(table));
+    return std::move(table).value();
 }
 
 void runPaymentRequest(PaymentView &view, const QLocale &locale)
 {
-    view.clearLines();
     auto outcome = tabulatePayments(view.inputs(), locale);
-    if (const auto *problem = std::get_if<RequestProblem>(&outcome))
+    if (const auto *problem = outcome.problem()) {
+        view.clearLines();
         view.showProblem(*problem);
-    else
-        view.showTable(std::get<PaymentTable>(std::move(outcome)));
+    } else {
+        // The new table takes the old one's place in one go.
+        view.showTable(std::move(outcome).value());
+    }
 }

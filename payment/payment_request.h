@@ -1,11 +1,10 @@
 #pragma once
 
+#include "outcome.h"
 #include "payment_table.h"
 
 #include <QLocale>
 #include <QString>
-
-#include <variant>
 
 // The five inputs exactly as the window's fields show them.
 struct LoanInputs
@@ -42,7 +41,8 @@ public:
 
     virtual LoanInputs inputs() const = 0;
     virtual void clearLines() = 0;
-    // Shows every line of the table at once; the view words only the lines it draws.
+    // Shows every line of the table at once, in place of the lines shown before; the view words
+    // only the lines it draws.
     virtual void showTable(PaymentTable table) = 0;
     // Shows the problem's message (messageOf) modally with one OK button, and returns when the
     // user has closed it. The reason tells the window which field to send the user back to.
@@ -53,7 +53,8 @@ public:
 QString messageOf(RequestProblem problem);
 
 // Checks the inputs in a fixed order and gives the table, or the first failing check.
-std::variant<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale);
+Outcome<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs, const QLocale &locale);
 
-// One press of Compute Payments: clears the list, then shows either one message or the table.
+// One press of Compute Payments: shows either the table in place of the list's lines, or, with the
+// list cleared, one message.
 void runPaymentRequest(PaymentView &view, const QLocale &locale);

@@ -48,9 +48,9 @@ PaymentTable::PaymentTable(float rateStep, qint16 months, float presentValue, co
 {
 }
 
-std::variant<PaymentTable, PaymentTable::Problem> PaymentTable::walk(float firstRate, float lastRate, float rateStep,
-                                                                     qint16 months, float presentValue,
-                                                                     const QLocale &locale)
+Outcome<PaymentTable, PaymentTable::Problem> PaymentTable::walk(float firstRate, float lastRate, float rateStep,
+                                                                qint16 months, float presentValue,
+                                                                const QLocale &locale)
 {
     PaymentTable table(rateStep, months, presentValue, locale);
     for (float rate = firstRate; rate <= lastRate;) {

@@ -2,11 +2,11 @@
 
 #include "line_wording.h"
 #include "money.h"
+#include "outcome.h"
 
 #include <QLocale>
 #include <QString>
 
-#include <variant>
 #include <vector>
 
 // The result of one press of Compute Payments: one line per rate, from the first rate while the
@@ -27,8 +27,8 @@ public:
     };
 
     // Walks the rates once. The first rate must not exceed the last and the step must be positive.
-    static std::variant<PaymentTable, Problem> walk(float firstRate, float lastRate, float rateStep, qint16 months,
-                                                    float presentValue, const QLocale &locale);
+    static Outcome<PaymentTable, Problem> walk(float firstRate, float lastRate, float rateStep, qint16 months,
+                                               float presentValue, const QLocale &locale);
 
     qsizetype count() const { return m_count; }
     float rate(qsizetype line) const;

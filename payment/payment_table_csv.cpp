@@ -4,7 +4,7 @@
 #include "payment_table.h"
 #include "plain_numbers.h"
 
-std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
+Outcome<Done, SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
                                               WorkProgress &progress)
 {
     const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line"),

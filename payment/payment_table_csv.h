@@ -1,12 +1,11 @@
 #pragma once
 
 #include "csv_form.h"
+#include "outcome.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
 #include <QString>
-
-#include <optional>
 
 class PaymentTable;
 
@@ -14,5 +13,5 @@ class PaymentTable;
 // the list's loop held it, the monthly payment in whole cents, the line as the list shows it, and
 // the loan the table is for (its amount and years), so that the file says what it answers. Gives
 // the failure when the file cannot be written; cancelled through `progress`, it leaves the file as it was.
-std::optional<SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
+Outcome<Done, SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
                                               WorkProgress &progress);

@@ -70,9 +70,8 @@ QString messageOf(LoanSchedule::Problem problem)
     Q_UNREACHABLE();
 }
 
-std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
-                                                                         float presentValue,
-                                                                         const ExtraPayments &extras)
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
+                                                                    float presentValue, const ExtraPayments &extras)
 {
     if (months < 1)
         return Problem::NoMonths;
@@ -94,7 +93,7 @@ std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float a
     return repay(std::move(schedule));
 }
 
-std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
 {
     LoanSchedule schedule;
     schedule.m_annualRatePercent = m_annualRatePercent;
@@ -106,7 +105,7 @@ std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const
     return repay(std::move(schedule));
 }
 
-std::variant<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
 {
     const qint16 months = schedule.m_termMonths;
     const Cents level = schedule.m_levelPayment;

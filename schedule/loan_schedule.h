@@ -2,11 +2,11 @@
 
 #include "extra_payments.h"
 #include "money.h"
+#include "outcome.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <variant>
 #include <vector>
 
 // Money in a schedule is held in whole cents: every figure is exact, and the rows add up to the
@@ -73,10 +73,10 @@ public:
 
     // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
     // present value (minus the amount), as the result list has them, or gives the problem.
-    static std::variant<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue,
-                                                        const ExtraPayments &extras = {});
+    static Outcome<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue,
+                                                   const ExtraPayments &extras = {});
     // The same loan with other extra payments.
-    std::variant<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
+    Outcome<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
 
     float annualRatePercent() const { return m_annualRatePercent; }
     float monthlyRate() const { return m_monthlyRate; }
@@ -96,7 +96,7 @@ public:
 private:
     LoanSchedule() = default;
     // Fills in the months of a schedule whose loan is set.
-    static std::variant<LoanSchedule, Problem> repay(LoanSchedule schedule);
+    static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
 
     float m_annualRatePercent = 0;
     float m_monthlyRate = 0;

@@ -3,26 +3,31 @@
 #include "csv_file.h"
 #include "loan_schedule.h"
 #include "plain_numbers.h"
+#include "schedule_columns.h"
 
-std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
+Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
                                           WorkProgress &progress)
 {
-    // The table's column titles, with the year added: the file holds no subtotal lines.
-    const QStringList header{QStringLiteral("No."),    QStringLiteral("Year"),     QStringLiteral("Payment"),
-                             QStringLiteral("Extra"),  QStringLiteral("Interest"), QStringLiteral("Principal"),
-                             QStringLiteral("Balance")};
+    // The table's columns, with the year after the number: the file holds no subtotal lines.
+    QStringList header;
+    for (const ScheduleColumn &column : scheduleColumns) {
+        header << QLatin1StringView(column.title);
+        if (!column.figure)
+            header << QStringLiteral("Year");
+    }
     const std::vector<ScheduleFigures> &months = schedule.months();
     return writeCsvFile(
         path, header, qsizetype(months.size()),
         [&months, form](qsizetype i) {
             const ScheduleFigures &month = months[std::size_t(i)];
-            return QStringList{QString::number(i + 1),
-                               QString::number(i / 12 + 1),
-                               form.number(plainCents(month.payment)),
-                               form.number(plainCents(month.extra)),
-                               form.number(plainCents(month.interest)),
-                               form.number(plainCents(month.principal)),
-                               form.number(plainCents(month.balance))};
+            QStringList record;
+            for (const ScheduleColumn &column : scheduleColumns) {
+                if (column.figure)
+                    record << form.number(plainCents(month.*column.figure));
+                else
+                    record << QString::number(i + 1) << QString::number(i / 12 + 1);
+            }
+            return record;
         },
         form.separator, progress);
 }

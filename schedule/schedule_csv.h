@@ -1,12 +1,11 @@
 #pragma once
 
 #include "csv_form.h"
+#include "outcome.h"
 #include "save_failure.h"
 #include "work_progress.h"
 
 #include <QString>
-
-#include <optional>
 
 class LoanSchedule;
 
@@ -15,5 +14,5 @@ class LoanSchedule;
 // gives its total. The money is written in the form's decimal point, and its fields apart by the
 // form's separator. Gives the failure when the file cannot be written; cancelled through
 // `progress`, it leaves the file as it was.
-std::optional<SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
+Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
                                           WorkProgress &progress);

@@ -26,12 +26,12 @@ int main(int argc, char *argv[])
     const int years = arguments.value(3, QStringLiteral("5")).toInt();
     const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
 
-    auto outcome = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount));
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+    auto schedule = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount));
+    if (const auto *problem = schedule.problem()) {
         std::fprintf(stderr, "%s\n", qPrintable(messageOf(*problem)));
         return 1;
     }
-    ScheduleWindow window(std::get<LoanSchedule>(std::move(outcome)), QLocale::system());
+    ScheduleWindow window(std::move(schedule).value(), QLocale::system());
     window.show();
     if (arguments.size() > 5) {
         auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     window.table()->selectRow(12);
     QApplication::processEvents();
     if (path.endsWith(QStringLiteral(".pdf"))) {
-        if (const std::optional<SaveFailure> failure = window.saveAsPdf(path)) {
+        if (const auto saved = window.saveAsPdf(path); const SaveFailure *failure = saved.problem()) {
             std::fprintf(stderr, "%s\n", qPrintable(messageOf(*failure)));
             return 1;
         }

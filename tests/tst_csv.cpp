@@ -7,6 +7,7 @@
 #include "payment_table.h"
 #include "payment_table_csv.h"
 #include "plain_numbers.h"
+#include "save_outcome.h"
 #include "schedule_csv.h"
 
 #include <QDir>
@@ -23,8 +24,7 @@ namespace {
 
 PaymentTable tableOf(float first, float last, float step, int months, double amount, const QLocale &locale)
 {
-    return std::get<PaymentTable>(
-        PaymentTable::walk(first, last, step, qint16(months), presentValueOf(amount), locale));
+    return *(PaymentTable::walk(first, last, step, qint16(months), presentValueOf(amount), locale));
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void TestCsv::paymentTableReadsBack()
     // file names the loan: 10,000.50 over 5 years.
     const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, QLocale(QLocale::German, QLocale::Germany));
     WorkProgress progress;
-    QCOMPARE(exportPaymentTable(table, path, form, progress), std::nullopt);
+    QCOMPARE(exportPaymentTable(table, path, form, progress), savedWhole);
     QCOMPARE(readCsvFile(path, form.separator), expected);
     QCOMPARE(progress.done(), 3);
 }
@@ -165,8 +165,8 @@ void TestCsv::bothFormsReadBackAlike()
     const PaymentTable table =
         tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
     WorkProgress progress;
-    QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), std::nullopt);
-    QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), std::nullopt);
+    QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), savedWhole);
+    QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), savedWhole);
     const std::optional<Records> plain = readCsvFile(dir.filePath(u"plain.csv"_s));
     const std::optional<Records> comma = readCsvFile(dir.filePath(u"comma.csv"_s), u';');
     QVERIFY(plain && comma);
@@ -204,9 +204,9 @@ void TestCsv::scheduleReadsBack()
     const QString path = dir.filePath(u"schedule.csv"_s);
     // 14 months at 1% a month, with 10 a month from month 6 and 20 once in month 12.
     const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
-    const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras));
+    const auto schedule = *(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras));
     WorkProgress progress;
-    QCOMPARE(exportSchedule(schedule, path, form, progress), std::nullopt);
+    QCOMPARE(exportSchedule(schedule, path, form, progress), savedWhole);
 
     const std::optional<Records> records = readCsvFile(path, form.separator);
     QVERIFY(records);
@@ -250,8 +250,9 @@ void TestCsv::failureLeavesNoFile()
     const QString path = dir.filePath(relativePath);
 
     WorkProgress progress;
-    const std::optional<SaveFailure> failure = writeCsvFile(
+    const auto saved = writeCsvFile(
         path, {u"a"_s}, 3, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress);
+    const SaveFailure *failure = saved.problem();
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
     // The system's own reason.
@@ -273,7 +274,7 @@ void TestCsv::replacesWholeFile()
     WorkProgress progress;
     QCOMPARE(writeCsvFile(
                  path, {u"n"_s}, 2, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
-             std::nullopt);
+             savedWhole);
     QCOMPARE(readCsvFile(path), (Records{{u"n"_s}, {u"0"_s}, {u"1"_s}}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.csv"_s});
 }
@@ -287,7 +288,7 @@ void TestCsv::manyRecordsInOrder()
     WorkProgress progress;
     QCOMPARE(writeCsvFile(
                  path, {u"n"_s}, count, [](qsizetype i) { return QStringList{QString::number(i)}; }, u',', progress),
-             std::nullopt);
+             savedWhole);
     QCOMPARE(progress.done(), count);
     const std::optional<Records> records = readCsvFile(path);
     QVERIFY(records);
@@ -311,7 +312,7 @@ void TestCsv::cancelMidWay()
     // The user cancels while the records are being worded, halfway through.
     constexpr qsizetype count = 200'000;
     WorkProgress progress;
-    const std::optional<SaveFailure> failure = writeCsvFile(
+    const auto saved = writeCsvFile(
         path, {u"n"_s}, count,
         [&progress](qsizetype i) {
             if (i == count / 2)
@@ -319,7 +320,7 @@ void TestCsv::cancelMidWay()
             return QStringList{QString::number(i)};
         },
         u',', progress);
-    QCOMPARE(failure, std::nullopt);
+    QVERIFY(saved.wasCancelled());
     QVERIFY(progress.done() < count);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
@@ -361,9 +362,12 @@ private slots:
         QVERIFY(paymentModel()->table());
         QCOMPARE(paymentModel()->table()->count(), 3);
 
-        // A second press replaces the lines instead of adding to them.
+        // A second press replaces the lines instead of adding to them, in one reset of the list,
+        // so that the list neither flickers empty nor tells a screen reader of two changes.
+        QSignalSpy resets(paymentModel(), &QAbstractItemModel::modelReset);
         QVERIFY(!pressCompute().seen);
         QCOMPARE(shownLines(), expected);
+        QCOMPARE(resets.size(), 1);
     }
 
     void noLineIsCutShort()
@@ -407,8 +411,7 @@ private slots:
         QFETCH(QString, typicalLine);
         window->setLocale(locale);
         // A mortgage of 250,000 over 30 years, from 3% to 12.25%: enough lines for the vertical scroll bar.
-        window->showTable(
-            std::get<PaymentTable>(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
+        window->showTable(*(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
         QCOMPARE(paymentModel()->table()->line(paymentModel()->rowCount() - 1), typicalLine);
 
         auto *lines = control<QListView>("lstpaymentinfo");

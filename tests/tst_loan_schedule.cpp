@@ -17,9 +17,9 @@ const float underflowingRate = 1e-43f;
 LoanSchedule scheduleOf(float rate, int months, double amount)
 {
     auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome))
+    if (const auto *problem = outcome.problem())
         qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
-    return std::get<LoanSchedule>(std::move(outcome));
+    return std::move(outcome).value();
 }
 
 using Months = QList<ScheduleFigures>;
@@ -316,14 +316,14 @@ void TestLoanSchedule::extraPayments()
 
     const LoanSchedule plain = scheduleOf(12.0f, term, 1000.0);
     const auto outcome = plain.withExtras(extras);
-    QVERIFY(std::holds_alternative<LoanSchedule>(outcome));
-    const auto &schedule = std::get<LoanSchedule>(outcome);
+    QVERIFY(outcome.hasValue());
+    const auto &schedule = *outcome;
     QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
     QCOMPARE(schedule.totals().principal, Cents(100000));
     QCOMPARE(schedule.totals().paid().count, schedule.totals().principal.count + schedule.totals().interest.count);
     // The same through amortize.
     const auto direct = LoanSchedule::amortize(12.0f, qint16(term), presentValueOf(1000.0), extras);
-    QCOMPARE(std::get<LoanSchedule>(direct).months(), schedule.months());
+    QCOMPARE(direct->months(), schedule.months());
 }
 
 void TestLoanSchedule::noExtraIsThePlainSchedule()
@@ -335,7 +335,7 @@ void TestLoanSchedule::noExtraIsThePlainSchedule()
         const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
         QVERIFY(!zero.any());
         const auto outcome = plain.withExtras(zero);
-        const auto &same = std::get<LoanSchedule>(outcome);
+        const auto &same = *outcome;
         QCOMPARE(same.months(), plain.months());
         QCOMPARE(same.years(), plain.years());
         QCOMPARE(same.totals(), plain.totals());
@@ -370,8 +370,8 @@ void TestLoanSchedule::extrasTooLarge()
     for (const ExtraPayments &extras :
          {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
         const auto outcome = plain.withExtras(extras);
-        QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
-        QCOMPARE(std::get<LoanSchedule::Problem>(outcome), LoanSchedule::Problem::TooLarge);
+        QVERIFY((outcome.problem() != nullptr));
+        QCOMPARE(*outcome.problem(), LoanSchedule::Problem::TooLarge);
     }
 }
 
@@ -383,8 +383,8 @@ void TestLoanSchedule::tooLarge()
     QFETCH(LoanSchedule::Problem, problem);
 
     const auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
-    QCOMPARE(std::get<LoanSchedule::Problem>(outcome), problem);
+    QVERIFY((outcome.problem() != nullptr));
+    QCOMPARE(*outcome.problem(), problem);
 }
 
 QTEST_APPLESS_MAIN(TestLoanSchedule)

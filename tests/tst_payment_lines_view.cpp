@@ -54,7 +54,7 @@ class TestPaymentLinesView : public MainWindowTest
 
     const PaymentTable &show(const LoanInputs &inputs)
     {
-        window->showTable(std::get<PaymentTable>(tabulatePayments(inputs, usEnglish)));
+        window->showTable(*(tabulatePayments(inputs, usEnglish)));
         return *qobject_cast<PaymentListModel *>(lines()->model())->table();
     }
 

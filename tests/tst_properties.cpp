@@ -194,13 +194,13 @@ void TestProperties::tableMatchesPlainLoop()
         const std::optional<qsizetype> count = plainLoopCount(firstRate, lastRate, rateStep);
         if (!count) {
             ++stalls;
-            QVERIFY2(std::holds_alternative<RequestProblem>(outcome), loan.constData());
-            QCOMPARE(std::get<RequestProblem>(outcome), RequestProblem::StepTooSmall);
+            QVERIFY2((outcome.problem() != nullptr), loan.constData());
+            QCOMPARE(*outcome.problem(), RequestProblem::StepTooSmall);
             continue;
         }
         ++tables;
-        QVERIFY2(std::holds_alternative<PaymentTable>(outcome), loan.constData());
-        const auto &table = std::get<PaymentTable>(outcome);
+        QVERIFY2(outcome.hasValue(), loan.constData());
+        const auto &table = *outcome;
         QCOMPARE(table.count(), *count);
         // Every rate, and so every payment, is the loop's own value to the bit.
         float rate = firstRate;
@@ -235,10 +235,10 @@ void TestProperties::linesReadBack()
             exactText(std::max(lastRate, std::nextafter(firstRate, 2 * firstRate))), exactText(rateStep)};
 
         const auto outcome = tabulatePayments(inputs, locale);
-        if (const auto *problem = std::get_if<RequestProblem>(&outcome))
+        if (const auto *problem = outcome.problem())
             QFAIL(qPrintable(messageOf(*problem) + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' '
                              + inputs.rateStep));
-        const auto &table = std::get<PaymentTable>(outcome);
+        const auto &table = *outcome;
         for (qsizetype line : {qsizetype(0), table.count() / 2, table.count() - 1}) {
             const QString text = table.line(line);
             const std::optional<LineParts> parts = partsOf(text);
@@ -270,9 +270,9 @@ void TestProperties::scheduleAddsUp()
         const float presentValue = presentValueOf(amount);
 
         const auto worked = LoanSchedule::amortize(rate, months, presentValue);
-        if (const auto *problem = std::get_if<LoanSchedule::Problem>(&worked))
+        if (const auto *problem = worked.problem())
             QFAIL(qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
-        const auto &schedule = std::get<LoanSchedule>(worked);
+        const auto &schedule = *worked;
         // Every payment but the last is the one the result list shows for this loan.
         QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, months, presentValue)));
 
@@ -330,9 +330,9 @@ void TestProperties::extrasRepayExactly()
     for (int i = 0; i < 1000; ++i) {
         const auto [rate, months, amount, loan] = draw.loan(i);
         const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValueOf(amount));
-        if (std::holds_alternative<LoanSchedule::Problem>(plainOutcome))
+        if ((plainOutcome.problem() != nullptr))
             continue;
-        const auto &plain = std::get<LoanSchedule>(plainOutcome);
+        const auto &plain = *plainOutcome;
 
         // Extras from a cent to about the amount, a monthly one from some month and a few once.
         const auto someMoney = [&] { return Cents(qint64(draw.spread(1, std::fabs(amount) * 100 + 2))); };
@@ -348,8 +348,8 @@ void TestProperties::extrasRepayExactly()
         quint64 lastInterest = magnitude(plain.totals().interest);
         for (const ExtraPayments &paid : {extras, more}) {
             const auto outcome = plain.withExtras(paid);
-            QVERIFY2(std::holds_alternative<LoanSchedule>(outcome), loan.constData());
-            const auto &schedule = std::get<LoanSchedule>(outcome);
+            QVERIFY2(outcome.hasValue(), loan.constData());
+            const auto &schedule = *outcome;
             qint64 balance = schedule.amount().count;
             HandSum total;
             qint64 extra = 0;

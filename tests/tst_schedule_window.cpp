@@ -3,6 +3,7 @@
 #include "empty_home.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
+#include "save_outcome.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "windows_left.h"
@@ -41,7 +42,7 @@ const QLocale german(QLocale::German, QLocale::Germany);
 
 LoanSchedule scheduleOf(float rate, int months, double amount)
 {
-    return std::get<LoanSchedule>(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
+    return *(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
 }
 
 // A schedule window whose table's model Qt's own model checks go over as it is made.
@@ -270,7 +271,7 @@ void TestScheduleWindow::exportsCsv()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
     CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
-    QCOMPARE(window.exportCsv(path, decimalCommaCsv), std::nullopt);
+    QCOMPARE(window.exportCsv(path, decimalCommaCsv), savedWhole);
     // Numbers without grouping or currency whatever the regional format, in the form chosen.
     QCOMPARE(readCsvFile(path, u';'),
              (Records{{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s},
@@ -318,7 +319,7 @@ void TestScheduleWindow::savesPdf()
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
         QVERIFY(answer.messageText.isEmpty());
     } else {
-        QCOMPARE(window.saveAsPdf(path), std::nullopt);
+        QCOMPARE(window.saveAsPdf(path), savedWhole);
     }
 
     QFile file(path);
@@ -336,7 +337,8 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/schedule.pdf"_s);
     CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
-    const std::optional<SaveFailure> failure = window.saveAsPdf(path);
+    const auto saved = window.saveAsPdf(path);
+    const SaveFailure *failure = saved.problem();
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
     QVERIFY(!failure->reason.isEmpty());
@@ -555,7 +557,7 @@ void TestScheduleWindow::extraPayments()
     // The CSV carries the extras too.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
-    QCOMPARE(window.exportCsv(path, plainCsv), std::nullopt);
+    QCOMPARE(window.exportCsv(path, plainCsv), savedWhole);
     const std::optional<Records> records = readCsvFile(path);
     QVERIFY(records);
     QCOMPARE(records->size(), 1 + 5);

@@ -106,14 +106,15 @@ void TestWholeFile::onSmallFileSystem()
 
     const QByteArray bytes = newFile(size);
     WholeFile file(path);
-    std::optional<SaveFailure> failure = file.begin();
-    for (qsizetype at = 0; !failure && at < size; at += piece)
+    Outcome<Done, SaveFailure> saved = file.begin();
+    for (qsizetype at = 0; saved && at < size; at += piece)
         file.write(bytes.mid(at, piece));
-    if (!failure)
-        failure = file.commit();
+    if (saved)
+        saved = file.commit();
+    const SaveFailure *failure = saved.problem();
 
     if (reason.isEmpty()) {
-        QCOMPARE(failure, std::nullopt);
+        QVERIFY(saved);
         QCOMPARE(contentsOf(path), bytes);
     } else {
         QVERIFY(failure);

@@ -20,8 +20,8 @@ namespace {
 // More lines than this would make a clipboard of hundreds of megabytes; the CSV export takes any number.
 constexpr qsizetype mostLinesToCopy = 2'000'000;
 
-// The lines of the runs, one a line, worded on every core; nothing when cancelled.
-std::optional<QString> linesOf(const PaymentTable &table, const QList<RowRun> &runs, WorkProgress &progress)
+// The lines of the runs, one a line, worded on every core.
+Outcome<QString, NoProblem> linesOf(const PaymentTable &table, const QList<RowRun> &runs, WorkProgress &progress)
 {
     constexpr qsizetype linesPerChunk = 4096;
     progress.setTotal(totalRows(runs));
@@ -38,7 +38,7 @@ std::optional<QString> linesOf(const PaymentTable &table, const QList<RowRun> &r
             return true;
         };
         if (!takeChunksInOrder<QString>(run.last - run.first + 1, linesPerChunk, lines, append, progress))
-            return std::nullopt;
+            return Cancelled();
     }
     // Lines are separated, not ended, by a line break.
     text.chop(1);
@@ -102,7 +102,7 @@ private:
         runInBackground(
             m_list->window(), tr("Copying lines…"),
             [table = *table, runs](WorkProgress &progress) { return linesOf(table, runs, progress); },
-            [](const std::optional<QString> &text) {
+            [](const Outcome<QString, NoProblem> &text) {
                 if (text)
                     QGuiApplication::clipboard()->setText(*text);
             });
@@ -131,8 +131,8 @@ private:
             [table = *table, choice](WorkProgress &progress) {
                 return exportPaymentTable(table, choice.path, choice.form, progress);
             },
-            [window](const std::optional<SaveFailure> &failure) {
-                if (failure)
+            [window](const Outcome<Done, SaveFailure> &saved) {
+                if (const SaveFailure *failure = saved.problem())
                     showProblem(window, messageOf(*failure));
             });
     }

@@ -1,6 +1,7 @@
 #include "extra_payments_editor.h"
 
-#include "number_reading.h"
+#include "extras_reading.h"
+#include "refusal_label.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -11,65 +12,10 @@
 #include <QTableWidget>
 
 #include <set>
-#include <variant>
 
 namespace {
 
 enum OneTimeColumn { MonthColumn, AmountColumn };
-
-// An extra in whole cents, or why it is refused. Empty means none.
-std::variant<Cents, QString> readExtraAmount(const QString &text, const QLocale &locale)
-{
-    if (text.isEmpty())
-        return Cents();
-    const std::optional<double> amount = readAmount(text, locale);
-    if (!amount || *amount < 0)
-        return ExtraPaymentsEditor::tr("Enter an amount of at least 0, or nothing.");
-    // Infinite or beyond a qint64 of cents.
-    const std::optional<Cents> cents = toCents(*amount);
-    if (!cents)
-        return ExtraPaymentsEditor::tr("This amount is too large for a schedule in whole cents.");
-    return *cents;
-}
-
-// A month of the term, or why it is refused.
-std::variant<qint16, QString> readMonth(const QString &text, const QLocale &locale, qint16 termMonths)
-{
-    bool ok = false;
-    const qlonglong month = locale.toLongLong(text.trimmed(), &ok);
-    if (!ok || month < 1 || month > termMonths)
-        return ExtraPaymentsEditor::tr("Enter a month from 1 to %1.").arg(locale.toString(termMonths));
-    return qint16(month);
-}
-
-QLabel *problemLabel(const char *name)
-{
-    auto *label = new QLabel;
-    label->setObjectName(QLatin1StringView(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x1c, 0x1c));
-    label->setPalette(palette);
-    label->hide();
-    return label;
-}
-
-// Shows a refusal, or hides the label when there is none; true when there is none.
-bool showRefusal(QLabel *label, const QString &problem)
-{
-    label->setText(problem);
-    label->setVisible(!problem.isEmpty());
-    return problem.isEmpty();
-}
-
-// Why a reading was refused; empty when it was not.
-template<typename Value>
-QString refusalOf(const std::variant<Value, QString> &reading)
-{
-    const QString *refusal = std::get_if<QString>(&reading);
-    return refusal ? *refusal : QString();
-}
 
 QString cellText(const QTableWidget &table, int row, int column)
 {
@@ -86,9 +32,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
     , m_oneTime(new QTableWidget(0, 2))
-    , m_monthlyProblem(problemLabel("lblExtraMonthlyProblem"))
-    , m_fromMonthProblem(problemLabel("lblExtraFromMonthProblem"))
-    , m_oneTimeProblem(problemLabel("lblOneTimeExtraProblem"))
+    , m_monthlyProblem(refusalLabel("lblExtraMonthlyProblem"))
+    , m_fromMonthProblem(refusalLabel("lblExtraFromMonthProblem"))
+    , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
 {
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
@@ -151,44 +97,25 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentsEditor::removeOneTimeRows);
 }
 
-void ExtraPaymentsEditor::showScheduleProblem(const QString &problem)
-{
-    showRefusal(m_monthlyProblem, problem);
-}
-
 void ExtraPaymentsEditor::readAll()
 {
-    ExtraPayments extras;
-    bool allRead = true;
+    ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}};
+    for (int row = 0; row < m_oneTime->rowCount(); ++row)
+        texts.oneTime.push_back({cellText(*m_oneTime, row, MonthColumn), cellText(*m_oneTime, row, AmountColumn)});
+    const ExtrasReading reading = readExtras(texts, m_locale, m_termMonths);
 
-    const auto monthly = readExtraAmount(m_monthly->text(), m_locale);
-    allRead &= showRefusal(m_monthlyProblem, refusalOf(monthly));
-    const auto fromMonth = readMonth(m_fromMonth->text(), m_locale, m_termMonths);
-    allRead &= showRefusal(m_fromMonthProblem, refusalOf(fromMonth));
-    if (allRead) {
-        extras.monthly = std::get<Cents>(monthly);
-        extras.fromMonth = std::get<qint16>(fromMonth);
-    }
-
-    // The first row that does not read is named; a row left empty is not a payment yet.
-    QString oneTimeProblem;
-    for (int row = 0; row < m_oneTime->rowCount() && oneTimeProblem.isEmpty(); ++row) {
-        const QString monthText = cellText(*m_oneTime, row, MonthColumn);
-        const QString amountText = cellText(*m_oneTime, row, AmountColumn);
-        if (monthText.trimmed().isEmpty() && amountText.isEmpty())
-            continue;
-        const auto month = readMonth(monthText, m_locale, m_termMonths);
-        const auto amount = readExtraAmount(amountText, m_locale);
-        const QString problem = refusalOf(month).isEmpty() ? refusalOf(amount) : refusalOf(month);
-        if (!problem.isEmpty())
-            oneTimeProblem = tr("Row %1: %2").arg(m_locale.toString(row + 1), problem);
-        else
-            extras.oneTime.push_back({std::get<qint16>(month), std::get<Cents>(amount)});
-    }
-    allRead &= showRefusal(m_oneTimeProblem, oneTimeProblem);
-
-    if (allRead)
-        emit extrasEntered(extras);
+    const auto refusal = [this](std::optional<ExtraProblem> problem) {
+        return problem ? messageOf(*problem, m_termMonths, m_locale) : QString();
+    };
+    showRefusal(m_monthlyProblem, refusal(reading.monthly));
+    showRefusal(m_fromMonthProblem, refusal(reading.fromMonth));
+    showRefusal(
+        m_oneTimeProblem,
+        reading.oneTime
+            ? tr("Row %1: %2").arg(m_locale.toString(reading.oneTime->row + 1), refusal(reading.oneTime->problem))
+            : QString());
+    if (reading.extras)
+        emit extrasEntered(*reading.extras);
 }
 
 void ExtraPaymentsEditor::addOneTimeRow()

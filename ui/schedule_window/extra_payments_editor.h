@@ -20,10 +20,6 @@ class ExtraPaymentsEditor : public QWidget
 public:
     ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent = nullptr);
 
-    // Shows, beside the fields, why extras that read well still give no schedule; an empty text
-    // clears it.
-    void showScheduleProblem(const QString &problem);
-
 signals:
     // Every field reads: these are the extras.
     void extrasEntered(const ExtraPayments &extras);

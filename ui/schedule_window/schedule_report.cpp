@@ -1,6 +1,6 @@
 #include "schedule_report.h"
 
-#include "schedule_model.h"
+#include "schedule_text.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -19,55 +19,50 @@ struct ScheduleReport
 };
 
 // Shares of the page width for the number column and the five money columns.
-constexpr std::array<qreal, ScheduleModel::ColumnCount> columnShares{0.10, 0.18, 0.18, 0.18, 0.18, 0.18};
+constexpr std::array<qreal, scheduleColumnCount> columnShares{0.10, 0.18, 0.18, 0.18, 0.18, 0.18};
 
 struct TablePainter
 {
     QPainter &painter;
-    const ScheduleModel &model;
+    const ScheduleText &text;
     QRectF page;
     qreal rowHeight;
     QFont plain;
     QFont bold;
 
-    void paintRow(qreal top, const std::array<QString, ScheduleModel::ColumnCount> &cells, bool emphasised) const
+    void paintRow(qreal top, const QStringList &cells, bool emphasised) const
     {
         if (emphasised)
             painter.fillRect(QRectF(page.left(), top, page.width(), rowHeight), QColor(0xee, 0xee, 0xee));
         painter.setFont(emphasised ? bold : plain);
         qreal left = page.left();
         const qreal padding = rowHeight * 0.3;
-        for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
+        for (int column = 0; column < scheduleColumnCount; ++column) {
             const qreal width = page.width() * columnShares[std::size_t(column)];
             painter.drawText(QRectF(left, top, width - padding, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             cells[std::size_t(column)]);
+                             cells[column]);
             left += width;
         }
     }
 
     void paintHeader(qreal top) const
     {
-        std::array<QString, ScheduleModel::ColumnCount> titles;
-        for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
-            titles[std::size_t(column)] = model.headerData(column, Qt::Horizontal).toString();
+        QStringList titles;
+        for (int column = 0; column < scheduleColumnCount; ++column)
+            titles << ScheduleText::title(column);
         paintRow(top, titles, true);
         painter.drawLine(QPointF(page.left(), top + rowHeight), QPointF(page.right(), top + rowHeight));
     }
 
-    void paintLine(qreal top, int row) const
-    {
-        std::array<QString, ScheduleModel::ColumnCount> cells;
-        for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
-            cells[std::size_t(column)] = model.cellText(row, column);
-        paintRow(top, cells, model.schedule().line(row).kind != LoanSchedule::LineKind::Month);
-    }
+    void paintLine(qreal top, int line) const { paintRow(top, text.cells(line), text.isSum(line)); }
 };
 
 } // namespace
 
-bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleModel &model,
-                         const QString &heading, const QString &summary,
-                         const std::function<void(QPainter &, const QRectF &)> &paintChart, WorkProgress &progress)
+Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleText &text,
+                                             const QString &heading, const QString &summary,
+                                             const std::function<void(QPainter &, const QRectF &)> &paintChart,
+                                             WorkProgress &progress)
 {
     // Device pixels, with the origin at the top left of the printable area.
     const QRectF page(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
@@ -81,7 +76,7 @@ bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const Sch
     title.setBold(true);
     const qreal rowHeight = QFontMetricsF(plain, &device).height() * 1.35;
     const qreal footerHeight = rowHeight * 1.5;
-    const TablePainter table{painter, model, page, rowHeight, plain, bold};
+    const TablePainter table{painter, text, page, rowHeight, plain, bold};
 
     // The first page: heading, summary and chart, then as many rows as fit below.
     painter.setFont(title);
@@ -99,7 +94,8 @@ bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const Sch
     const qreal tableBottom = page.bottom() - footerHeight;
     const int rowsOnFirstPage = std::max(0, int((tableBottom - firstTop) / rowHeight) - 1);
     const int rowsPerPage = std::max(1, int((tableBottom - page.top()) / rowHeight) - 1);
-    const int rows = model.rowCount();
+    // At most 32,760 months, their years and the totals.
+    const int rows = int(text.lineCount());
     const int pages = 1 + (std::max(0, rows - rowsOnFirstPage) + rowsPerPage - 1) / rowsPerPage;
     progress.setTotal(rows);
     int rowsCounted = 0;
@@ -121,7 +117,7 @@ bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const Sch
     while (row < rows) {
         if (rowsLeftOnPage == 0) {
             if (progress.cancelled())
-                return false;
+                return Cancelled();
             progress.advance(row - rowsCounted);
             rowsCounted = row;
             paintFooter(pageNumber++);
@@ -136,5 +132,5 @@ bool printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const Sch
         --rowsLeftOnPage;
     }
     paintFooter(pageNumber);
-    return true;
+    return Done();
 }

@@ -1,18 +1,17 @@
 #include "schedule_window.h"
 
-#include "application_title.h"
 #include "background_work.h"
-#include "bidi_text.h"
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
 #include "named_action.h"
+#include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
 #include "schedule_csv.h"
 #include "schedule_model.h"
 #include "schedule_report.h"
+#include "schedule_summary.h"
 #include "selected_rows.h"
-#include "whole_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +22,6 @@
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -62,12 +60,12 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_splitter(new QSplitter(Qt::Horizontal))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
     , m_summaryLabel(new QLabel)
+    , m_scheduleProblem(refusalLabel("lblScheduleProblem"))
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const QString rate = isolatedNumber(m_model->wording().rateText(m_withoutExtras.annualRatePercent()) + u'%');
-    setWindowTitle(leftToRightSentence(tr("Schedule at %1 - %2").arg(rate, applicationTitle)));
+    setWindowTitle(scheduleTitle(m_withoutExtras, locale));
 
     m_summaryLabel->setObjectName(QStringLiteral("lblScheduleSummary"));
     m_summaryLabel->setTextFormat(Qt::PlainText);
@@ -130,6 +128,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summaryLabel);
+    layout->addWidget(m_scheduleProblem);
     layout->addWidget(m_extras);
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
@@ -168,13 +167,14 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
 {
     if (extras == m_model->schedule().extras())
         return;
-    auto outcome = m_withoutExtras.withExtras(extras);
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome)) {
+    auto schedule = m_withoutExtras.withExtras(extras);
+    if (const auto *problem = schedule.problem()) {
         // The schedule stays as it was.
-        m_extras->showScheduleProblem(messageOf(*problem));
+        showRefusal(m_scheduleProblem, messageOf(*problem));
         return;
     }
-    m_model->setSchedule(std::get<LoanSchedule>(std::move(outcome)));
+    showRefusal(m_scheduleProblem, QString());
+    m_model->setSchedule(std::move(schedule).value());
     QChart *old = m_chart->chart();
     m_chart->setChart(makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale));
     delete old;
@@ -200,42 +200,9 @@ void ScheduleWindow::fitChart()
     m_chart->setToolTip(fitChartDetail(m_chart->chart(), m_chart->size()));
 }
 
-QString ScheduleWindow::monthsText(qsizetype count) const
-{
-    const QString number = isolatedNumber(m_locale.toString(count));
-    return count == 1 ? tr("%1 month").arg(number) : tr("%1 months").arg(number);
-}
-
-// The summary of the schedule the model holds, compared with the loan without extras when it has any.
 void ScheduleWindow::showSummary()
 {
-    const LoanSchedule &loan = m_model->schedule();
-    const LineWording &wording = m_model->wording();
-    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
-    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
-    // The last payment takes up what rounding the others to the cent left over, and on a very
-    // long loan that can be most of the loan: the summary names it when it differs.
-    const Cents lastPayment = loan.months().back().payment;
-    const QString payments = lastPayment == loan.levelPayment()
-        ? tr("%1 a month").arg(money(loan.levelPayment()))
-        : tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
-    m_summary = tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
-                    .arg(money(loan.amount()), monthsText(loan.termMonths()), rate, payments,
-                         money(loan.totals().paid()), money(loan.totals().interest));
-    const auto monthsWithout = qsizetype(m_withoutExtras.months().size());
-    if (monthsWithout < loan.termMonths()) {
-        m_summary +=
-            u' ' + tr("The payment, rounded up to the cent, repays the loan after %1.").arg(monthsText(monthsWithout));
-    }
-    if (loan.extras().any()) {
-        // More extra never costs more interest, so the saving is never negative.
-        const Cents saving(qint64(magnitude(m_withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
-        m_summary += u' '
-            + tr("Paid off after %1 instead of %2, saving %3 in interest.")
-                  .arg(monthsText(qsizetype(loan.months().size())), isolatedNumber(m_locale.toString(monthsWithout)),
-                       money(saving));
-    }
-    m_summary = leftToRightSentence(m_summary);
+    m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
     m_summaryLabel->setText(m_summary);
 }
 
@@ -246,9 +213,9 @@ int ScheduleWindow::fitColumns()
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     int tableWidth = m_table->frameWidth() * 2 + 24;
-    for (int column = 0; column < ScheduleModel::ColumnCount; ++column) {
+    for (int column = 0; column < scheduleColumnCount; ++column) {
         const int widest =
-            std::max(boldMetrics.horizontalAdvance(m_model->widestText(column)),
+            std::max(boldMetrics.horizontalAdvance(m_model->text().widestCell(column)),
                      boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
         m_table->setColumnWidth(column, widest + 24);
         tableWidth += m_table->columnWidth(column);
@@ -260,12 +227,8 @@ QString ScheduleWindow::selectedRowsText() const
 {
     QStringList lines;
     for (const RowRun &run : selectedRowRuns(*m_table->selectionModel())) {
-        for (int row = run.first; row <= run.last; ++row) {
-            QStringList cells;
-            for (int column = 0; column < ScheduleModel::ColumnCount; ++column)
-                cells << m_model->cellText(row, column);
-            lines << cells.join(u'\t');
-        }
+        for (int row = run.first; row <= run.last; ++row)
+            lines << m_model->text().cells(row).join(u'\t');
     }
     return lines.join(u'\n');
 }
@@ -277,7 +240,7 @@ void ScheduleWindow::copySelectedRows() const
         QGuiApplication::clipboard()->setText(text);
 }
 
-std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvForm form) const
+Outcome<Done, SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvForm form) const
 {
     WorkProgress progress;
     return exportSchedule(m_model->schedule(), path, form, progress);
@@ -285,12 +248,13 @@ std::optional<SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvFor
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
 {
-    return tr("Schedule at %1%").arg(m_model->wording().rateText(m_model->schedule().annualRatePercent())) + extension;
+    return tr("Schedule at %1%").arg(m_model->text().wording().rateText(m_model->schedule().annualRatePercent()))
+        + extension;
 }
 
-void ScheduleWindow::showFailure(const std::optional<SaveFailure> &failure)
+void ScheduleWindow::showFailure(const Outcome<Done, SaveFailure> &saved)
 {
-    if (failure)
+    if (const SaveFailure *failure = saved.problem())
         showProblem(this, messageOf(*failure));
 }
 
@@ -305,10 +269,10 @@ void ScheduleWindow::askAndExportCsv()
         [schedule = m_model->schedule(), choice](WorkProgress &progress) {
             return exportSchedule(schedule, choice.path, choice.form, progress);
         },
-        [this](const std::optional<SaveFailure> &failure) { showFailure(failure); });
+        [this](const Outcome<Done, SaveFailure> &saved) { showFailure(saved); });
 }
 
-ScheduleWindow::ReportPainter ScheduleWindow::reportPainter() const
+ReportPainter ScheduleWindow::reportPainter() const
 {
     // The page gets the chart in full, at its comfortable size, whatever room the window gives
     // its own. A chart is drawn by a scene, which only the window's thread may do, so it is
@@ -340,45 +304,16 @@ ScheduleWindow::ReportPainter ScheduleWindow::reportPainter() const
         painter.restore();
     };
     // The report works from copies, so that it needs nothing of the window while it runs.
-    return [schedule = m_model->schedule(), locale = m_locale, heading = windowTitle(), summary = m_summary,
+    return [text = m_model->text(), heading = windowTitle(), summary = m_summary,
             paintChart](QPainter &painter, QPagedPaintDevice &device, WorkProgress &progress) {
-        const ScheduleModel model(schedule, locale);
-        return printScheduleReport(painter, device, model, heading, summary, paintChart, progress);
+        return printScheduleReport(painter, device, text, heading, summary, paintChart, progress);
     };
 }
 
-QPageLayout ScheduleWindow::pdfPageLayout() const
-{
-    const bool letter = m_locale.measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-}
-
-std::optional<SaveFailure> ScheduleWindow::writePdf(const QString &path, const QString &title,
-                                                    const QPageLayout &layout, const ReportPainter &paintReport,
-                                                    WorkProgress &progress)
-{
-    WholeFile file(path);
-    if (std::optional<SaveFailure> failure = file.begin())
-        return failure;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator(applicationTitle);
-        writer.setResolution(300);
-        writer.setPageLayout(layout);
-        QPainter painter(&writer);
-        // Cancelled, the file goes with its temporary file, and the target stays as it was.
-        if (!paintReport(painter, writer, progress))
-            return std::nullopt;
-    }
-    return file.commit();
-}
-
-std::optional<SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
+Outcome<Done, SaveFailure> ScheduleWindow::saveAsPdf(const QString &path)
 {
     WorkProgress progress;
-    return writePdf(path, windowTitle(), pdfPageLayout(), reportPainter(), progress);
+    return writeSchedulePdf(path, windowTitle(), pdfPageLayout(m_locale), reportPainter(), progress);
 }
 
 void ScheduleWindow::savePdfInBackground(const QString &path, const QPageLayout &layout)
@@ -386,9 +321,9 @@ void ScheduleWindow::savePdfInBackground(const QString &path, const QPageLayout 
     runInBackground(
         this, tr("Saving PDF…"),
         [path, title = windowTitle(), layout, paintReport = reportPainter()](WorkProgress &progress) {
-            return writePdf(path, title, layout, paintReport, progress);
+            return writeSchedulePdf(path, title, layout, paintReport, progress);
         },
-        [this](const std::optional<SaveFailure> &failure) { showFailure(failure); });
+        [this](const Outcome<Done, SaveFailure> &saved) { showFailure(saved); });
 }
 
 void ScheduleWindow::askAndSaveAsPdf()
@@ -396,7 +331,7 @@ void ScheduleWindow::askAndSaveAsPdf()
     const QString path =
         askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
-        savePdfInBackground(path, pdfPageLayout());
+        savePdfInBackground(path, pdfPageLayout(m_locale));
 }
 
 void ScheduleWindow::askAndPrint()
@@ -413,15 +348,14 @@ void ScheduleWindow::askAndPrint()
         savePdfInBackground(printer->outputFileName(), printer->pageLayout());
         return;
     }
-    runInBackground(
+    startInBackground(
         this, tr("Printing…"),
         [printer, paintReport = reportPainter()](WorkProgress &progress) {
             QPainter painter(printer.get());
-            const bool printed = painter.isActive() && paintReport(painter, *printer, progress);
+            const bool printed = painter.isActive() && !paintReport(painter, *printer, progress).wasCancelled();
             // A cancelled print job is dropped before the painter hands it to the printer.
             if (!printed)
                 printer->abort();
-            return printed;
         },
-        [](bool) {});
+        [] {});
 }

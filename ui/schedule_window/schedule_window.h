@@ -2,21 +2,17 @@
 
 #include "csv_form.h"
 #include "loan_schedule.h"
+#include "outcome.h"
 #include "save_failure.h"
-#include "work_progress.h"
+#include "schedule_pdf.h"
 
 #include <QLocale>
 #include <QPageLayout>
 #include <QWidget>
 
-#include <functional>
-#include <optional>
-
 class ExtraPaymentsEditor;
 class QChartView;
 class QLabel;
-class QPagedPaintDevice;
-class QPainter;
 class QSplitter;
 class QTableView;
 class ScheduleModel;
@@ -47,19 +43,15 @@ public:
 
     // Each gives the failure when the file cannot be written. The window's own menu and buttons
     // do the same off the window's thread, with progress and Cancel.
-    std::optional<SaveFailure> exportCsv(const QString &path, CsvForm form) const;
-    std::optional<SaveFailure> saveAsPdf(const QString &path);
+    Outcome<Done, SaveFailure> exportCsv(const QString &path, CsvForm form) const;
+    Outcome<Done, SaveFailure> saveAsPdf(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Paints the report onto a device's pages, on any thread; false when cancelled.
-    using ReportPainter = std::function<bool(QPainter &, QPagedPaintDevice &, WorkProgress &)>;
-
     void applyExtras(const ExtraPayments &extras);
     void showSummary();
-    QString monthsText(qsizetype count) const;
     int fitColumns();
     void shareTheWidth(int room);
     void fitChart();
@@ -68,11 +60,8 @@ private:
     void askAndPrint();
     void askAndSaveAsPdf();
     ReportPainter reportPainter() const;
-    QPageLayout pdfPageLayout() const;
-    static std::optional<SaveFailure> writePdf(const QString &path, const QString &title, const QPageLayout &layout,
-                                               const ReportPainter &paintReport, WorkProgress &progress);
     void savePdfInBackground(const QString &path, const QPageLayout &layout);
-    void showFailure(const std::optional<SaveFailure> &failure);
+    void showFailure(const Outcome<Done, SaveFailure> &saved);
 
     QLocale m_locale;
     // The schedule as the result list has it, without extras, to compare with.
@@ -86,4 +75,6 @@ private:
     ExtraPaymentsEditor *m_extras;
     QLabel *m_summaryLabel;
     QString m_summary;
+    // Why the extras, each of which reads, give no schedule.
+    QLabel *m_scheduleProblem;
 };

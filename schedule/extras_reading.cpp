@@ -1,0 +1,86 @@
+#include "extras_reading.h"
+
+#include "number_reading.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of the refusals.
+struct ExtraPaymentsEditor
+{
+    Q_DECLARE_TR_FUNCTIONS(ExtraPaymentsEditor)
+};
+
+} // namespace
+
+QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale)
+{
+    switch (problem) {
+    case ExtraProblem::AmountNotValid:
+        return ExtraPaymentsEditor::tr("Enter an amount of at least 0, or nothing.");
+    case ExtraProblem::AmountTooLarge:
+        return ExtraPaymentsEditor::tr("This amount is too large for a schedule in whole cents.");
+    case ExtraProblem::MonthOutsideTerm:
+        return ExtraPaymentsEditor::tr("Enter a month from 1 to %1.").arg(locale.toString(termMonths));
+    }
+    Q_UNREACHABLE();
+}
+
+Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale)
+{
+    if (text.isEmpty())
+        return Cents();
+    const std::optional<double> amount = readAmount(text, locale);
+    if (!amount || *amount < 0)
+        return ExtraProblem::AmountNotValid;
+    // Infinite, or beyond a qint64 of cents.
+    const std::optional<Cents> cents = toCents(*amount);
+    if (!cents)
+        return ExtraProblem::AmountTooLarge;
+    return *cents;
+}
+
+Outcome<qint16, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, qint16 termMonths)
+{
+    bool ok = false;
+    const qlonglong month = locale.toLongLong(text.trimmed(), &ok);
+    if (!ok || month < 1 || month > termMonths)
+        return ExtraProblem::MonthOutsideTerm;
+    return qint16(month);
+}
+
+ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 termMonths)
+{
+    ExtrasReading reading;
+    ExtraPayments extras;
+
+    const auto monthly = readExtraAmount(texts.monthly, locale);
+    const auto fromMonth = readExtraMonth(texts.fromMonth, locale, termMonths);
+    if (monthly)
+        extras.monthly = *monthly;
+    else
+        reading.monthly = *monthly.problem();
+    if (fromMonth)
+        extras.fromMonth = *fromMonth;
+    else
+        reading.fromMonth = *fromMonth.problem();
+
+    for (qsizetype row = 0; row < qsizetype(texts.oneTime.size()) && !reading.oneTime; ++row) {
+        const ExtraTexts::OneTime &oneTime = texts.oneTime[std::size_t(row)];
+        if (oneTime.month.trimmed().isEmpty() && oneTime.amount.isEmpty())
+            continue;
+        const auto month = readExtraMonth(oneTime.month, locale, termMonths);
+        const auto amount = readExtraAmount(oneTime.amount, locale);
+        if (!month)
+            reading.oneTime = {row, *month.problem()};
+        else if (!amount)
+            reading.oneTime = {row, *amount.problem()};
+        else
+            extras.oneTime.push_back({*month, *amount});
+    }
+
+    if (!reading.monthly && !reading.fromMonth && !reading.oneTime)
+        reading.extras = std::move(extras);
+    return reading;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "extra_payments.h"
+#include "outcome.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// Why an extra payment's field does not read.
+enum class ExtraProblem {
+    // Not an amount in the regional format, or less than 0.
+    AmountNotValid,
+    // Beyond what a schedule in whole cents can hold.
+    AmountTooLarge,
+    // Not a whole month from 1 to the loan's last month.
+    MonthOutsideTerm,
+};
+
+// The message shown beside the field; a month is asked for within the term of `termMonths`.
+QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale);
+
+// An extra amount, read as the loan amount is read, in whole cents. An empty text is no extra (0).
+Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale);
+
+// A month of a term of `termMonths` months, in the regional format.
+Outcome<qint16, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, qint16 termMonths);
+
+// The extra payments' fields exactly as typed.
+struct ExtraTexts
+{
+    struct OneTime
+    {
+        QString month;
+        QString amount;
+    };
+    QString monthly;
+    QString fromMonth;
+    std::vector<OneTime> oneTime;
+};
+
+// The fields read together: a problem for each field that does not read, and the extras when
+// every field reads. A one-time row left empty is not a payment yet; the first row that does not
+// read is named, by its index.
+struct ExtrasReading
+{
+    std::optional<ExtraProblem> monthly;
+    std::optional<ExtraProblem> fromMonth;
+    struct RowProblem
+    {
+        qsizetype row = 0;
+        ExtraProblem problem = ExtraProblem::AmountNotValid;
+    };
+    std::optional<RowProblem> oneTime;
+    // Only when no field has a problem.
+    std::optional<ExtraPayments> extras;
+};
+ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 termMonths);

@@ -1,0 +1,34 @@
+#include "schedule_pdf.h"
+
+#include "application_title.h"
+#include "whole_file.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+
+QPageLayout pdfPageLayout(const QLocale &locale)
+{
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+Outcome<Done, SaveFailure> writeSchedulePdf(const QString &path, const QString &title, const QPageLayout &layout,
+                                            const ReportPainter &paintReport, WorkProgress &progress)
+{
+    WholeFile file(path);
+    if (auto begun = file.begin(); !begun)
+        return begun;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(applicationTitle);
+        writer.setResolution(300);
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        // Cancelled, the file goes with its temporary file, and the target stays as it was.
+        if (paintReport(painter, writer, progress).wasCancelled())
+            return Cancelled();
+    }
+    return file.commit();
+}

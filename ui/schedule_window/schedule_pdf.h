@@ -1,0 +1,26 @@
+#pragma once
+
+#include "outcome.h"
+#include "save_failure.h"
+#include "work_progress.h"
+
+#include <QLocale>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints a schedule's report onto a device's pages, on any thread, unless cancelled.
+using ReportPainter = std::function<Outcome<Done, NoProblem>(QPainter &, QPagedPaintDevice &, WorkProgress &)>;
+
+// The page a PDF is laid out on: the region's paper (Letter where the region measures in inches,
+// A4 elsewhere), upright, with margins of 15 mm.
+QPageLayout pdfPageLayout(const QLocale &locale);
+
+// Writes the report as a PDF file titled `title`, whole or not at all: gives the failure, or
+// Cancelled, in which case the file that was there stays as it was.
+Outcome<Done, SaveFailure> writeSchedulePdf(const QString &path, const QString &title, const QPageLayout &layout,
+                                            const ReportPainter &paintReport, WorkProgress &progress);

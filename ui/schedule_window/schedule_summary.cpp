@@ -1,0 +1,60 @@
+#include "schedule_summary.h"
+
+#include "application_title.h"
+#include "bidi_text.h"
+#include "line_wording.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of the summary's words.
+struct ScheduleWindow
+{
+    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
+};
+
+QString monthsText(qsizetype count, const QLocale &locale)
+{
+    const QString number = isolatedNumber(locale.toString(count));
+    return count == 1 ? ScheduleWindow::tr("%1 month").arg(number) : ScheduleWindow::tr("%1 months").arg(number);
+}
+
+} // namespace
+
+QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExtras, const QLocale &locale)
+{
+    const LineWording wording(locale);
+    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
+    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
+    // The last payment takes up what rounding the others to the cent left over, and on a very
+    // long loan that can be most of the loan: the summary names it when it differs.
+    const Cents lastPayment = loan.months().back().payment;
+    const QString payments = lastPayment == loan.levelPayment()
+        ? ScheduleWindow::tr("%1 a month").arg(money(loan.levelPayment()))
+        : ScheduleWindow::tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
+    QString summary = ScheduleWindow::tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
+                          .arg(money(loan.amount()), monthsText(loan.termMonths(), locale), rate, payments,
+                               money(loan.totals().paid()), money(loan.totals().interest));
+    const auto monthsWithout = qsizetype(withoutExtras.months().size());
+    if (monthsWithout < loan.termMonths()) {
+        summary += u' '
+            + ScheduleWindow::tr("The payment, rounded up to the cent, repays the loan after %1.")
+                  .arg(monthsText(monthsWithout, locale));
+    }
+    if (loan.extras().any()) {
+        // More extra never costs more interest, so the saving is never negative.
+        const Cents saving(qint64(magnitude(withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
+        summary += u' '
+            + ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
+                  .arg(monthsText(qsizetype(loan.months().size()), locale),
+                       isolatedNumber(locale.toString(monthsWithout)), money(saving));
+    }
+    return leftToRightSentence(summary);
+}
+
+QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
+{
+    const QString rate = isolatedNumber(LineWording(locale).rateText(schedule.annualRatePercent()) + u'%');
+    return leftToRightSentence(ScheduleWindow::tr("Schedule at %1 - %2").arg(rate, applicationTitle));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "line_wording.h"
+#include "loan_schedule.h"
+#include "schedule_columns.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// A schedule's lines as text, in the user's regional formats: each month, each year's subtotal
+// and the totals, as the window's table, its copied rows and the printed report show them. A
+// plain value, so that a copy can word the lines on any thread.
+class ScheduleText
+{
+public:
+    ScheduleText(LoanSchedule schedule, const QLocale &locale);
+
+    const LoanSchedule &schedule() const { return m_schedule; }
+    const LineWording &wording() const { return m_wording; }
+
+    // A column's title, translated.
+    static QString title(int column);
+
+    qsizetype lineCount() const { return m_schedule.lineCount(); }
+    QString cell(qsizetype line, int column) const;
+    QStringList cells(qsizetype line) const;
+    // Subtotals and totals stand out from the months.
+    bool isSum(qsizetype line) const;
+
+    // For each column, the widest text it can show (the longest label or money text).
+    QString widestCell(int column) const;
+
+private:
+    LoanSchedule m_schedule;
+    QLocale m_locale;
+    LineWording m_wording;
+};
