@@ -1,9 +1,11 @@
 // The whole request, as a press of Compute Payments, on any five field texts, and the schedules
-// of the table's first and last lines, without and with extra payments.
+// of the table's first and last lines, without and with extra payments; and the extra payments'
+// fields read from the same texts.
 //
 // The input's first byte picks the regional format ('0' US English, '1' German, '2' French,
 // '3' Egyptian Arabic, and so on modulo 4); the rest is split at its first four line breaks into
 // the years, the amount, the first rate, the last rate and the rate step.
+#include "extras_reading.h"
 #include "fuzz_check.h"
 #include "loan_schedule.h"
 #include "number_reading.h"
@@ -64,6 +66,38 @@ bool isResultLine(const QString &line)
         && line.contains(QStringLiteral("%, monthly payment is "));
 }
 
+// The extra payments' fields read from the same texts: the extras come exactly when no field is
+// refused, hold only what a schedule takes, and repay the table's first loan as any extras do.
+void checkExtras(const LoanInputs &inputs, const QLocale &locale, const PaymentTable *table, const QString &text)
+{
+    const qint16 term = table ? table->months() : qint16(360);
+    const ExtraTexts texts{inputs.amount, inputs.years, {{inputs.firstRate, inputs.lastRate}, {inputs.rateStep, {}}}};
+    const ExtrasReading reading = readExtras(texts, locale, term);
+    FUZZ_CHECK(reading.extras.has_value() == (!reading.monthly && !reading.fromMonth && !reading.oneTime), text);
+    for (const auto &problem : {reading.monthly, reading.fromMonth})
+        FUZZ_CHECK(!problem || !messageOf(*problem, term, locale).isEmpty(), text);
+    if (!reading.extras)
+        return;
+    const ExtraPayments &extras = *reading.extras;
+    FUZZ_CHECK(extras.monthly >= Cents() && extras.fromMonth >= 1 && extras.fromMonth <= term, text);
+    for (const OneTimeExtra &oneTime : extras.oneTime)
+        FUZZ_CHECK(oneTime.amount >= Cents() && oneTime.month >= 1 && oneTime.month <= term, text);
+    if (!table)
+        return;
+    const auto plain = LoanSchedule::amortize(table->rate(0), table->months(), table->presentValue());
+    if (!plain)
+        return;
+    const auto withExtras = plain->withExtras(extras);
+    if (const auto *problem = withExtras.problem()) {
+        FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
+                   text);
+        return;
+    }
+    FUZZ_CHECK(withExtras->months().back().balance == Cents(0), text);
+    FUZZ_CHECK(withExtras->months().size() <= plain->months().size(), text);
+    FUZZ_CHECK(withExtras->totals().principal == withExtras->amount(), text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -75,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const LoanInputs inputs = inputsOf(text);
 
     const auto outcome = tabulatePayments(inputs, locale);
+    checkExtras(inputs, locale, outcome ? &*outcome : nullptr, text);
     if (const auto *problem = outcome.problem()) {
         FUZZ_CHECK(!messageOf(*problem).isEmpty(), text);
         return 0;

@@ -144,6 +144,8 @@ private slots:
     void leavingAFieldRecomputes();
     void refusedExtras_data();
     void refusedExtras();
+    void scheduleProblemFromExtrasThatRead();
+    void negativeAmount();
 };
 
 void TestScheduleWindow::cleanup()
@@ -688,6 +690,82 @@ void TestScheduleWindow::refusedExtras()
         oneTime->item(0, field == u"month" ? 0 : 1)->setText(field == u"month" ? u"2"_s : u"200"_s);
     QVERIFY(!label->isVisible());
     QVERIFY(monthsShown(window) != before);
+}
+
+void TestScheduleWindow::scheduleProblemFromExtrasThatRead()
+{
+    // Each amount fits a schedule in whole cents (the first repays the loan at once); the two in
+    // the same month together do not.
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), us);
+    enter(window, "txtExtraMonthly", u"90,000,000,000,000,000"_s);
+    const QStringList before = monthsShown(window);
+    const QString summaryBefore = window.summary();
+    QCOMPARE(before.size(), 1);
+    auto *problem = window.findChild<QLabel *>(u"lblScheduleProblem"_s);
+    QVERIFY(problem);
+    QVERIFY(!problem->isVisibleTo(&window));
+
+    addOneTime(window, u"1"_s, u"10,000,000,000,000,000"_s);
+    QVERIFY(problem->isVisibleTo(&window));
+    QCOMPARE(problem->text(), messageOf(LoanSchedule::Problem::TooLarge));
+    // The problem is the schedule's, not a field's: no field is refused.
+    for (const char *field : {"lblExtraMonthlyProblem", "lblExtraFromMonthProblem", "lblOneTimeExtraProblem"})
+        QVERIFY2(!window.findChild<QLabel *>(QLatin1StringView(field))->isVisibleTo(&window), field);
+    QCOMPARE(monthsShown(window), before);
+    QCOMPARE(window.summary(), summaryBefore);
+
+    // Put right, the problem goes and the schedule follows the extras again.
+    enter(window, "txtExtraMonthly", QString());
+    window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s)->item(0, 1)->setText(u"100"_s);
+    QVERIFY(!problem->isVisibleTo(&window));
+    QCOMPARE(monthsShown(window).size(), 6);
+}
+
+void TestScheduleWindow::negativeAmount()
+{
+    // A negative amount is repaid by negative payments: -1000 over 24 months at 5% is -43.87 a
+    // month (US English writes negative money in brackets), and every figure has the sign of the
+    // amount.
+    CheckedScheduleWindow window(scheduleOf(5.0f, 24, -1000.0), us);
+    QVERIFY2(window.summary().startsWith(
+                 u"($1,000.00) over 24 months at 5%: ($43.87) a month, the last payment ($43.89). In all"_s),
+             qPrintable(window.summary()));
+    QVERIFY2(window.summary().contains(u" of it interest."_s), qPrintable(window.summary()));
+    QVERIFY2(!window.summary().contains(u"Paid off after"_s), qPrintable(window.summary()));
+    const QStringList months = monthsShown(window);
+    QCOMPARE(months.size(), 24);
+    QCOMPARE(months.first(), u"1 ($43.87) + $0.00 -> ($960.30)"_s);
+    QVERIFY(months.last().endsWith(u"-> $0.00"_s));
+
+    // The chart's money axes run from below every figure up to 0, so that every bar and every
+    // point of the balance is inside the plot.
+    const QChart &chart = *window.chart()->chart();
+    const QList<QAbstractAxis *> scales = chart.axes(Qt::Vertical);
+    QCOMPARE(scales.size(), 2);
+    for (const QAbstractAxis *scale : scales) {
+        const auto *values = qobject_cast<const QValueAxis *>(scale);
+        QVERIFY(values);
+        QCOMPARE(values->max(), 0.0);
+        QVERIFY(values->min() < 0);
+    }
+    const auto *paidAxis = qobject_cast<const QValueAxis *>(scales.at(0));
+    const auto *balanceAxis = qobject_cast<const QValueAxis *>(scales.at(1));
+    for (const QAbstractSeries *series : chart.series()) {
+        if (const auto *bars = qobject_cast<const QAbstractBarSeries *>(series)) {
+            for (int year = 0; year < 2; ++year) {
+                qreal stacked = 0;
+                for (const QBarSet *set : bars->barSets()) {
+                    QVERIFY(set->at(year) <= 0);
+                    stacked += set->at(year);
+                }
+                QVERIFY(stacked >= paidAxis->min());
+            }
+        } else if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
+            QCOMPARE(line->points().first().y(), -1000.0);
+            for (const QPointF &point : line->points())
+                QVERIFY(point.y() >= balanceAxis->min() && point.y() <= 0);
+        }
+    }
 }
 
 QTEST_MAIN(TestScheduleWindow)
