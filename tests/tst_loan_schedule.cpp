@@ -2,10 +2,10 @@
 #include "cents_printing.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "schedule_invariants.h"
 
 #include <QTest>
 
-#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -171,9 +171,8 @@ void TestLoanSchedule::addsUp_data()
     QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0 << qint64(100000);
 }
 
-// What every schedule owes its reader: the rows add up, the balance walks down to zero, every
-// payment but the last is the level payment, and the last one makes up no more than the rounding
-// of a cent a month could have left, grown by the loan's own interest.
+// What every schedule owes its reader (schedule_invariants.h): here on loans whose lent amount
+// is worked out by hand, each of which runs its whole term.
 void TestLoanSchedule::addsUp()
 {
     QFETCH(float, rate);
@@ -182,50 +181,10 @@ void TestLoanSchedule::addsUp()
     QFETCH(qint64, lentCents);
 
     const LoanSchedule schedule = scheduleOf(rate, months, amount);
-    const auto &rows = schedule.months();
-    QCOMPARE(qsizetype(rows.size()), qsizetype(months));
+    QCOMPARE(qsizetype(schedule.months().size()), qsizetype(months));
     QCOMPARE(schedule.amount(), Cents(lentCents));
-    QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, qint16(months), presentValueOf(amount))));
-
-    qint64 paid = 0;
-    qint64 interest = 0;
-    qint64 balance = schedule.amount().count;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScheduleFigures &row = rows[i];
-        QCOMPARE(row.payment.count, row.interest.count + row.principal.count);
-        QCOMPARE(row.balance.count, balance - row.principal.count);
-        if (i + 1 < rows.size())
-            QCOMPARE(row.payment, schedule.levelPayment());
-        balance = row.balance.count;
-        paid += row.payment.count;
-        interest += row.interest.count;
-
-        if ((i + 1) % 12 == 0 || i + 1 == rows.size()) {
-            const ScheduleFigures &year = schedule.years()[i / 12];
-            const auto fromYear = [&](auto field) {
-                qint64 total = 0;
-                for (std::size_t k = i / 12 * 12; k <= i; ++k)
-                    total += (rows[k].*field).count;
-                return total;
-            };
-            QCOMPARE(year.payment.count, fromYear(&ScheduleFigures::payment));
-            QCOMPARE(year.interest.count, fromYear(&ScheduleFigures::interest));
-            QCOMPARE(year.principal.count, fromYear(&ScheduleFigures::principal));
-            QCOMPARE(year.balance, row.balance);
-        }
-    }
-    QCOMPARE(balance, qint64(0));
-    QCOMPARE(schedule.totals().payment.count, paid);
-    QCOMPARE(schedule.totals().interest.count, interest);
-    QCOMPARE(schedule.totals().principal, schedule.amount());
-    QCOMPARE(schedule.totals().payment.count, schedule.amount().count + schedule.totals().interest.count);
-
-    // A cent of rounding a month, grown at the loan's rate, is (1 + r)^n - 1) / r cents (n at 0).
-    const double r = schedule.monthlyRate();
-    const double centAMonthGrown = r == 0 ? months : std::expm1(months * std::log1p(r)) / r;
-    const qint64 adjustment = rows.back().payment.count - schedule.levelPayment().count;
-    QVERIFY2(double(std::abs(adjustment)) <= centAMonthGrown,
-             qPrintable(QStringLiteral("adjustment %1 cents").arg(adjustment)));
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(amount));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void TestLoanSchedule::lines()
@@ -272,6 +231,8 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
         QVERIFY(month.balance >= Cents(0));
     QCOMPARE(schedule.totals().principal, schedule.amount());
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.03));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void TestLoanSchedule::extraPayments_data()
@@ -320,7 +281,10 @@ void TestLoanSchedule::extraPayments()
     const auto &schedule = std::get<LoanSchedule>(outcome);
     QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
     QCOMPARE(schedule.totals().principal, Cents(100000));
-    QCOMPARE(schedule.totals().paid().count, schedule.totals().principal.count + schedule.totals().interest.count);
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.0));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    const QString costsMore = brokenExtraInvariant(plain, schedule);
+    QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore));
     // The same through amortize.
     const auto direct = LoanSchedule::amortize(12.0f, qint16(term), presentValueOf(1000.0), extras);
     QCOMPARE(std::get<LoanSchedule>(direct).months(), schedule.months());
