@@ -2,6 +2,7 @@
 #include "csv_form.h"
 #include "csv_reader.h"
 #include "csv_record.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "payment_table.h"
@@ -82,8 +83,8 @@ void TestCsv::fileTypes_data()
     QTest::addColumn<QList<CsvForm>>("forms");
     const QList<CsvForm> plainOnly{plainCsv};
     const QList<CsvForm> decimalCommaFirst{decimalCommaCsv, plainCsv};
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << plainOnly;
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << decimalCommaFirst;
+    QTest::newRow("en_US") << usEnglish << plainOnly;
+    QTest::newRow("de_DE") << german << decimalCommaFirst;
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << decimalCommaFirst;
     // The Arabic decimal separator is not a comma.
     QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << plainOnly;
@@ -151,7 +152,7 @@ void TestCsv::paymentTableReadsBack()
     const QString path = dir.filePath(u"payments.csv"_s);
     // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole, and the
     // file names the loan: 10,000.50 over 5 years.
-    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, QLocale(QLocale::German, QLocale::Germany));
+    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, german);
     WorkProgress progress;
     QCOMPARE(exportPaymentTable(table, path, form, progress), std::nullopt);
     QCOMPARE(readCsvFile(path, form.separator), expected);
@@ -162,8 +163,7 @@ void TestCsv::bothFormsReadBackAlike()
 {
     // Read as a spreadsheet of each region would, the two forms give the very same numbers.
     QTemporaryDir dir;
-    const PaymentTable table =
-        tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
+    const PaymentTable table = tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, usEnglish);
     WorkProgress progress;
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), std::nullopt);
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), std::nullopt);
@@ -172,7 +172,6 @@ void TestCsv::bothFormsReadBackAlike()
     QVERIFY(plain && comma);
     QCOMPARE(plain->size(), table.count() + 1);
     QCOMPARE(comma->size(), plain->size());
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (qsizetype row = 1; row < plain->size(); ++row) {
         for (const int column : {0, 1, 3, 4}) {
             bool plainRead = false;
@@ -193,7 +192,7 @@ void TestCsv::scheduleReadsBack_data()
     QTest::addColumn<CsvForm>("form");
     QTest::addColumn<QLocale>("reader");
     QTest::newRow("plain") << plainCsv << QLocale::c();
-    QTest::newRow("decimal commas") << decimalCommaCsv << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("decimal commas") << decimalCommaCsv << german;
 }
 
 void TestCsv::scheduleReadsBack()
@@ -204,7 +203,7 @@ void TestCsv::scheduleReadsBack()
     const QString path = dir.filePath(u"schedule.csv"_s);
     // 14 months at 1% a month, with 10 a month from month 6 and 20 once in month 12.
     const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
-    const auto schedule = std::get<LoanSchedule>(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras));
+    const LoanSchedule schedule = scheduleOf(12.0f, 14, 1000.0, extras);
     WorkProgress progress;
     QCOMPARE(exportSchedule(schedule, path, form, progress), std::nullopt);
 

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "monthly_payment.h"
@@ -393,10 +394,8 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typicalLine");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << text("Interest rate is 12.25%, monthly payment is $2,619.74");
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
-                               << text("Interest rate is 12,25%, monthly payment is 2.619,74\u00a0€");
+        QTest::newRow("en_US") << usEnglish << text("Interest rate is 12.25%, monthly payment is $2,619.74");
+        QTest::newRow("de_DE") << german << text("Interest rate is 12,25%, monthly payment is 2.619,74\u00a0€");
         QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt)
                                << text("Interest rate is ١٢٫٢٥%, monthly payment is ٢٬٦١٩٫٧٤\u00a0ج.م.\u200f");
     }
@@ -497,18 +496,19 @@ private slots:
 
     void millionLines()
     {
-        fillInputs(*window, {text("30"), text("250000"), text("1"), text("10001"), text("0.01")});
+        fillInputs(*window, millionRates);
         QVERIFY(!pressCompute().seen);
-        QCOMPARE(paymentModel()->rowCount(), 1013804);
+        QCOMPARE(paymentModel()->rowCount(), millionRatesCount);
 
         auto *lines = control<QListView>("lstpaymentinfo");
         lines->setFocus();
         QTest::keyClick(lines, Qt::Key_End);
-        QCOMPARE(lines->currentIndex().row(), 1013803);
+        QCOMPARE(lines->currentIndex().row(), millionRatesCount - 1);
         QTRY_COMPARE(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
-        QCOMPARE(lines->currentIndex().data().toString(), paymentModel()->table()->line(1013803));
+        QCOMPARE(lines->currentIndex().data().toString(), paymentModel()->table()->line(millionRatesCount - 1));
         QTest::keyClick(lines, Qt::Key_Up);
-        QCOMPARE(lines->selectionModel()->selectedIndexes(), QModelIndexList{paymentModel()->index(1013802)});
+        QCOMPARE(lines->selectionModel()->selectedIndexes(),
+                 QModelIndexList{paymentModel()->index(millionRatesCount - 2)});
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cent_interest.h"
 #include "cents_printing.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "schedule_invariants.h"
@@ -13,14 +14,6 @@ namespace {
 
 // A monthly rate so small that it is 0 in single precision, though the annual rate is above 0.
 const float underflowingRate = 1e-43f;
-
-LoanSchedule scheduleOf(float rate, int months, double amount)
-{
-    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    if (const auto *problem = std::get_if<LoanSchedule::Problem>(&outcome))
-        qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
-    return std::get<LoanSchedule>(std::move(outcome));
-}
 
 using Months = QList<ScheduleFigures>;
 

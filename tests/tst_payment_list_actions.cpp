@@ -1,6 +1,7 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
+#include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
@@ -46,10 +47,9 @@ class TestPaymentListActions : public MainWindowTest
     QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
 
-    void compute(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
-                 const QString &rateStep)
+    void compute(const LoanInputs &inputs)
     {
-        fillInputs(*window, {years, amount, firstRate, lastRate, rateStep});
+        fillInputs(*window, inputs);
         window->findChild<QPushButton *>(u"cmdCalculate"_s)->click();
     }
 
@@ -75,7 +75,7 @@ private slots:
     {
         openWindow();
         openSchedulesFrom(*window);
-        compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
+        compute({u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s});
         QCOMPARE(listView()->model()->rowCount(), 3);
         QGuiApplication::clipboard()->clear();
     }
@@ -149,8 +149,8 @@ private slots:
     {
         // 16,777,215 lines are listed at once, but not put on the clipboard.
         modelTester.reset();
-        compute(u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s);
-        QCOMPARE(listView()->model()->rowCount(), 16'777'215);
+        compute(everyWholeRate);
+        QCOMPARE(listView()->model()->rowCount(), everyWholeRateCount);
         QGuiApplication::clipboard()->setText(u"before"_s);
         ModalAnswer answer;
         action(u"actCopyAll"_s)->trigger();
@@ -171,8 +171,8 @@ private slots:
     {
         QFETCH(bool, byEscape);
         // 1,013,804 lines: seconds of work.
-        compute(u"30"_s, u"250000"_s, u"1"_s, u"10001"_s, u"0.01"_s);
-        QCOMPARE(listView()->model()->rowCount(), 1'013'804);
+        compute(millionRates);
+        QCOMPARE(listView()->model()->rowCount(), millionRatesCount);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"payments.csv"_s);
         const QByteArray old = "the old file\r\n";
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(QString, how);
         // From 2 by 0.1 the eleventh rate is 2.999999 in single precision, shown as 3.
-        compute(u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s);
+        compute({u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s});
         const PaymentTable *table = qobject_cast<PaymentListModel *>(listView()->model())->table();
         listView()->setFocus();
         listView()->setCurrentIndex(listView()->model()->index(10, 0));
@@ -306,7 +306,7 @@ private slots:
 
     void longestSchedule()
     {
-        compute(u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s);
+        compute({u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s});
         listView()->setCurrentIndex(listView()->model()->index(0, 0));
         action(u"actShowSchedule"_s)->trigger();
         QCOMPARE(scheduleWindows().size(), 1);
@@ -317,7 +317,7 @@ private slots:
     void scheduleTooLargeGetsAMessage()
     {
         // The payments of 1e17 over 2730 years fit, but 1e19 cents do not fit the schedule's integers.
-        compute(u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s);
+        compute({u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s});
         QVERIFY(listView()->model()->rowCount() > 0);
         listView()->setCurrentIndex(listView()->model()->index(0, 0));
         ModalAnswer answer;

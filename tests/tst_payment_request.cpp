@@ -1,10 +1,9 @@
+#include "fixtures.h"
 #include "payment_request.h"
 
 #include <QTest>
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 LoanInputs loan(const char *years, const char *amount, const char *firstRate, const char *lastRate,
                 const char *rateStep)
@@ -109,7 +108,7 @@ void TestPaymentRequest::checks()
     QFETCH(LoanInputs, inputs);
     QFETCH(RequestProblem, problem);
 
-    const auto outcome = tabulatePayments(inputs, us);
+    const auto outcome = tabulatePayments(inputs, usEnglish);
     QVERIFY2(std::holds_alternative<RequestProblem>(outcome), "a table was made");
     QCOMPARE(std::get<RequestProblem>(outcome), problem);
 }
@@ -120,23 +119,25 @@ void TestPaymentRequest::lines_data()
     QTest::addColumn<LoanInputs>("inputs");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("us") << us << loan("5", "10000", "5", "6", "0.5")
-                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $188.71"),
-                                       QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
-                                       QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
-    QTest::newRow("us picked presets") << us << loan("10", "150,000", "6", "8", "1.0")
-                                       << QStringList{
-                                              QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
-                                              QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
-                                              QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
-    QTest::newRow("us loosely typed") << us << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
-                                      << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
-                                                     QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
-    QTest::newRow("us negative amount") << us << loan("2", "-1000", "5", "5.5", "1")
-                                        << QStringList{
-                                               QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
-    QTest::newRow("us zero amount") << us << loan("2", "0", "5", "5.5", "1")
-                                    << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
+    QTest::newRow("usEnglish") << usEnglish << loan("5", "10000", "5", "6", "0.5")
+                               << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $188.71"),
+                                              QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
+                                              QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
+    QTest::newRow("usEnglish picked presets")
+        << usEnglish << loan("10", "150,000", "6", "8", "1.0")
+        << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
+                       QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
+                       QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
+    QTest::newRow("usEnglish loosely typed")
+        << usEnglish << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
+                       QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
+    QTest::newRow("usEnglish negative amount")
+        << usEnglish << loan("2", "-1000", "5", "5.5", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
+    QTest::newRow("usEnglish zero amount")
+        << usEnglish << loan("2", "0", "5", "5.5", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
     QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000", "6", "6.5", "1")
                         << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is 1.665,31\u00A0€")};
     QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << loan("5", "10\u202F000", "5", "5.5", "0.5")
@@ -183,7 +184,7 @@ void TestPaymentRequest::rateDrift()
     QFETCH(int, count);
     QFETCH(QString, lastLine);
 
-    const auto outcome = tabulatePayments(inputs, us);
+    const auto outcome = tabulatePayments(inputs, usEnglish);
     QVERIFY(std::holds_alternative<PaymentTable>(outcome));
     const auto &table = std::get<PaymentTable>(outcome);
     QCOMPARE(table.count(), count);
@@ -194,7 +195,7 @@ void TestPaymentRequest::keptRatesReplayExactly()
 {
     // Every rate the table gives back must be the loop's own value, bit for bit, on both sides of
     // the rates it keeps.
-    const auto outcome = tabulatePayments(loan("30", "250000", "1", "100", "0.01"), us);
+    const auto outcome = tabulatePayments(loan("30", "250000", "1", "100", "0.01"), usEnglish);
     QVERIFY(std::holds_alternative<PaymentTable>(outcome));
     const auto &table = std::get<PaymentTable>(outcome);
     float rate = 1.0f;
@@ -206,10 +207,10 @@ void TestPaymentRequest::keptRatesReplayExactly()
 
 void TestPaymentRequest::largeTable()
 {
-    const auto outcome = tabulatePayments(loan("30", "250000", "1", "16777215", "1"), us);
+    const auto outcome = tabulatePayments(everyWholeRate, usEnglish);
     QVERIFY(std::holds_alternative<PaymentTable>(outcome));
     const auto &table = std::get<PaymentTable>(outcome);
-    QCOMPARE(table.count(), 16'777'215);
+    QCOMPARE(table.count(), everyWholeRateCount);
     QCOMPARE(table.line(table.count() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
     QVERIFY(table.bytesHeld() < table.count());
 }
@@ -218,15 +219,15 @@ void TestPaymentRequest::viewSeesClearThenOneOutcome()
 {
     RecordingView view;
     view.given = loan("5", "10000", "5", "6", "0.5");
-    runPaymentRequest(view, us);
-    runPaymentRequest(view, us);
+    runPaymentRequest(view, usEnglish);
+    runPaymentRequest(view, usEnglish);
     QCOMPARE(view.calls,
              (QStringList{QStringLiteral("clear"), QStringLiteral("table"), QStringLiteral("clear"),
                           QStringLiteral("table")}));
     QCOMPARE(view.lines.size(), 3);
 
     view.given.amount = QStringLiteral("ten");
-    runPaymentRequest(view, us);
+    runPaymentRequest(view, usEnglish);
     QCOMPARE(view.calls.mid(4),
              (QStringList{QStringLiteral("clear"),
                           QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));

@@ -2,6 +2,7 @@
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
 #include "cents_printing.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 // Draws loans within the program's range.
 class LoanDraw
@@ -176,7 +175,7 @@ void TestProperties::tableMatchesPlainLoop()
             continue;
 
         const QByteArray loan = (inputs.firstRate + u" to " + inputs.lastRate + u" by " + inputs.rateStep).toUtf8();
-        const auto outcome = tabulatePayments(inputs, us);
+        const auto outcome = tabulatePayments(inputs, usEnglish);
         const std::optional<qsizetype> count = plainLoopCount(firstRate, lastRate, rateStep);
         if (!count) {
             ++stalls;
@@ -201,7 +200,7 @@ void TestProperties::tableMatchesPlainLoop()
 void TestProperties::linesReadBack_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("en_US") << us;
+    QTest::newRow("en_US") << usEnglish;
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands);

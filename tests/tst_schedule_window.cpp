@@ -1,6 +1,7 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
+#include "fixtures.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
 #include "schedule_model.h"
@@ -35,14 +36,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
-const QLocale german(QLocale::German, QLocale::Germany);
-
-LoanSchedule scheduleOf(float rate, int months, double amount)
-{
-    return std::get<LoanSchedule>(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
-}
 
 // A schedule window whose table's model Qt's own model checks go over as it is made.
 class CheckedScheduleWindow : public ScheduleWindow
@@ -156,7 +149,7 @@ void TestScheduleWindow::rowsAsShown_data()
     QTest::addColumn<QList<QStringList>>("rows");
 
     // 1000 over 3 months at 12%, worked by hand: 340.02 twice, then 340.03.
-    QTest::newRow("en_US") << us
+    QTest::newRow("en_US") << usEnglish
                            << QList<QStringList>{
                                   {u"1"_s, u"$340.02"_s, u"$0.00"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
                                   {u"2"_s, u"$340.02"_s, u"$0.00"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
@@ -198,7 +191,7 @@ void TestScheduleWindow::rowsAsShown()
 
 void TestScheduleWindow::copiesSelectedRowsAsCells()
 {
-    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableView *table = window.table();
@@ -220,7 +213,7 @@ void TestScheduleWindow::chartOfTheYears()
     // last payment 359.76. The principal paid adds up to the amount lent.
     const double interestPaid[] = {496.05, 260.34, 37.28};
     const double principalPaid[] = {3821.43, 4057.14, 2121.43};
-    CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), usEnglish);
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
     QCOMPARE(series.size(), 2);
     const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
@@ -261,7 +254,7 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
 
     // A year of the longest loan pays thousands.
-    CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (thousands of $)"_s);
 }
 
@@ -304,7 +297,7 @@ void TestScheduleWindow::savesPdf()
     QFETCH(int, mostPages);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.pdf"_s);
-    CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!extraEachMonth.isEmpty()) {
@@ -335,7 +328,7 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/schedule.pdf"_s);
-    CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), usEnglish);
     const std::optional<SaveFailure> failure = window.saveAsPdf(path);
     QVERIFY(failure);
     QCOMPARE(failure->path, path);
@@ -345,7 +338,7 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
 
 void TestScheduleWindow::longestLoan()
 {
-    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QAbstractItemModel &model = *window.table()->model();
@@ -363,7 +356,7 @@ void TestScheduleWindow::fitsTheScreen()
 {
     // The longest loan has the widest columns. At twice the scale on a 1280×800 screen (a ctest
     // run of its own) the window still opens within the screen, and can be made smaller still.
-    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
@@ -436,7 +429,7 @@ void TestScheduleWindow::chartLabelsWhole()
 {
     QFETCH(int, months);
     QFETCH(double, amount);
-    CheckedScheduleWindow window(scheduleOf(5.5f, months, amount), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, months, amount), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
@@ -455,7 +448,7 @@ void TestScheduleWindow::chartLabelsWhole()
 void TestScheduleWindow::keyboard()
 {
     for (const QKeyCombination closing : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
-        QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 3, 1000.0), us);
+        QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 3, 1000.0), usEnglish);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTableView *table = window->table();
@@ -511,18 +504,18 @@ void TestScheduleWindow::summaryReadsLeftToRight()
 void TestScheduleWindow::summaryNamesTheLastPayment()
 {
     // 1000 over 3 months at 12%: 340.02 twice, then 340.03.
-    CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), usEnglish);
     QCOMPARE(differs.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(),
              u"$1,000.00 over 3 months at 12%: $340.02 a month, the last payment $340.03. In all $1,020.07 is "
              "paid, $20.07 of it interest."_s);
     // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
-    CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), us);
+    CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), usEnglish);
     QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
 }
 
 void TestScheduleWindow::suggestedNamesKeepTheRate()
 {
-    CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), usEnglish);
     QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
     CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
     QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
@@ -575,7 +568,7 @@ void TestScheduleWindow::extraPayments()
 
 void TestScheduleWindow::leavingAFieldRecomputes()
 {
-    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), us);
+    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *monthly = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
@@ -611,7 +604,7 @@ void TestScheduleWindow::summaryComparesTheMonths()
     QFETCH(QString, month);
     QFETCH(QString, amount);
     QFETCH(QString, comparison);
-    CheckedScheduleWindow window(scheduleOf(12.0f, term, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, term, 1000.0), usEnglish);
     addOneTime(window, month, amount);
     QVERIFY2(window.summary().endsWith(u' ' + comparison), qPrintable(window.summary()));
     QCOMPARE(window.summary().contains(u" over 1 months"), false);
