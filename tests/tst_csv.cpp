@@ -37,7 +37,10 @@ class TestCsv : public QObject
 private slots:
     void record_data();
     void record();
-    void plainNumbers();
+    void plainCents_data();
+    void plainCents();
+    void plainRate_data();
+    void plainRate();
     void fileTypes_data();
     void fileTypes();
     void paymentTableReadsBack_data();
@@ -104,20 +107,43 @@ void TestCsv::fileTypes()
     QCOMPARE(plainCsv.number(u"-1234.56"_s), u"-1234.56"_s);
 }
 
-void TestCsv::plainNumbers()
+void TestCsv::plainCents_data()
 {
-    QCOMPARE(plainCents(Cents(19101)), u"191.01"_s);
-    QCOMPARE(plainCents(Cents(-4387)), u"-43.87"_s);
-    QCOMPARE(plainCents(Cents(-5)), u"-0.05"_s);
-    QCOMPARE(plainCents(Cents(0)), u"0.00"_s);
-    QCOMPARE(plainCents(Cents(std::numeric_limits<qint64>::min())), u"-92233720368547758.08"_s);
-    QCOMPARE(plainRate(5.5f), u"5.5"_s);
-    QCOMPARE(plainRate(1.0f + 0.1f), u"1.1"_s);
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << qint64(19101) << u"191.01"_s;
+    QTest::newRow("negative") << qint64(-4387) << u"-43.87"_s;
+    QTest::newRow("negative cents only") << qint64(-5) << u"-0.05"_s;
+    QTest::newRow("zero") << qint64(0) << u"0.00"_s;
+    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << u"-92233720368547758.08"_s;
+}
+
+void TestCsv::plainCents()
+{
+    QFETCH(qint64, cents);
+    QFETCH(QString, text);
+    QCOMPARE(::plainCents(Cents(cents)), text);
+}
+
+void TestCsv::plainRate_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one decimal") << 5.5f << u"5.5"_s;
+    QTest::newRow("drifted just above") << (1.0f + 0.1f) << u"1.1"_s;
     // The loop's drifted rate, not the rounded one the line shows.
-    QCOMPARE(plainRate(2.0000002f), u"2.0000002"_s);
-    // Large rates in plain digits, reading back as the same float.
-    QCOMPARE(plainRate(1e30f), u"1000000015047466219876688855040"_s);
-    QCOMPARE(plainRate(1e30f).toFloat(), 1e30f);
+    QTest::newRow("drifted, as the loop has it") << 2.0000002f << u"2.0000002"_s;
+    // Large rates in plain digits.
+    QTest::newRow("large") << 1e30f << u"1000000015047466219876688855040"_s;
+}
+
+void TestCsv::plainRate()
+{
+    QFETCH(float, rate);
+    QFETCH(QString, text);
+    QCOMPARE(::plainRate(rate), text);
+    // Each reads back as the very same float.
+    QCOMPARE(text.toFloat(), rate);
 }
 
 void TestCsv::paymentTableReadsBack_data()

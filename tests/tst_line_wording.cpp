@@ -15,6 +15,7 @@ private slots:
     void moneyText_data();
     void moneyText();
     void moneyTextInEveryLocale();
+    void line_data();
     void line();
 };
 
@@ -102,16 +103,31 @@ void TestLineWording::moneyTextInEveryLocale()
     }
 }
 
+void TestLineWording::line_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<CurrencyValue>("payment");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("us") << usEnglish << 5.0f << CurrencyValue(1887123)
+                        << QStringLiteral("Interest rate is 5%, monthly payment is $188.71");
+    QTest::newRow("us grouped") << usEnglish << 6.0f << CurrencyValue(16653075)
+                                << QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31");
+    // A payment that is negative only in its last two decimals is shown as zero, never "-0.00".
+    QTest::newRow("us negative below a cent")
+        << usEnglish << 5.0f << CurrencyValue(-49) << QStringLiteral("Interest rate is 5%, monthly payment is $0.00");
+    QTest::newRow("de") << german << 5.5f << CurrencyValue(1910116)
+                        << QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€");
+}
+
 void TestLineWording::line()
 {
-    const LineWording us(usEnglish);
-    QCOMPARE(us.line(5.0f, 1887123), QStringLiteral("Interest rate is 5%, monthly payment is $188.71"));
-    QCOMPARE(us.line(6.0f, 16653075), QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"));
-    // A payment that is negative only in its last two decimals is shown as zero, never "-0.00".
-    QCOMPARE(us.line(5.0f, -49), QStringLiteral("Interest rate is 5%, monthly payment is $0.00"));
-
-    const LineWording de(german);
-    QCOMPARE(de.line(5.5f, 1910116), QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€"));
+    QFETCH(QLocale, locale);
+    QFETCH(float, rate);
+    QFETCH(CurrencyValue, payment);
+    QFETCH(QString, text);
+    QCOMPARE(LineWording(locale).line(rate, payment), text);
 }
 
 QTEST_APPLESS_MAIN(TestLineWording)

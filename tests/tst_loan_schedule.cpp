@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <limits>
-#include <tuple>
 
 namespace {
 
@@ -55,9 +54,11 @@ private slots:
     void endsEarlyRatherThanOverpay();
     void extraPayments_data();
     void extraPayments();
+    void noExtraIsThePlainSchedule_data();
     void noExtraIsThePlainSchedule();
     void tooLarge_data();
     void tooLarge();
+    void extrasTooLarge_data();
     void extrasTooLarge();
 };
 
@@ -283,20 +284,32 @@ void TestLoanSchedule::extraPayments()
     QCOMPARE(std::get<LoanSchedule>(direct).months(), schedule.months());
 }
 
+void TestLoanSchedule::noExtraIsThePlainSchedule_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("ends early") << 9000.0f << 360 << 1000.03;
+    QTest::newRow("negative amount") << 12.0f << 3 << -1000.0;
+    QTest::newRow("2730 years") << 5.0f << 32760 << 250000.0;
+}
+
 void TestLoanSchedule::noExtraIsThePlainSchedule()
 {
-    // Extras of 0, in the early-ending loan and the negative one, change nothing to the cent.
-    for (const auto &[rate, months, amount] :
-         {std::tuple{9000.0f, 360, 1000.03}, std::tuple{12.0f, 3, -1000.0}, std::tuple{5.0f, 32760, 250000.0}}) {
-        const LoanSchedule plain = scheduleOf(rate, months, amount);
-        const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
-        QVERIFY(!zero.any());
-        const auto outcome = plain.withExtras(zero);
-        const auto &same = std::get<LoanSchedule>(outcome);
-        QCOMPARE(same.months(), plain.months());
-        QCOMPARE(same.years(), plain.years());
-        QCOMPARE(same.totals(), plain.totals());
-    }
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(double, amount);
+
+    // Extras of 0 change nothing to the cent.
+    const LoanSchedule plain = scheduleOf(rate, months, amount);
+    const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
+    QVERIFY(!zero.any());
+    const auto outcome = plain.withExtras(zero);
+    const auto &same = std::get<LoanSchedule>(outcome);
+    QCOMPARE(same.months(), plain.months());
+    QCOMPARE(same.years(), plain.years());
+    QCOMPARE(same.totals(), plain.totals());
 }
 
 void TestLoanSchedule::tooLarge_data()
@@ -319,17 +332,23 @@ void TestLoanSchedule::tooLarge_data()
     QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
 }
 
+void TestLoanSchedule::extrasTooLarge_data()
+{
+    QTest::addColumn<ExtraPayments>("extras");
+
+    // An extra that fits, but not on top of the level payment or beside another one.
+    const Cents largest(std::numeric_limits<qint64>::max());
+    QTest::newRow("on top of the level payment") << ExtraPayments{largest, 1, {}};
+    QTest::newRow("beside another in its month") << ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}};
+}
+
 void TestLoanSchedule::extrasTooLarge()
 {
-    // An extra that fits, but not on top of the level payment or beside another one.
-    const LoanSchedule plain = scheduleOf(12.0f, 3, 1000.0);
-    const Cents largest(std::numeric_limits<qint64>::max());
-    for (const ExtraPayments &extras :
-         {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
-        const auto outcome = plain.withExtras(extras);
-        QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
-        QCOMPARE(std::get<LoanSchedule::Problem>(outcome), LoanSchedule::Problem::TooLarge);
-    }
+    QFETCH(ExtraPayments, extras);
+
+    const auto outcome = scheduleOf(12.0f, 3, 1000.0).withExtras(extras);
+    QVERIFY(std::holds_alternative<LoanSchedule::Problem>(outcome));
+    QCOMPARE(std::get<LoanSchedule::Problem>(outcome), LoanSchedule::Problem::TooLarge);
 }
 
 void TestLoanSchedule::tooLarge()
