@@ -12,8 +12,21 @@
 
 namespace {
 
+// What a message box showed, read before it was closed.
+struct ShownBox
+{
+    bool seen = false;
+    bool modal = false;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+};
+
 // Answers the next modal dialog from a timer, while the action that opened it waits: a file
-// dialog gets `path` (and Yes to replacing it), a message box is read and closed.
+// dialog gets `path` (and Yes to replacing it), a message box is read and closed with OK.
 class ModalAnswer : public QObject
 {
 public:
@@ -24,7 +37,7 @@ public:
         m_timer.start(10);
     }
 
-    QString messageText;
+    ShownBox box;
 
 private:
     void answer()
@@ -41,18 +54,25 @@ private:
             if (QFile::exists(m_path))
                 QTimer::singleShot(10, this, &ModalAnswer::replace);
             static_cast<QDialog *>(dialog)->accept();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            messageText = box->text();
-            box->button(QMessageBox::Ok)->click();
+        } else if (auto *shown = qobject_cast<QMessageBox *>(modal)) {
             m_timer.stop();
+            box.seen = true;
+            box.modal = shown->isModal();
+            box.title = shown->windowTitle();
+            box.text = shown->text();
+            box.format = shown->textFormat();
+            box.icon = shown->icon();
+            box.standardButtons = shown->standardButtons();
+            box.buttonCount = shown->buttons().size();
+            shown->button(QMessageBox::Ok)->click();
         }
     }
 
     void replace()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box->button(QMessageBox::Yes))
-            box->button(QMessageBox::Yes)->click();
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (question && question->button(QMessageBox::Yes))
+            question->button(QMessageBox::Yes)->click();
         else
             QTimer::singleShot(10, this, &ModalAnswer::replace);
     }

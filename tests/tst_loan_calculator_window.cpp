@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
+#include "modal_answer.h"
 #include "monthly_payment.h"
 #include "payment_list_model.h"
 #include "payment_request.h"
@@ -34,19 +35,6 @@ QStringList texts(std::initializer_list<const char *> items)
     return list;
 }
 
-// What a modal box showed while a press waited on it.
-struct ShownBox
-{
-    bool seen = false;
-    bool modal = false;
-    QString title;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-};
-
 } // namespace
 
 class TestLoanCalculatorWindow : public MainWindowTest
@@ -74,31 +62,12 @@ private:
         return lines;
     }
 
-    // Presses Compute Payments. A box that comes up is read and closed with OK from a timer,
-    // since the press does not return while the box is open.
+    // Presses Compute Payments, and gives what a box that came up showed before it was closed.
     ShownBox pressCompute()
     {
-        ShownBox shown;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            closer.stop();
-            shown.seen = true;
-            shown.modal = box->isModal();
-            shown.title = box->windowTitle();
-            shown.text = box->text();
-            shown.format = box->textFormat();
-            shown.icon = box->icon();
-            shown.standardButtons = box->standardButtons();
-            shown.buttonCount = box->buttons().size();
-            box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
+        ModalAnswer answer;
         button("cmdCalculate")->click();
-        return shown;
+        return answer.box;
     }
 
     // Runs the event loop, does `act` from inside it, and gives the status the loop ended with;

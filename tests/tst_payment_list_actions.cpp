@@ -154,7 +154,7 @@ private slots:
         QGuiApplication::clipboard()->setText(u"before"_s);
         ModalAnswer answer;
         action(u"actCopyAll"_s)->trigger();
-        QVERIFY(answer.messageText.startsWith(u"There are too many lines to copy at once"_s));
+        QVERIFY(answer.box.text.startsWith(u"There are too many lines to copy at once"_s));
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
@@ -225,7 +225,7 @@ private slots:
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
         waitForWork();
-        QVERIFY(answer.messageText.isEmpty());
+        QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
         // In US English the plain form is the region's own.
         QCOMPARE(readCsvFile(path),
                  (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
@@ -240,9 +240,8 @@ private slots:
         const QString path = u"/proc/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
-        QTRY_VERIFY(!answer.messageText.isEmpty());
-        QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})),
-                 qPrintable(answer.messageText));
+        QTRY_VERIFY(answer.box.seen);
+        QVERIFY2(answer.box.text.startsWith(messageOf(SaveFailure{path, QString()})), qPrintable(answer.box.text));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -322,7 +321,7 @@ private slots:
         listView()->setCurrentIndex(listView()->model()->index(0, 0));
         ModalAnswer answer;
         action(u"actShowSchedule"_s)->trigger();
-        QCOMPARE(answer.messageText, u"This loan is too large for a schedule in whole cents."_s);
+        QCOMPARE(answer.box.text, u"This loan is too large for a schedule in whole cents."_s);
         QVERIFY(scheduleWindows().isEmpty());
     }
 };

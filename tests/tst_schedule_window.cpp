@@ -309,7 +309,7 @@ void TestScheduleWindow::savesPdf()
         window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
         QVERIFY(window.findChild<QObject *>(u"backgroundWork"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
-        QVERIFY(answer.messageText.isEmpty());
+        QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
     } else {
         QCOMPARE(window.saveAsPdf(path), std::nullopt);
     }
