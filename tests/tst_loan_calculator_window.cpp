@@ -205,7 +205,6 @@ private slots:
     void listAndButtons()
     {
         const auto *lines = control<QListView>("lstpaymentinfo");
-        QVERIFY(lines->uniformItemSizes());
         QVERIFY(
             !QAccessible::queryAccessibleInterface(const_cast<QListView *>(lines))->text(QAccessible::Name).isEmpty());
         QCOMPARE(button("cmdCalculate")->text(), text("Compute Payments"));

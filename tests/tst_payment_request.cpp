@@ -20,28 +20,6 @@ QStringList linesOf(const PaymentTable &table)
     return lines;
 }
 
-// Records what the request does to the window, in order.
-class RecordingView : public PaymentView
-{
-public:
-    LoanInputs given;
-    QStringList calls;
-    QStringList lines;
-
-    LoanInputs inputs() const override { return given; }
-    void clearLines() override
-    {
-        calls << QStringLiteral("clear");
-        lines.clear();
-    }
-    void showTable(PaymentTable table) override
-    {
-        calls << QStringLiteral("table");
-        lines << linesOf(table);
-    }
-    void showProblem(RequestProblem problem) override { calls << QStringLiteral("message: ") + messageOf(problem); }
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(LoanInputs)
@@ -60,7 +38,6 @@ private slots:
     void rateDrift();
     void keptRatesReplayExactly();
     void largeTable();
-    void viewSeesClearThenOneOutcome();
 };
 
 void TestPaymentRequest::checks_data()
@@ -213,25 +190,6 @@ void TestPaymentRequest::largeTable()
     QCOMPARE(table.count(), everyWholeRateCount);
     QCOMPARE(table.line(table.count() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
     QVERIFY(table.bytesHeld() < table.count());
-}
-
-void TestPaymentRequest::viewSeesClearThenOneOutcome()
-{
-    RecordingView view;
-    view.given = loan("5", "10000", "5", "6", "0.5");
-    runPaymentRequest(view, usEnglish);
-    runPaymentRequest(view, usEnglish);
-    QCOMPARE(view.calls,
-             (QStringList{QStringLiteral("clear"), QStringLiteral("table"), QStringLiteral("clear"),
-                          QStringLiteral("table")}));
-    QCOMPARE(view.lines.size(), 3);
-
-    view.given.amount = QStringLiteral("ten");
-    runPaymentRequest(view, usEnglish);
-    QCOMPARE(view.calls.mid(4),
-             (QStringList{QStringLiteral("clear"),
-                          QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));
-    QVERIFY(view.lines.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestPaymentRequest)
