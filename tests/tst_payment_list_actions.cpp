@@ -36,6 +36,24 @@ const QStringList threeLines{u"Interest rate is 5%, monthly payment is $188.71"_
                              u"Interest rate is 5.5%, monthly payment is $191.01"_s,
                              u"Interest rate is 6%, monthly payment is $193.33"_s};
 
+// Counts the Hide events a widget gets from the system, as when it is minimised, rather than
+// from the program.
+class SpontaneousHides : public QObject
+{
+public:
+    explicit SpontaneousHides(QWidget *widget) { widget->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPaymentListActions : public MainWindowTest
@@ -218,6 +236,69 @@ private slots:
         QCOMPARE(scheduleWindows().size(), 1);
     }
 
+    void windowGoesDuringWork_data()
+    {
+        QTest::addColumn<bool>("fromASchedule");
+        QTest::newRow("the list's CSV export") << false;
+        QTest::newRow("a schedule's PDF") << true;
+    }
+
+    // As when the program ends while it works: the window goes, its work is cancelled and waited
+    // for, the file it was writing stays as it was, and nothing is left to act on what is gone.
+    void windowGoesDuringWork()
+    {
+        QFETCH(bool, fromASchedule);
+        QTemporaryDir dir;
+        const QString name = fromASchedule ? u"schedule.pdf"_s : u"payments.csv"_s;
+        const QString path = dir.filePath(name);
+        const QByteArray old = "the old file\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QWidget *working = window.get();
+        if (fromASchedule) {
+            // 2730 years: hundreds of pages, seconds of work, in the schedule window, which goes
+            // with the main window.
+            compute({u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s});
+            listView()->setCurrentIndex(listView()->model()->index(0, 0));
+            action(u"actShowSchedule"_s)->trigger();
+            QCOMPARE(scheduleWindows().size(), 1);
+            working = scheduleWindows().front();
+            ModalAnswer answer(path);
+            working->findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
+        } else {
+            compute(millionRates);
+            ModalAnswer answer(path);
+            action(u"actExportCsv"_s)->trigger();
+        }
+        const QPointer<QObject> work = working->findChild<QObject *>(u"backgroundWork"_s);
+        QVERIFY(work);
+        // Well under way: its progress shows, and moves.
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = working->findChild<QProgressDialog *>(u"dlgWorkProgress"_s)) && progress->isVisible());
+        QTRY_VERIFY(progress->findChild<QProgressBar *>()->value() > 0);
+
+        modelTester.reset();
+        window.reset();
+        QVERIFY(work.isNull());
+        // Nothing reports on the work afterwards, and the busy cursor has gone.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
+        // The program takes input again.
+        QLineEdit field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(&field, u"typed"_s);
+        QCOMPARE(field.text(), u"typed"_s);
+    }
+
     void exportCsv()
     {
         QTemporaryDir dir;
@@ -301,6 +382,30 @@ private slots:
         const QPointer<ScheduleWindow> second = open[1];
         window->close();
         QTRY_VERIFY(first.isNull() && second.isNull());
+    }
+
+    void minimisingKeepsSchedulesOpen()
+    {
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        QCOMPARE(scheduleWindows().size(), 1);
+        const QPointer<ScheduleWindow> schedule = scheduleWindows().front();
+        QVERIFY(QTest::qWaitForWindowExposed(schedule));
+
+        // Minimised, the main window is hidden by the system; its schedule stays open.
+        const SpontaneousHides hides(window.get());
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        QTRY_VERIFY(hides.count > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(schedule && schedule->isVisible());
+        window->showNormal();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(schedule && schedule->isVisible());
+
+        // Closed, it takes the schedule with it.
+        window->close();
+        QTRY_VERIFY(schedule.isNull());
     }
 
     void longestSchedule()

@@ -103,6 +103,12 @@ QStringList monthsShown(const ScheduleWindow &window)
     return months;
 }
 
+// The pages of a PDF, counted by their page objects.
+qsizetype pagesOf(const QByteArray &pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+}
+
 } // namespace
 
 class TestScheduleWindow : public QObject
@@ -118,9 +124,12 @@ private slots:
     void copiesSelectedRowsAsCells();
     void chartOfTheYears();
     void exportsCsv();
+    void exportsTheFormChosenInTheDialog_data();
+    void exportsTheFormChosenInTheDialog();
     void savesPdf_data();
     void savesPdf();
     void pdfFailureLeavesNoFile();
+    void printsToAFile();
     void longestLoan();
     void fitsTheScreen();
     void tableShownWhole();
@@ -272,6 +281,50 @@ void TestScheduleWindow::exportsCsv()
                       {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}}));
 }
 
+void TestScheduleWindow::exportsTheFormChosenInTheDialog_data()
+{
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<Records>("records");
+
+    const QStringList header{u"No."_s,      u"Year"_s,      u"Payment"_s, u"Extra"_s,
+                             u"Interest"_s, u"Principal"_s, u"Balance"_s};
+    const Records decimalCommas{header,
+                                {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
+                                {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
+                                {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}};
+    const Records decimalPoints{header,
+                                {u"1"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"10.00"_s, u"330.02"_s, u"669.98"_s},
+                                {u"2"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"6.70"_s, u"333.32"_s, u"336.66"_s},
+                                {u"3"_s, u"1"_s, u"340.03"_s, u"0.00"_s, u"3.37"_s, u"336.66"_s, u"0.00"_s}};
+    // In German regional formats the spreadsheets' form comes first, then the plain one.
+    QTest::newRow("semicolons and decimal commas")
+        << u"CSV for spreadsheets in this region, semicolons and decimal commas (*.csv)"_s << u";"_s << decimalCommas;
+    QTest::newRow("commas and decimal points")
+        << u"CSV, commas and decimal points (*.csv)"_s << u","_s << decimalPoints;
+    // All files saves in the region's own form.
+    QTest::newRow("all files") << u"All files (*)"_s << u";"_s << decimalCommas;
+}
+
+// The form a user chooses among the save dialog's file types is the form written.
+void TestScheduleWindow::exportsTheFormChosenInTheDialog()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, separator);
+    QFETCH(Records, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswer answer(path, fileType);
+    window.findChild<QAction *>(u"actScheduleExportCsv"_s)->trigger();
+    QVERIFY(answer.fileTypeChosen);
+    QTRY_VERIFY(!window.findChild<QObject *>(u"backgroundWork"_s));
+    QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+    QCOMPARE(readCsvFile(path, separator.front()), records);
+}
+
 void TestScheduleWindow::savesPdf_data()
 {
     QTest::addColumn<int>("months");
@@ -319,7 +372,7 @@ void TestScheduleWindow::savesPdf()
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-    const qsizetype pages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    const qsizetype pages = pagesOf(pdf);
     QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
@@ -334,6 +387,31 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QCOMPARE(failure->path, path);
     QVERIFY(!failure->reason.isEmpty());
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+// Print… with a print dialog answered as a user prints to a file: the printer that writes a PDF,
+// and the file's name. The PDF is written whole, as Save as PDF writes it.
+void TestScheduleWindow::printsToAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"printed.pdf"_s);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswer answer(path);
+    window.findChild<QAction *>(u"actSchedulePrint"_s)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
+    QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    // 391 lines of table after the chart, as saved as PDF.
+    const qsizetype pages = pagesOf(pdf);
+    QVERIFY2(pages > 5 && pages <= 20, qPrintable(QString::number(pages)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"printed.pdf"_s});
 }
 
 void TestScheduleWindow::longestLoan()
