@@ -43,3 +43,10 @@ inline const std::array<QLocale, 4> &fuzzLocales()
         if (!(condition))                                                                                              \
             failCheck(#condition, (text));                                                                             \
     } while (false)
+
+// For a check that describes what it found broken: an empty description is a pass.
+inline void checkHolds(const QString &broken, const QString &text)
+{
+    if (!broken.isEmpty())
+        failCheck(broken.toUtf8().constData(), text);
+}

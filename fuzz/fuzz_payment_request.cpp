@@ -10,6 +10,7 @@
 #include "loan_schedule.h"
 #include "number_reading.h"
 #include "payment_request.h"
+#include "schedule_invariants.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ LoanInputs inputsOf(const QString &text)
     return {fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
-// The schedule a line opens: months that repay the amount exactly, or a figure too large for
-// whole cents. The table has already checked the term and the payment.
+// The schedule a line opens: months that hold what every schedule must (schedule_invariants.h),
+// or a figure too large for whole cents. The table has already checked the term and the payment.
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
     const auto worked = LoanSchedule::amortize(table.rate(line), table.months(), table.presentValue());
@@ -33,13 +34,8 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
                    text);
         return;
     }
-    const LoanSchedule &schedule = *worked;
-    FUZZ_CHECK(!schedule.months().empty(), text);
-    FUZZ_CHECK(qsizetype(schedule.months().size()) <= table.months(), text);
-    FUZZ_CHECK(schedule.months().back().balance == Cents(0), text);
-    FUZZ_CHECK(schedule.totals().principal == schedule.amount(), text);
-    FUZZ_CHECK(schedule.totals().payment.count == schedule.totals().principal.count + schedule.totals().interest.count,
-               text);
+    const auto &schedule = *worked;
+    checkHolds(brokenScheduleInvariant(schedule, table.presentValue()), text);
 
     // The same loan with a third of the payment extra each month from a month set by the line,
     // and as much again once in the last month: still repaid exactly, never later, and never
@@ -52,12 +48,9 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
                    text);
         return;
     }
-    const LoanSchedule &sooner = *paidSooner;
-    FUZZ_CHECK(!sooner.months().empty() && sooner.months().size() <= schedule.months().size(), text);
-    FUZZ_CHECK(sooner.months().back().balance == Cents(0), text);
-    FUZZ_CHECK(sooner.totals().principal == sooner.amount(), text);
-    FUZZ_CHECK(sooner.totals().paid().count == sooner.totals().principal.count + sooner.totals().interest.count, text);
-    FUZZ_CHECK(magnitude(sooner.totals().interest) <= magnitude(schedule.totals().interest), text);
+    const auto &sooner = *paidSooner;
+    checkHolds(brokenScheduleInvariant(sooner, table.presentValue()), text);
+    checkHolds(brokenExtraInvariant(schedule, sooner), text);
 }
 
 bool isResultLine(const QString &line)

@@ -2,6 +2,7 @@
 #include "csv_form.h"
 #include "csv_reader.h"
 #include "csv_record.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "payment_table.h"
@@ -36,7 +37,10 @@ class TestCsv : public QObject
 private slots:
     void record_data();
     void record();
-    void plainNumbers();
+    void plainCents_data();
+    void plainCents();
+    void plainRate_data();
+    void plainRate();
     void fileTypes_data();
     void fileTypes();
     void paymentTableReadsBack_data();
@@ -82,8 +86,8 @@ void TestCsv::fileTypes_data()
     QTest::addColumn<QList<CsvForm>>("forms");
     const QList<CsvForm> plainOnly{plainCsv};
     const QList<CsvForm> decimalCommaFirst{decimalCommaCsv, plainCsv};
-    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << plainOnly;
-    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << decimalCommaFirst;
+    QTest::newRow("en_US") << usEnglish << plainOnly;
+    QTest::newRow("de_DE") << german << decimalCommaFirst;
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << decimalCommaFirst;
     // The Arabic decimal separator is not a comma.
     QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << plainOnly;
@@ -103,20 +107,43 @@ void TestCsv::fileTypes()
     QCOMPARE(plainCsv.number(u"-1234.56"_s), u"-1234.56"_s);
 }
 
-void TestCsv::plainNumbers()
+void TestCsv::plainCents_data()
 {
-    QCOMPARE(plainCents(Cents(19101)), u"191.01"_s);
-    QCOMPARE(plainCents(Cents(-4387)), u"-43.87"_s);
-    QCOMPARE(plainCents(Cents(-5)), u"-0.05"_s);
-    QCOMPARE(plainCents(Cents(0)), u"0.00"_s);
-    QCOMPARE(plainCents(Cents(std::numeric_limits<qint64>::min())), u"-92233720368547758.08"_s);
-    QCOMPARE(plainRate(5.5f), u"5.5"_s);
-    QCOMPARE(plainRate(1.0f + 0.1f), u"1.1"_s);
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << qint64(19101) << u"191.01"_s;
+    QTest::newRow("negative") << qint64(-4387) << u"-43.87"_s;
+    QTest::newRow("negative cents only") << qint64(-5) << u"-0.05"_s;
+    QTest::newRow("zero") << qint64(0) << u"0.00"_s;
+    QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << u"-92233720368547758.08"_s;
+}
+
+void TestCsv::plainCents()
+{
+    QFETCH(qint64, cents);
+    QFETCH(QString, text);
+    QCOMPARE(::plainCents(Cents(cents)), text);
+}
+
+void TestCsv::plainRate_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one decimal") << 5.5f << u"5.5"_s;
+    QTest::newRow("drifted just above") << (1.0f + 0.1f) << u"1.1"_s;
     // The loop's drifted rate, not the rounded one the line shows.
-    QCOMPARE(plainRate(2.0000002f), u"2.0000002"_s);
-    // Large rates in plain digits, reading back as the same float.
-    QCOMPARE(plainRate(1e30f), u"1000000015047466219876688855040"_s);
-    QCOMPARE(plainRate(1e30f).toFloat(), 1e30f);
+    QTest::newRow("drifted, as the loop has it") << 2.0000002f << u"2.0000002"_s;
+    // Large rates in plain digits.
+    QTest::newRow("large") << 1e30f << u"1000000015047466219876688855040"_s;
+}
+
+void TestCsv::plainRate()
+{
+    QFETCH(float, rate);
+    QFETCH(QString, text);
+    QCOMPARE(::plainRate(rate), text);
+    // Each reads back as the very same float.
+    QCOMPARE(text.toFloat(), rate);
 }
 
 void TestCsv::paymentTableReadsBack_data()
@@ -151,7 +178,7 @@ void TestCsv::paymentTableReadsBack()
     const QString path = dir.filePath(u"payments.csv"_s);
     // In German the lines hold commas ("5,5%", "191,01 €"), which must come back whole, and the
     // file names the loan: 10,000.50 over 5 years.
-    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, QLocale(QLocale::German, QLocale::Germany));
+    const PaymentTable table = tableOf(5.0f, 6.0f, 0.5f, 60, 10000.5, german);
     WorkProgress progress;
     QCOMPARE(exportPaymentTable(table, path, form, progress), savedWhole);
     QCOMPARE(readCsvFile(path, form.separator), expected);
@@ -162,8 +189,7 @@ void TestCsv::bothFormsReadBackAlike()
 {
     // Read as a spreadsheet of each region would, the two forms give the very same numbers.
     QTemporaryDir dir;
-    const PaymentTable table =
-        tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, QLocale(QLocale::English, QLocale::UnitedStates));
+    const PaymentTable table = tableOf(1.0f, 2.0f, 0.1f, 360, 123456.78, usEnglish);
     WorkProgress progress;
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"plain.csv"_s), plainCsv, progress), savedWhole);
     QCOMPARE(exportPaymentTable(table, dir.filePath(u"comma.csv"_s), decimalCommaCsv, progress), savedWhole);
@@ -172,7 +198,6 @@ void TestCsv::bothFormsReadBackAlike()
     QVERIFY(plain && comma);
     QCOMPARE(plain->size(), table.count() + 1);
     QCOMPARE(comma->size(), plain->size());
-    const QLocale german(QLocale::German, QLocale::Germany);
     for (qsizetype row = 1; row < plain->size(); ++row) {
         for (const int column : {0, 1, 3, 4}) {
             bool plainRead = false;
@@ -193,7 +218,7 @@ void TestCsv::scheduleReadsBack_data()
     QTest::addColumn<CsvForm>("form");
     QTest::addColumn<QLocale>("reader");
     QTest::newRow("plain") << plainCsv << QLocale::c();
-    QTest::newRow("decimal commas") << decimalCommaCsv << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("decimal commas") << decimalCommaCsv << german;
 }
 
 void TestCsv::scheduleReadsBack()
@@ -204,7 +229,7 @@ void TestCsv::scheduleReadsBack()
     const QString path = dir.filePath(u"schedule.csv"_s);
     // 14 months at 1% a month, with 10 a month from month 6 and 20 once in month 12.
     const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
-    const auto schedule = *(LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras));
+    const LoanSchedule schedule = scheduleOf(12.0f, 14, 1000.0, extras);
     WorkProgress progress;
     QCOMPARE(exportSchedule(schedule, path, form, progress), savedWhole);
 

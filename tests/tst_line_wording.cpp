@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "line_wording.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ private slots:
     void moneyText_data();
     void moneyText();
     void moneyTextInEveryLocale();
+    void line_data();
     void line();
 };
 
@@ -23,24 +25,21 @@ void TestLineWording::rateText_data()
     QTest::addColumn<float>("rate");
     QTest::addColumn<QString>("text");
 
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
-
-    QTest::newRow("whole") << us << 5.0f << QStringLiteral("5");
-    QTest::newRow("one decimal") << us << 5.5f << QStringLiteral("5.5");
-    QTest::newRow("two decimals") << us << 1.25f << QStringLiteral("1.25");
-    QTest::newRow("drifted just above") << us << (1.0f + 0.1f) << QStringLiteral("1.1");
-    QTest::newRow("drifted just below a whole") << us << 2.999999f << QStringLiteral("3");
+    QTest::newRow("whole") << usEnglish << 5.0f << QStringLiteral("5");
+    QTest::newRow("one decimal") << usEnglish << 5.5f << QStringLiteral("5.5");
+    QTest::newRow("two decimals") << usEnglish << 1.25f << QStringLiteral("1.25");
+    QTest::newRow("drifted just above") << usEnglish << (1.0f + 0.1f) << QStringLiteral("1.1");
+    QTest::newRow("drifted just below a whole") << usEnglish << 2.999999f << QStringLiteral("3");
     // 0.125 and 0.375 are exact in binary, so they are true ties: halves go to the even digit.
-    QTest::newRow("exact tie down to even") << us << 0.125f << QStringLiteral("0.12");
-    QTest::newRow("exact tie up to even") << us << 0.375f << QStringLiteral("0.38");
+    QTest::newRow("exact tie down to even") << usEnglish << 0.125f << QStringLiteral("0.12");
+    QTest::newRow("exact tie up to even") << usEnglish << 0.375f << QStringLiteral("0.38");
     // 1.005 is held as 1.00499999…, below the tie, so it rounds down.
-    QTest::newRow("not a tie once held") << us << 1.005f << QStringLiteral("1");
-    QTest::newRow("no grouping") << us << 12345.5f << QStringLiteral("12345.5");
-    QTest::newRow("regional decimal") << de << 5.5f << QStringLiteral("5,5");
-    QTest::newRow("regional no grouping") << de << 1234.0f << QStringLiteral("1234");
-    QTest::newRow("tiny rate") << us << 0.001f << QStringLiteral("0");
-    QTest::newRow("largest rate") << us << std::numeric_limits<float>::max()
+    QTest::newRow("not a tie once held") << usEnglish << 1.005f << QStringLiteral("1");
+    QTest::newRow("no grouping") << usEnglish << 12345.5f << QStringLiteral("12345.5");
+    QTest::newRow("regional decimal") << german << 5.5f << QStringLiteral("5,5");
+    QTest::newRow("regional no grouping") << german << 1234.0f << QStringLiteral("1234");
+    QTest::newRow("tiny rate") << usEnglish << 0.001f << QStringLiteral("0");
+    QTest::newRow("largest rate") << usEnglish << std::numeric_limits<float>::max()
                                   << QStringLiteral("340282346638528859811704183484516925440");
 }
 
@@ -58,21 +57,20 @@ void TestLineWording::moneyText_data()
     QTest::addColumn<qint64>("cents");
     QTest::addColumn<QString>("text");
 
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale fr(QLocale::French, QLocale::France);
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
     const QLocale ch(QLocale::German, QLocale::Switzerland);
 
-    QTest::newRow("us") << us << qint64(18871) << QStringLiteral("$188.71");
-    QTest::newRow("us grouped") << us << qint64(166531) << QStringLiteral("$1,665.31");
-    QTest::newRow("us zero") << us << qint64(0) << QStringLiteral("$0.00");
-    QTest::newRow("us cents only") << us << qint64(5) << QStringLiteral("$0.05");
-    QTest::newRow("us negative") << us << qint64(-4387) << QStringLiteral("($43.87)");
+    QTest::newRow("us") << usEnglish << qint64(18871) << QStringLiteral("$188.71");
+    QTest::newRow("us grouped") << usEnglish << qint64(166531) << QStringLiteral("$1,665.31");
+    QTest::newRow("us zero") << usEnglish << qint64(0) << QStringLiteral("$0.00");
+    QTest::newRow("us cents only") << usEnglish << qint64(5) << QStringLiteral("$0.05");
+    QTest::newRow("us negative") << usEnglish << qint64(-4387) << QStringLiteral("($43.87)");
     // Beyond 2^53 hundredths a double would lose the last cent; the text must not.
-    QTest::newRow("us largest") << us << qint64(92'000'000'000'000'001) << QStringLiteral("$920,000,000,000,000.01");
-    QTest::newRow("de") << de << qint64(166531) << QStringLiteral("1.665,31\u00A0€");
-    QTest::newRow("de negative") << de << qint64(-4387) << QStringLiteral("-43,87\u00A0€");
+    QTest::newRow("us largest") << usEnglish << qint64(92'000'000'000'000'001)
+                                << QStringLiteral("$920,000,000,000,000.01");
+    QTest::newRow("de") << german << qint64(166531) << QStringLiteral("1.665,31\u00A0€");
+    QTest::newRow("de negative") << german << qint64(-4387) << QStringLiteral("-43,87\u00A0€");
     QTest::newRow("fr") << fr << qint64(166531) << QStringLiteral("1\u202F665,31\u00A0€");
     QTest::newRow("nl symbol first") << nl << qint64(166531) << QStringLiteral("€\u00A01.665,31");
     QTest::newRow("nl negative") << nl << qint64(-4387) << QStringLiteral("(€\u00A043,87)");
@@ -105,16 +103,31 @@ void TestLineWording::moneyTextInEveryLocale()
     }
 }
 
+void TestLineWording::line_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<CurrencyValue>("payment");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("us") << usEnglish << 5.0f << CurrencyValue(1887123)
+                        << QStringLiteral("Interest rate is 5%, monthly payment is $188.71");
+    QTest::newRow("us grouped") << usEnglish << 6.0f << CurrencyValue(16653075)
+                                << QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31");
+    // A payment that is negative only in its last two decimals is shown as zero, never "-0.00".
+    QTest::newRow("us negative below a cent")
+        << usEnglish << 5.0f << CurrencyValue(-49) << QStringLiteral("Interest rate is 5%, monthly payment is $0.00");
+    QTest::newRow("de") << german << 5.5f << CurrencyValue(1910116)
+                        << QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€");
+}
+
 void TestLineWording::line()
 {
-    const LineWording us(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(us.line(5.0f, 1887123), QStringLiteral("Interest rate is 5%, monthly payment is $188.71"));
-    QCOMPARE(us.line(6.0f, 16653075), QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"));
-    // A payment that is negative only in its last two decimals is shown as zero, never "-0.00".
-    QCOMPARE(us.line(5.0f, -49), QStringLiteral("Interest rate is 5%, monthly payment is $0.00"));
-
-    const LineWording de(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(de.line(5.5f, 1910116), QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€"));
+    QFETCH(QLocale, locale);
+    QFETCH(float, rate);
+    QFETCH(CurrencyValue, payment);
+    QFETCH(QString, text);
+    QCOMPARE(LineWording(locale).line(rate, payment), text);
 }
 
 QTEST_APPLESS_MAIN(TestLineWording)

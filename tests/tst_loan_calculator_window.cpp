@@ -1,5 +1,7 @@
+#include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
+#include "modal_answer.h"
 #include "monthly_payment.h"
 #include "payment_list_model.h"
 #include "payment_request.h"
@@ -34,19 +36,6 @@ QStringList texts(std::initializer_list<const char *> items)
     return list;
 }
 
-// What a modal box showed while a press waited on it.
-struct ShownBox
-{
-    bool seen = false;
-    bool modal = false;
-    QString title;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QMessageBox::Icon icon = QMessageBox::Information;
-    QMessageBox::StandardButtons standardButtons;
-    qsizetype buttonCount = 0;
-};
-
 } // namespace
 
 class TestLoanCalculatorWindow : public MainWindowTest
@@ -74,31 +63,12 @@ private:
         return lines;
     }
 
-    // Presses Compute Payments. A box that comes up is read and closed with OK from a timer,
-    // since the press does not return while the box is open.
+    // Presses Compute Payments, and gives what a box that came up showed before it was closed.
     ShownBox pressCompute()
     {
-        ShownBox shown;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            closer.stop();
-            shown.seen = true;
-            shown.modal = box->isModal();
-            shown.title = box->windowTitle();
-            shown.text = box->text();
-            shown.format = box->textFormat();
-            shown.icon = box->icon();
-            shown.standardButtons = box->standardButtons();
-            shown.buttonCount = box->buttons().size();
-            box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
+        ModalAnswer answer;
         button("cmdCalculate")->click();
-        return shown;
+        return answer.box;
     }
 
     // Runs the event loop, does `act` from inside it, and gives the status the loop ended with;
@@ -236,7 +206,6 @@ private slots:
     void listAndButtons()
     {
         const auto *lines = control<QListView>("lstpaymentinfo");
-        QVERIFY(lines->uniformItemSizes());
         QVERIFY(
             !QAccessible::queryAccessibleInterface(const_cast<QListView *>(lines))->text(QAccessible::Name).isEmpty());
         QCOMPARE(button("cmdCalculate")->text(), text("Compute Payments"));
@@ -397,10 +366,8 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typicalLine");
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
-                               << text("Interest rate is 12.25%, monthly payment is $2,619.74");
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany)
-                               << text("Interest rate is 12,25%, monthly payment is 2.619,74\u00a0€");
+        QTest::newRow("en_US") << usEnglish << text("Interest rate is 12.25%, monthly payment is $2,619.74");
+        QTest::newRow("de_DE") << german << text("Interest rate is 12,25%, monthly payment is 2.619,74\u00a0€");
         QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt)
                                << text("Interest rate is ١٢٫٢٥%, monthly payment is ٢٬٦١٩٫٧٤\u00a0ج.م.\u200f");
     }
@@ -500,18 +467,19 @@ private slots:
 
     void millionLines()
     {
-        fillInputs(*window, {text("30"), text("250000"), text("1"), text("10001"), text("0.01")});
+        fillInputs(*window, millionRates);
         QVERIFY(!pressCompute().seen);
-        QCOMPARE(paymentModel()->rowCount(), 1013804);
+        QCOMPARE(paymentModel()->rowCount(), millionRatesCount);
 
         auto *lines = control<QListView>("lstpaymentinfo");
         lines->setFocus();
         QTest::keyClick(lines, Qt::Key_End);
-        QCOMPARE(lines->currentIndex().row(), 1013803);
+        QCOMPARE(lines->currentIndex().row(), millionRatesCount - 1);
         QTRY_COMPARE(lines->verticalScrollBar()->value(), lines->verticalScrollBar()->maximum());
-        QCOMPARE(lines->currentIndex().data().toString(), paymentModel()->table()->line(1013803));
+        QCOMPARE(lines->currentIndex().data().toString(), paymentModel()->table()->line(millionRatesCount - 1));
         QTest::keyClick(lines, Qt::Key_Up);
-        QCOMPARE(lines->selectionModel()->selectedIndexes(), QModelIndexList{paymentModel()->index(1013802)});
+        QCOMPARE(lines->selectionModel()->selectedIndexes(),
+                 QModelIndexList{paymentModel()->index(millionRatesCount - 2)});
     }
 };
 

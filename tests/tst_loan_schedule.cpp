@@ -1,26 +1,18 @@
 #include "cent_interest.h"
 #include "cents_printing.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "schedule_invariants.h"
 
 #include <QTest>
 
-#include <cmath>
 #include <limits>
-#include <tuple>
 
 namespace {
 
 // A monthly rate so small that it is 0 in single precision, though the annual rate is above 0.
 const float underflowingRate = 1e-43f;
-
-LoanSchedule scheduleOf(float rate, int months, double amount)
-{
-    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
-    if (const auto *problem = outcome.problem())
-        qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
-    return std::move(outcome).value();
-}
 
 using Months = QList<ScheduleFigures>;
 
@@ -62,9 +54,11 @@ private slots:
     void endsEarlyRatherThanOverpay();
     void extraPayments_data();
     void extraPayments();
+    void noExtraIsThePlainSchedule_data();
     void noExtraIsThePlainSchedule();
     void tooLarge_data();
     void tooLarge();
+    void extrasTooLarge_data();
     void extrasTooLarge();
 };
 
@@ -171,9 +165,8 @@ void TestLoanSchedule::addsUp_data()
     QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0 << qint64(100000);
 }
 
-// What every schedule owes its reader: the rows add up, the balance walks down to zero, every
-// payment but the last is the level payment, and the last one makes up no more than the rounding
-// of a cent a month could have left, grown by the loan's own interest.
+// What every schedule owes its reader (schedule_invariants.h): here on loans whose lent amount
+// is worked out by hand, each of which runs its whole term.
 void TestLoanSchedule::addsUp()
 {
     QFETCH(float, rate);
@@ -182,50 +175,10 @@ void TestLoanSchedule::addsUp()
     QFETCH(qint64, lentCents);
 
     const LoanSchedule schedule = scheduleOf(rate, months, amount);
-    const auto &rows = schedule.months();
-    QCOMPARE(qsizetype(rows.size()), qsizetype(months));
+    QCOMPARE(qsizetype(schedule.months().size()), qsizetype(months));
     QCOMPARE(schedule.amount(), Cents(lentCents));
-    QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, qint16(months), presentValueOf(amount))));
-
-    qint64 paid = 0;
-    qint64 interest = 0;
-    qint64 balance = schedule.amount().count;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ScheduleFigures &row = rows[i];
-        QCOMPARE(row.payment.count, row.interest.count + row.principal.count);
-        QCOMPARE(row.balance.count, balance - row.principal.count);
-        if (i + 1 < rows.size())
-            QCOMPARE(row.payment, schedule.levelPayment());
-        balance = row.balance.count;
-        paid += row.payment.count;
-        interest += row.interest.count;
-
-        if ((i + 1) % 12 == 0 || i + 1 == rows.size()) {
-            const ScheduleFigures &year = schedule.years()[i / 12];
-            const auto fromYear = [&](auto field) {
-                qint64 total = 0;
-                for (std::size_t k = i / 12 * 12; k <= i; ++k)
-                    total += (rows[k].*field).count;
-                return total;
-            };
-            QCOMPARE(year.payment.count, fromYear(&ScheduleFigures::payment));
-            QCOMPARE(year.interest.count, fromYear(&ScheduleFigures::interest));
-            QCOMPARE(year.principal.count, fromYear(&ScheduleFigures::principal));
-            QCOMPARE(year.balance, row.balance);
-        }
-    }
-    QCOMPARE(balance, qint64(0));
-    QCOMPARE(schedule.totals().payment.count, paid);
-    QCOMPARE(schedule.totals().interest.count, interest);
-    QCOMPARE(schedule.totals().principal, schedule.amount());
-    QCOMPARE(schedule.totals().payment.count, schedule.amount().count + schedule.totals().interest.count);
-
-    // A cent of rounding a month, grown at the loan's rate, is (1 + r)^n - 1) / r cents (n at 0).
-    const double r = schedule.monthlyRate();
-    const double centAMonthGrown = r == 0 ? months : std::expm1(months * std::log1p(r)) / r;
-    const qint64 adjustment = rows.back().payment.count - schedule.levelPayment().count;
-    QVERIFY2(double(std::abs(adjustment)) <= centAMonthGrown,
-             qPrintable(QStringLiteral("adjustment %1 cents").arg(adjustment)));
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(amount));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void TestLoanSchedule::lines()
@@ -272,6 +225,8 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
         QVERIFY(month.balance >= Cents(0));
     QCOMPARE(schedule.totals().principal, schedule.amount());
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.03));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
 void TestLoanSchedule::extraPayments_data()
@@ -320,26 +275,41 @@ void TestLoanSchedule::extraPayments()
     const auto &schedule = *outcome;
     QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
     QCOMPARE(schedule.totals().principal, Cents(100000));
-    QCOMPARE(schedule.totals().paid().count, schedule.totals().principal.count + schedule.totals().interest.count);
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.0));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    const QString costsMore = brokenExtraInvariant(plain, schedule);
+    QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore));
     // The same through amortize.
     const auto direct = LoanSchedule::amortize(12.0f, qint16(term), presentValueOf(1000.0), extras);
     QCOMPARE(direct->months(), schedule.months());
 }
 
+void TestLoanSchedule::noExtraIsThePlainSchedule_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("ends early") << 9000.0f << 360 << 1000.03;
+    QTest::newRow("negative amount") << 12.0f << 3 << -1000.0;
+    QTest::newRow("2730 years") << 5.0f << 32760 << 250000.0;
+}
+
 void TestLoanSchedule::noExtraIsThePlainSchedule()
 {
-    // Extras of 0, in the early-ending loan and the negative one, change nothing to the cent.
-    for (const auto &[rate, months, amount] :
-         {std::tuple{9000.0f, 360, 1000.03}, std::tuple{12.0f, 3, -1000.0}, std::tuple{5.0f, 32760, 250000.0}}) {
-        const LoanSchedule plain = scheduleOf(rate, months, amount);
-        const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
-        QVERIFY(!zero.any());
-        const auto outcome = plain.withExtras(zero);
-        const auto &same = *outcome;
-        QCOMPARE(same.months(), plain.months());
-        QCOMPARE(same.years(), plain.years());
-        QCOMPARE(same.totals(), plain.totals());
-    }
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(double, amount);
+
+    // Extras of 0 change nothing to the cent.
+    const LoanSchedule plain = scheduleOf(rate, months, amount);
+    const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
+    QVERIFY(!zero.any());
+    const auto outcome = plain.withExtras(zero);
+    const auto &same = *outcome;
+    QCOMPARE(same.months(), plain.months());
+    QCOMPARE(same.years(), plain.years());
+    QCOMPARE(same.totals(), plain.totals());
 }
 
 void TestLoanSchedule::tooLarge_data()
@@ -362,17 +332,23 @@ void TestLoanSchedule::tooLarge_data()
     QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
 }
 
+void TestLoanSchedule::extrasTooLarge_data()
+{
+    QTest::addColumn<ExtraPayments>("extras");
+
+    // An extra that fits, but not on top of the level payment or beside another one.
+    const Cents largest(std::numeric_limits<qint64>::max());
+    QTest::newRow("on top of the level payment") << ExtraPayments{largest, 1, {}};
+    QTest::newRow("beside another in its month") << ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}};
+}
+
 void TestLoanSchedule::extrasTooLarge()
 {
-    // An extra that fits, but not on top of the level payment or beside another one.
-    const LoanSchedule plain = scheduleOf(12.0f, 3, 1000.0);
-    const Cents largest(std::numeric_limits<qint64>::max());
-    for (const ExtraPayments &extras :
-         {ExtraPayments{largest, 1, {}}, ExtraPayments{Cents(), 1, {{2, largest}, {2, largest}}}}) {
-        const auto outcome = plain.withExtras(extras);
-        QVERIFY((outcome.problem() != nullptr));
-        QCOMPARE(*outcome.problem(), LoanSchedule::Problem::TooLarge);
-    }
+    QFETCH(ExtraPayments, extras);
+
+    const auto outcome = scheduleOf(12.0f, 3, 1000.0).withExtras(extras);
+    QVERIFY((outcome.problem() != nullptr));
+    QCOMPARE(*outcome.problem(), LoanSchedule::Problem::TooLarge);
 }
 
 void TestLoanSchedule::tooLarge()

@@ -15,7 +15,6 @@ class TestMessages : public QObject
 private slots:
     void wording_data();
     void wording();
-    void scheduleSharesTheListsPaymentMessage();
 };
 
 void TestMessages::wording_data()
@@ -54,6 +53,8 @@ void TestMessages::wording_data()
     using S = LoanSchedule::Problem;
     QTest::newRow("schedule without months")
         << messageOf(S::NoMonths) << u"The length of the loan should be at least one month."_s;
+    QTest::newRow("schedule payment too large")
+        << messageOf(S::PaymentTooLarge) << u"The monthly payment is too large to show."_s;
     QTest::newRow("schedule too large") << messageOf(S::TooLarge)
                                         << u"This loan is too large for a schedule in whole cents."_s;
     QTest::newRow("schedule balance outgrows the loan")
@@ -70,11 +71,6 @@ void TestMessages::wording()
     QFETCH(QString, worded);
     QFETCH(QString, expected);
     QCOMPARE(worded, expected);
-}
-
-void TestMessages::scheduleSharesTheListsPaymentMessage()
-{
-    QCOMPARE(messageOf(LoanSchedule::Problem::PaymentTooLarge), messageOf(RequestProblem::PaymentTooLarge));
 }
 
 QTEST_APPLESS_MAIN(TestMessages)

@@ -17,6 +17,7 @@ private slots:
     void wholeCents();
     void dividedHalvesToEven_data();
     void dividedHalvesToEven();
+    void toCents_data();
     void toCents();
     void magnitude();
 };
@@ -103,15 +104,31 @@ void TestMoney::dividedHalvesToEven()
     QCOMPARE(::dividedHalvesToEven(dividend, divisor), quotient);
 }
 
+void TestMoney::toCents_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<qint64>("cents");
+
+    QTest::newRow("plain") << 1234.56 << true << qint64(123456);
+    QTest::newRow("half to even, down") << 0.125 << true << qint64(12);
+    QTest::newRow("negative half to even") << -0.375 << true << qint64(-38);
+    QTest::newRow("large") << 1e16 << true << qint64(1'000'000'000'000'000'000);
+    // 1e19 cents are beyond a qint64.
+    QTest::newRow("beyond qint64") << 1e17 << false << qint64(0);
+    QTest::newRow("not a number") << qQNaN() << false << qint64(0);
+}
+
 void TestMoney::toCents()
 {
-    QCOMPARE(::toCents(1234.56), std::optional(Cents(123456)));
-    QCOMPARE(::toCents(0.125), std::optional(Cents(12)));
-    QCOMPARE(::toCents(-0.375), std::optional(Cents(-38)));
-    QCOMPARE(::toCents(1e16), std::optional(Cents(1'000'000'000'000'000'000)));
-    // 1e19 cents are beyond a qint64.
-    QCOMPARE(::toCents(1e17), std::nullopt);
-    QCOMPARE(::toCents(qQNaN()), std::nullopt);
+    QFETCH(double, amount);
+    QFETCH(bool, fits);
+    QFETCH(qint64, cents);
+
+    const std::optional<Cents> worked = ::toCents(amount);
+    QCOMPARE(worked.has_value(), fits);
+    if (fits)
+        QCOMPARE(*worked, Cents(cents));
 }
 
 void TestMoney::magnitude()

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "number_reading.h"
 
 #include <QTest>
@@ -60,27 +61,25 @@ void TestNumberReading::readAmount_data()
     QTest::addColumn<bool>("numeric");
     QTest::addColumn<double>("value");
 
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
     const QLocale fr(QLocale::French, QLocale::France);
 
-    QTest::newRow("us plain") << us << QStringLiteral("10000") << true << 10000.0;
-    QTest::newRow("us grouped") << us << QStringLiteral("150,000") << true << 150000.0;
-    QTest::newRow("us decimal") << us << QStringLiteral("1234.56") << true << 1234.56;
-    QTest::newRow("us negative") << us << QStringLiteral("-1000") << true << -1000.0;
-    QTest::newRow("us blanks around") << us << QStringLiteral(" 5 ") << true << 5.0;
-    QTest::newRow("us exponent") << us << QStringLiteral("1e3") << true << 1000.0;
-    QTest::newRow("us empty") << us << QString() << false << 0.0;
-    QTest::newRow("us words") << us << QStringLiteral("ten") << false << 0.0;
-    QTest::newRow("us currency symbol") << us << QStringLiteral("$5") << false << 0.0;
-    QTest::newRow("us trailing junk") << us << QStringLiteral("5%") << false << 0.0;
-    QTest::newRow("us inf is no amount") << us << QStringLiteral("inf") << false << 0.0;
-    QTest::newRow("us nan is no amount") << us << QStringLiteral("nan") << false << 0.0;
-    QTest::newRow("us overflow") << us << QStringLiteral("1e400") << true << qInf();
-    QTest::newRow("us negative overflow") << us << QStringLiteral("-1e400") << true << -qInf();
-    QTest::newRow("de comma decimal") << de << QStringLiteral("1234,5") << true << 1234.5;
-    QTest::newRow("de grouped") << de << QStringLiteral("150.000") << true << 150000.0;
-    QTest::newRow("de misplaced group") << de << QStringLiteral("1.5") << false << 0.0;
+    QTest::newRow("us plain") << usEnglish << QStringLiteral("10000") << true << 10000.0;
+    QTest::newRow("us grouped") << usEnglish << QStringLiteral("150,000") << true << 150000.0;
+    QTest::newRow("us decimal") << usEnglish << QStringLiteral("1234.56") << true << 1234.56;
+    QTest::newRow("us negative") << usEnglish << QStringLiteral("-1000") << true << -1000.0;
+    QTest::newRow("us blanks around") << usEnglish << QStringLiteral(" 5 ") << true << 5.0;
+    QTest::newRow("us exponent") << usEnglish << QStringLiteral("1e3") << true << 1000.0;
+    QTest::newRow("us empty") << usEnglish << QString() << false << 0.0;
+    QTest::newRow("us words") << usEnglish << QStringLiteral("ten") << false << 0.0;
+    QTest::newRow("us currency symbol") << usEnglish << QStringLiteral("$5") << false << 0.0;
+    QTest::newRow("us trailing junk") << usEnglish << QStringLiteral("5%") << false << 0.0;
+    QTest::newRow("us inf is no amount") << usEnglish << QStringLiteral("inf") << false << 0.0;
+    QTest::newRow("us nan is no amount") << usEnglish << QStringLiteral("nan") << false << 0.0;
+    QTest::newRow("us overflow") << usEnglish << QStringLiteral("1e400") << true << qInf();
+    QTest::newRow("us negative overflow") << usEnglish << QStringLiteral("-1e400") << true << -qInf();
+    QTest::newRow("de comma decimal") << german << QStringLiteral("1234,5") << true << 1234.5;
+    QTest::newRow("de grouped") << german << QStringLiteral("150.000") << true << 150000.0;
+    QTest::newRow("de misplaced group") << german << QStringLiteral("1.5") << false << 0.0;
     QTest::newRow("fr narrow no-break grouping") << fr << QStringLiteral("150\u202F000") << true << 150000.0;
     QTest::newRow("fr comma decimal") << fr << QStringLiteral("0,5") << true << 0.5;
 }

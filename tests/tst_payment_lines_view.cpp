@@ -1,5 +1,6 @@
 // The result list in its window: keys, clicks, the wheel and the scroll bars, what it paints and
 // what a screen reader reads, on small tables and on the largest one a float's rates allow.
+#include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "payment_lines_view.h"
@@ -17,15 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
-
 // 100 lines: 1% to 100% by 1.
 const LoanInputs hundredRates{u"5"_s, u"10000"_s, u"1"_s, u"100"_s, u"1"_s};
 constexpr int hundredRatesLines = 100;
-
-// 16,777,215 lines: every whole rate a float holds exactly.
-const LoanInputs everyWholeRate{u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s};
-constexpr int everyWholeRateLines = 16777215;
 
 QList<int> rowsFrom(int first, int last)
 {
@@ -204,15 +199,15 @@ private slots:
         // The line of the highest rate is wider than the list: the horizontal bar reaches its end.
         modelTester.reset();
         const PaymentTable &table = show(everyWholeRate);
-        const QModelIndex last = row(everyWholeRateLines - 1);
+        const QModelIndex last = row(everyWholeRateCount - 1);
         QStyleOptionViewItem option;
         option.initFrom(lines());
         option.font = lines()->font();
         const QStyledItemDelegate measure;
         const int needed = measure.sizeHint(option, last).width();
-        QVERIFY2(needed > lines()->viewport()->width(), qPrintable(table.line(everyWholeRateLines - 1)));
+        QVERIFY2(needed > lines()->viewport()->width(), qPrintable(table.line(everyWholeRateCount - 1)));
         QTRY_VERIFY(lines()->horizontalScrollBar()->isVisible());
-        for (int number = everyWholeRateLines - 128; number < everyWholeRateLines; ++number)
+        for (int number = everyWholeRateCount - 128; number < everyWholeRateCount; ++number)
             QVERIFY(lines()->visualRect(row(number)).width() >= measure.sizeHint(option, row(number)).width());
 
         QScrollBar *horizontal = lines()->horizontalScrollBar();
@@ -289,24 +284,24 @@ private slots:
     {
         modelTester.reset();
         const PaymentTable &table = show(everyWholeRate);
-        QCOMPARE(lines()->model()->rowCount(), everyWholeRateLines);
+        QCOMPARE(lines()->model()->rowCount(), everyWholeRateCount);
         QScrollBar *vertical = lines()->verticalScrollBar();
-        QCOMPARE(vertical->maximum(), everyWholeRateLines - page());
+        QCOMPARE(vertical->maximum(), everyWholeRateCount - page());
 
         lines()->setFocus();
         QTest::keyClick(lines(), Qt::Key_End);
-        const QModelIndex last = row(everyWholeRateLines - 1);
+        const QModelIndex last = row(everyWholeRateCount - 1);
         QCOMPARE(lines()->currentIndex(), last);
         QCOMPARE(vertical->value(), vertical->maximum());
         // The last line is the bottom whole line on the screen, and reads as the table's last.
         QCOMPARE(lines()->visualRect(last).top(), (page() - 1) * rowHeight());
         QCOMPARE(lines()->indexAt(QPoint(1, page() * rowHeight() - 1)), last);
         QCOMPARE(last.data().toString(), u"Interest rate is 16777215%, monthly payment is $3,495,253,173.83"_s);
-        QCOMPARE(last.data().toString(), table.line(everyWholeRateLines - 1));
+        QCOMPARE(last.data().toString(), table.line(everyWholeRateCount - 1));
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(lines());
-        QCOMPARE(list->tableInterface()->rowCount(), everyWholeRateLines);
-        QAccessibleInterface *lastLine = list->tableInterface()->cellAt(everyWholeRateLines - 1, 0);
-        QCOMPARE(lastLine->text(QAccessible::Name), table.line(everyWholeRateLines - 1));
+        QCOMPARE(list->tableInterface()->rowCount(), everyWholeRateCount);
+        QAccessibleInterface *lastLine = list->tableInterface()->cellAt(everyWholeRateCount - 1, 0);
+        QCOMPARE(lastLine->text(QAccessible::Name), table.line(everyWholeRateCount - 1));
         QVERIFY(!lastLine->state().invisible);
         QVERIFY(list->tableInterface()->cellAt(0, 0)->state().invisible);
 
@@ -316,12 +311,12 @@ private slots:
         const QItemSelection selection = lines()->selectionModel()->selection();
         QCOMPARE(selection.size(), 1);
         QCOMPARE(selection.first().top(), 0);
-        QCOMPARE(selection.first().bottom(), everyWholeRateLines - 2);
+        QCOMPARE(selection.first().bottom(), everyWholeRateCount - 2);
         QCOMPARE(vertical->value(), 0);
         QCOMPARE(lines()->visualRect(row(0)).top(), 0);
 
         // The scroll bar dragged to the middle shows the middle line at the top.
-        const int middle = everyWholeRateLines / 2;
+        const int middle = everyWholeRateCount / 2;
         vertical->setValue(middle);
         QCOMPARE(lines()->indexAt(QPoint(1, 1)), row(middle));
         QCOMPARE(lines()->visualRect(row(middle)).top(), 0);
@@ -329,7 +324,7 @@ private slots:
         QCOMPARE(lines()->currentIndex(), row(middle + 1));
         QCOMPARE(selectedRows(), QList{middle + 1});
         QTest::keyClick(lines(), Qt::Key_End, Qt::ShiftModifier);
-        QCOMPARE(lines()->selectionModel()->selection().first().bottom(), everyWholeRateLines - 1);
+        QCOMPARE(lines()->selectionModel()->selection().first().bottom(), everyWholeRateCount - 1);
     }
 
     void lettersDoNotSearchTheLines()

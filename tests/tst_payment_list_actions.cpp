@@ -1,6 +1,7 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
+#include "fixtures.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
@@ -35,6 +36,24 @@ const QStringList threeLines{u"Interest rate is 5%, monthly payment is $188.71"_
                              u"Interest rate is 5.5%, monthly payment is $191.01"_s,
                              u"Interest rate is 6%, monthly payment is $193.33"_s};
 
+// Counts the Hide events a widget gets from the system, as when it is minimised, rather than
+// from the program.
+class SpontaneousHides : public QObject
+{
+public:
+    explicit SpontaneousHides(QWidget *widget) { widget->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && event->spontaneous())
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPaymentListActions : public MainWindowTest
@@ -46,10 +65,9 @@ class TestPaymentListActions : public MainWindowTest
     QListView *listView() const { return window->findChild<QListView *>(u"lstpaymentinfo"_s); }
     QAction *action(const QString &name) const { return window->findChild<QAction *>(name); }
 
-    void compute(const QString &years, const QString &amount, const QString &firstRate, const QString &lastRate,
-                 const QString &rateStep)
+    void compute(const LoanInputs &inputs)
     {
-        fillInputs(*window, {years, amount, firstRate, lastRate, rateStep});
+        fillInputs(*window, inputs);
         window->findChild<QPushButton *>(u"cmdCalculate"_s)->click();
     }
 
@@ -75,7 +93,7 @@ private slots:
     {
         openWindow();
         openSchedulesFrom(*window);
-        compute(u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s);
+        compute({u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s});
         QCOMPARE(listView()->model()->rowCount(), 3);
         QGuiApplication::clipboard()->clear();
     }
@@ -149,12 +167,12 @@ private slots:
     {
         // 16,777,215 lines are listed at once, but not put on the clipboard.
         modelTester.reset();
-        compute(u"30"_s, u"250000"_s, u"1"_s, u"16777215"_s, u"1"_s);
-        QCOMPARE(listView()->model()->rowCount(), 16'777'215);
+        compute(everyWholeRate);
+        QCOMPARE(listView()->model()->rowCount(), everyWholeRateCount);
         QGuiApplication::clipboard()->setText(u"before"_s);
         ModalAnswer answer;
         action(u"actCopyAll"_s)->trigger();
-        QVERIFY(answer.messageText.startsWith(u"There are too many lines to copy at once"_s));
+        QVERIFY(answer.box.text.startsWith(u"There are too many lines to copy at once"_s));
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
@@ -171,8 +189,8 @@ private slots:
     {
         QFETCH(bool, byEscape);
         // 1,013,804 lines: seconds of work.
-        compute(u"30"_s, u"250000"_s, u"1"_s, u"10001"_s, u"0.01"_s);
-        QCOMPARE(listView()->model()->rowCount(), 1'013'804);
+        compute(millionRates);
+        QCOMPARE(listView()->model()->rowCount(), millionRatesCount);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"payments.csv"_s);
         const QByteArray old = "the old file\r\n";
@@ -218,6 +236,69 @@ private slots:
         QCOMPARE(scheduleWindows().size(), 1);
     }
 
+    void windowGoesDuringWork_data()
+    {
+        QTest::addColumn<bool>("fromASchedule");
+        QTest::newRow("the list's CSV export") << false;
+        QTest::newRow("a schedule's PDF") << true;
+    }
+
+    // As when the program ends while it works: the window goes, its work is cancelled and waited
+    // for, the file it was writing stays as it was, and nothing is left to act on what is gone.
+    void windowGoesDuringWork()
+    {
+        QFETCH(bool, fromASchedule);
+        QTemporaryDir dir;
+        const QString name = fromASchedule ? u"schedule.pdf"_s : u"payments.csv"_s;
+        const QString path = dir.filePath(name);
+        const QByteArray old = "the old file\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QWidget *working = window.get();
+        if (fromASchedule) {
+            // 2730 years: hundreds of pages, seconds of work, in the schedule window, which goes
+            // with the main window.
+            compute({u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s});
+            listView()->setCurrentIndex(listView()->model()->index(0, 0));
+            action(u"actShowSchedule"_s)->trigger();
+            QCOMPARE(scheduleWindows().size(), 1);
+            working = scheduleWindows().front();
+            ModalAnswer answer(path);
+            working->findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
+        } else {
+            compute(millionRates);
+            ModalAnswer answer(path);
+            action(u"actExportCsv"_s)->trigger();
+        }
+        const QPointer<QObject> work = working->findChild<QObject *>(u"backgroundWork"_s);
+        QVERIFY(work);
+        // Well under way: its progress shows, and moves.
+        QProgressDialog *progress = nullptr;
+        QTRY_VERIFY((progress = working->findChild<QProgressDialog *>(u"dlgWorkProgress"_s)) && progress->isVisible());
+        QTRY_VERIFY(progress->findChild<QProgressBar *>()->value() > 0);
+
+        modelTester.reset();
+        window.reset();
+        QVERIFY(work.isNull());
+        // Nothing reports on the work afterwards, and the busy cursor has gone.
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{name});
+        // The program takes input again.
+        QLineEdit field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(&field, u"typed"_s);
+        QCOMPARE(field.text(), u"typed"_s);
+    }
+
     void exportCsv()
     {
         QTemporaryDir dir;
@@ -225,7 +306,7 @@ private slots:
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
         waitForWork();
-        QVERIFY(answer.messageText.isEmpty());
+        QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
         // In US English the plain form is the region's own.
         QCOMPARE(readCsvFile(path),
                  (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
@@ -240,9 +321,8 @@ private slots:
         const QString path = u"/proc/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
-        QTRY_VERIFY(!answer.messageText.isEmpty());
-        QVERIFY2(answer.messageText.startsWith(messageOf(SaveFailure{path, QString()})),
-                 qPrintable(answer.messageText));
+        QTRY_VERIFY(answer.box.seen);
+        QVERIFY2(answer.box.text.startsWith(messageOf(SaveFailure{path, QString()})), qPrintable(answer.box.text));
         QVERIFY(!QFile::exists(path));
     }
 
@@ -258,7 +338,7 @@ private slots:
     {
         QFETCH(QString, how);
         // From 2 by 0.1 the eleventh rate is 2.999999 in single precision, shown as 3.
-        compute(u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s);
+        compute({u"2"_s, u"5000"_s, u"2"_s, u"3"_s, u"0.1"_s});
         const PaymentTable *table = qobject_cast<PaymentListModel *>(listView()->model())->table();
         listView()->setFocus();
         listView()->setCurrentIndex(listView()->model()->index(10, 0));
@@ -304,9 +384,33 @@ private slots:
         QTRY_VERIFY(first.isNull() && second.isNull());
     }
 
+    void minimisingKeepsSchedulesOpen()
+    {
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        QCOMPARE(scheduleWindows().size(), 1);
+        const QPointer<ScheduleWindow> schedule = scheduleWindows().front();
+        QVERIFY(QTest::qWaitForWindowExposed(schedule));
+
+        // Minimised, the main window is hidden by the system; its schedule stays open.
+        const SpontaneousHides hides(window.get());
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        QTRY_VERIFY(hides.count > 0);
+        QCoreApplication::processEvents();
+        QVERIFY(schedule && schedule->isVisible());
+        window->showNormal();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(schedule && schedule->isVisible());
+
+        // Closed, it takes the schedule with it.
+        window->close();
+        QTRY_VERIFY(schedule.isNull());
+    }
+
     void longestSchedule()
     {
-        compute(u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s);
+        compute({u"2730"_s, u"250000"_s, u"5"_s, u"6"_s, u"1"_s});
         listView()->setCurrentIndex(listView()->model()->index(0, 0));
         action(u"actShowSchedule"_s)->trigger();
         QCOMPARE(scheduleWindows().size(), 1);
@@ -317,12 +421,12 @@ private slots:
     void scheduleTooLargeGetsAMessage()
     {
         // The payments of 1e17 over 2730 years fit, but 1e19 cents do not fit the schedule's integers.
-        compute(u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s);
+        compute({u"2730"_s, u"1e17"_s, u"0.000000000000000000000000000000000000000001"_s, u"1"_s, u"1"_s});
         QVERIFY(listView()->model()->rowCount() > 0);
         listView()->setCurrentIndex(listView()->model()->index(0, 0));
         ModalAnswer answer;
         action(u"actShowSchedule"_s)->trigger();
-        QCOMPARE(answer.messageText, u"This loan is too large for a schedule in whole cents."_s);
+        QCOMPARE(answer.box.text, u"This loan is too large for a schedule in whole cents."_s);
         QVERIFY(scheduleWindows().isEmpty());
     }
 };

@@ -1,10 +1,9 @@
+#include "fixtures.h"
 #include "payment_request.h"
 
 #include <QTest>
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 LoanInputs loan(const char *years, const char *amount, const char *firstRate, const char *lastRate,
                 const char *rateStep)
@@ -20,28 +19,6 @@ QStringList linesOf(const PaymentTable &table)
         lines << table.line(i);
     return lines;
 }
-
-// Records what the request does to the window, in order.
-class RecordingView : public PaymentView
-{
-public:
-    LoanInputs given;
-    QStringList calls;
-    QStringList lines;
-
-    LoanInputs inputs() const override { return given; }
-    void clearLines() override
-    {
-        calls << QStringLiteral("clear");
-        lines.clear();
-    }
-    void showTable(PaymentTable table) override
-    {
-        calls << QStringLiteral("table");
-        lines = linesOf(table);
-    }
-    void showProblem(RequestProblem problem) override { calls << QStringLiteral("message: ") + messageOf(problem); }
-};
 
 } // namespace
 
@@ -61,7 +38,6 @@ private slots:
     void rateDrift();
     void keptRatesReplayExactly();
     void largeTable();
-    void viewSeesClearThenOneOutcome();
 };
 
 void TestPaymentRequest::checks_data()
@@ -109,7 +85,7 @@ void TestPaymentRequest::checks()
     QFETCH(LoanInputs, inputs);
     QFETCH(RequestProblem, problem);
 
-    const auto outcome = tabulatePayments(inputs, us);
+    const auto outcome = tabulatePayments(inputs, usEnglish);
     QVERIFY2((outcome.problem() != nullptr), "a table was made");
     QCOMPARE(*outcome.problem(), problem);
 }
@@ -120,23 +96,25 @@ void TestPaymentRequest::lines_data()
     QTest::addColumn<LoanInputs>("inputs");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("us") << us << loan("5", "10000", "5", "6", "0.5")
-                        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $188.71"),
-                                       QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
-                                       QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
-    QTest::newRow("us picked presets") << us << loan("10", "150,000", "6", "8", "1.0")
-                                       << QStringList{
-                                              QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
-                                              QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
-                                              QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
-    QTest::newRow("us loosely typed") << us << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
-                                      << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
-                                                     QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
-    QTest::newRow("us negative amount") << us << loan("2", "-1000", "5", "5.5", "1")
-                                        << QStringList{
-                                               QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
-    QTest::newRow("us zero amount") << us << loan("2", "0", "5", "5.5", "1")
-                                    << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
+    QTest::newRow("usEnglish") << usEnglish << loan("5", "10000", "5", "6", "0.5")
+                               << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $188.71"),
+                                              QStringLiteral("Interest rate is 5.5%, monthly payment is $191.01"),
+                                              QStringLiteral("Interest rate is 6%, monthly payment is $193.33")};
+    QTest::newRow("usEnglish picked presets")
+        << usEnglish << loan("10", "150,000", "6", "8", "1.0")
+        << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
+                       QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
+                       QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
+    QTest::newRow("usEnglish loosely typed")
+        << usEnglish << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
+                       QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
+    QTest::newRow("usEnglish negative amount")
+        << usEnglish << loan("2", "-1000", "5", "5.5", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
+    QTest::newRow("usEnglish zero amount")
+        << usEnglish << loan("2", "0", "5", "5.5", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
     QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000", "6", "6.5", "1")
                         << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is 1.665,31\u00A0€")};
     QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << loan("5", "10\u202F000", "5", "5.5", "0.5")
@@ -183,7 +161,7 @@ void TestPaymentRequest::rateDrift()
     QFETCH(int, count);
     QFETCH(QString, lastLine);
 
-    const auto outcome = tabulatePayments(inputs, us);
+    const auto outcome = tabulatePayments(inputs, usEnglish);
     QVERIFY(outcome.hasValue());
     const auto &table = *outcome;
     QCOMPARE(table.count(), count);
@@ -194,7 +172,7 @@ void TestPaymentRequest::keptRatesReplayExactly()
 {
     // Every rate the table gives back must be the loop's own value, bit for bit, on both sides of
     // the rates it keeps.
-    const auto outcome = tabulatePayments(loan("30", "250000", "1", "100", "0.01"), us);
+    const auto outcome = tabulatePayments(loan("30", "250000", "1", "100", "0.01"), usEnglish);
     QVERIFY(outcome.hasValue());
     const auto &table = *outcome;
     float rate = 1.0f;
@@ -206,29 +184,12 @@ void TestPaymentRequest::keptRatesReplayExactly()
 
 void TestPaymentRequest::largeTable()
 {
-    const auto outcome = tabulatePayments(loan("30", "250000", "1", "16777215", "1"), us);
+    const auto outcome = tabulatePayments(everyWholeRate, usEnglish);
     QVERIFY(outcome.hasValue());
     const auto &table = *outcome;
-    QCOMPARE(table.count(), 16'777'215);
+    QCOMPARE(table.count(), everyWholeRateCount);
     QCOMPARE(table.line(table.count() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
     QVERIFY(table.bytesHeld() < table.count());
-}
-
-void TestPaymentRequest::viewSeesClearThenOneOutcome()
-{
-    RecordingView view;
-    view.given = loan("5", "10000", "5", "6", "0.5");
-    runPaymentRequest(view, us);
-    runPaymentRequest(view, us);
-    QCOMPARE(view.calls, (QStringList{QStringLiteral("table"), QStringLiteral("table")}));
-    QCOMPARE(view.lines.size(), 3);
-
-    view.given.amount = QStringLiteral("ten");
-    runPaymentRequest(view, us);
-    QCOMPARE(view.calls.mid(2),
-             (QStringList{QStringLiteral("clear"),
-                          QStringLiteral("message: ") + messageOf(RequestProblem::AmountNotANumber)}));
-    QVERIFY(view.lines.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestPaymentRequest)

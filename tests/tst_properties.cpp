@@ -2,10 +2,12 @@
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
 #include "cents_printing.h"
+#include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
 #include "payment_request.h"
+#include "schedule_invariants.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -14,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
 
 // Draws loans within the program's range.
 class LoanDraw
@@ -116,21 +116,6 @@ std::optional<qint64> centsOf(QString money, const QLocale &locale)
     return negative ? -cents : cents;
 }
 
-// A schedule's months added up by hand, in plain integers.
-struct HandSum
-{
-    qint64 payment = 0;
-    qint64 interest = 0;
-    qint64 principal = 0;
-
-    void add(const ScheduleFigures &month)
-    {
-        payment += month.payment.count;
-        interest += month.interest.count;
-        principal += month.principal.count;
-    }
-};
-
 } // namespace
 
 class TestProperties : public QObject
@@ -190,7 +175,7 @@ void TestProperties::tableMatchesPlainLoop()
             continue;
 
         const QByteArray loan = (inputs.firstRate + u" to " + inputs.lastRate + u" by " + inputs.rateStep).toUtf8();
-        const auto outcome = tabulatePayments(inputs, us);
+        const auto outcome = tabulatePayments(inputs, usEnglish);
         const std::optional<qsizetype> count = plainLoopCount(firstRate, lastRate, rateStep);
         if (!count) {
             ++stalls;
@@ -215,7 +200,7 @@ void TestProperties::tableMatchesPlainLoop()
 void TestProperties::linesReadBack_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::newRow("en_US") << us;
+    QTest::newRow("en_US") << usEnglish;
     QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
     QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
     QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands);
@@ -262,6 +247,7 @@ void TestProperties::linesReadBack()
     }
 }
 
+// Every schedule holds what schedule_invariants.h lists.
 void TestProperties::scheduleAddsUp()
 {
     LoanDraw draw(31);
@@ -272,55 +258,8 @@ void TestProperties::scheduleAddsUp()
         const auto worked = LoanSchedule::amortize(rate, months, presentValue);
         if (const auto *problem = worked.problem())
             QFAIL(qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
-        const auto &schedule = *worked;
-        // Every payment but the last is the one the result list shows for this loan.
-        QCOMPARE(schedule.levelPayment(), wholeCents(*monthlyPayment(rate, months, presentValue)));
-
-        // Walk the lines as they are shown, adding up each year and the whole loan by hand.
-        const auto monthCount = qsizetype(schedule.months().size());
-        QVERIFY2(monthCount >= 1 && monthCount <= months, loan.constData());
-        qint64 balance = schedule.amount().count;
-        qsizetype monthNumber = 0;
-        qsizetype yearNumber = 0;
-        HandSum year;
-        HandSum total;
-        for (qsizetype index = 0; index < schedule.lineCount(); ++index) {
-            const LoanSchedule::Line line = schedule.line(index);
-            const ScheduleFigures &figures = line.figures;
-            switch (line.kind) {
-            case LoanSchedule::LineKind::Month:
-                QCOMPARE(line.number, ++monthNumber);
-                QCOMPARE(figures.payment.count, figures.interest.count + figures.principal.count);
-                QCOMPARE(figures.balance.count, balance - figures.principal.count);
-                if (monthNumber < monthCount)
-                    QCOMPARE(figures.payment, schedule.levelPayment());
-                balance = figures.balance.count;
-                year.add(figures);
-                total.add(figures);
-                break;
-            case LoanSchedule::LineKind::YearSubtotal:
-                QCOMPARE(line.number, ++yearNumber);
-                QVERIFY2(monthNumber == yearNumber * 12 || monthNumber == monthCount, loan.constData());
-                QCOMPARE(figures.payment.count, year.payment);
-                QCOMPARE(figures.interest.count, year.interest);
-                QCOMPARE(figures.principal.count, year.principal);
-                QCOMPARE(figures.balance.count, balance);
-                year = {};
-                break;
-            case LoanSchedule::LineKind::Total:
-                QCOMPARE(index, schedule.lineCount() - 1);
-                QCOMPARE(figures.payment.count, total.payment);
-                QCOMPARE(figures.interest.count, total.interest);
-                QCOMPARE(figures.principal.count, total.principal);
-                break;
-            }
-        }
-        QCOMPARE(monthNumber, monthCount);
-        // The loan is repaid exactly: the balance ends at zero and the principal adds up to the amount.
-        QCOMPARE(balance, 0);
-        QCOMPARE(schedule.totals().balance, Cents(0));
-        QCOMPARE(total.principal, schedule.amount().count);
-        QCOMPARE(total.payment, total.principal + total.interest);
+        const QString broken = brokenScheduleInvariant(*worked, presentValue);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
     }
 }
 
@@ -329,7 +268,8 @@ void TestProperties::extrasRepayExactly()
     LoanDraw draw(47);
     for (int i = 0; i < 1000; ++i) {
         const auto [rate, months, amount, loan] = draw.loan(i);
-        const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValueOf(amount));
+        const float presentValue = presentValueOf(amount);
+        const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValue);
         if ((plainOutcome.problem() != nullptr))
             continue;
         const auto &plain = *plainOutcome;
@@ -344,33 +284,17 @@ void TestProperties::extrasRepayExactly()
         more.monthly = Cents(extras.monthly.count + someMoney().count);
         more.oneTime.push_back({qint16(draw.whole(1, months)), someMoney()});
 
-        qsizetype lastMonths = qsizetype(plain.months().size());
-        quint64 lastInterest = magnitude(plain.totals().interest);
+        // Each repays the loan exactly, and more extra never takes longer or costs more interest.
+        LoanSchedule paidLess = plain;
         for (const ExtraPayments &paid : {extras, more}) {
             const auto outcome = plain.withExtras(paid);
             QVERIFY2(outcome.hasValue(), loan.constData());
             const auto &schedule = *outcome;
-            qint64 balance = schedule.amount().count;
-            HandSum total;
-            qint64 extra = 0;
-            for (const ScheduleFigures &month : schedule.months()) {
-                QCOMPARE(month.paid().count, month.interest.count + month.principal.count);
-                QCOMPARE(month.balance.count, balance - month.principal.count);
-                balance = month.balance.count;
-                total.add(month);
-                extra += month.extra.count;
-            }
-            // The balance ends at exactly 0, the principal is the amount, and the payments are
-            // the principal and the interest.
-            QCOMPARE(balance, 0);
-            QCOMPARE(total.principal, schedule.amount().count);
-            QCOMPARE(total.payment + extra, total.principal + total.interest);
-            QCOMPARE(schedule.totals().paid().count, total.payment + extra);
-            // More extra never takes longer or costs more interest.
-            QVERIFY2(qsizetype(schedule.months().size()) <= lastMonths, loan.constData());
-            QVERIFY2(magnitude(schedule.totals().interest) <= lastInterest, loan.constData());
-            lastMonths = qsizetype(schedule.months().size());
-            lastInterest = magnitude(schedule.totals().interest);
+            const QString broken = brokenScheduleInvariant(schedule, presentValue);
+            QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
+            const QString costsMore = brokenExtraInvariant(paidLess, schedule);
+            QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore + u" for " + QString::fromLatin1(loan)));
+            paidLess = schedule;
         }
     }
 }

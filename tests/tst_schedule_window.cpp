@@ -1,6 +1,7 @@
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
+#include "fixtures.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
 #include "save_outcome.h"
@@ -36,14 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QLocale us(QLocale::English, QLocale::UnitedStates);
-const QLocale german(QLocale::German, QLocale::Germany);
-
-LoanSchedule scheduleOf(float rate, int months, double amount)
-{
-    return *(LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount)));
-}
 
 // A schedule window whose table's model Qt's own model checks go over as it is made.
 class CheckedScheduleWindow : public ScheduleWindow
@@ -111,6 +104,12 @@ QStringList monthsShown(const ScheduleWindow &window)
     return months;
 }
 
+// The pages of a PDF, counted by their page objects.
+qsizetype pagesOf(const QByteArray &pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+}
+
 } // namespace
 
 class TestScheduleWindow : public QObject
@@ -126,9 +125,12 @@ private slots:
     void copiesSelectedRowsAsCells();
     void chartOfTheYears();
     void exportsCsv();
+    void exportsTheFormChosenInTheDialog_data();
+    void exportsTheFormChosenInTheDialog();
     void savesPdf_data();
     void savesPdf();
     void pdfFailureLeavesNoFile();
+    void printsToAFile();
     void longestLoan();
     void fitsTheScreen();
     void tableShownWhole();
@@ -159,7 +161,7 @@ void TestScheduleWindow::rowsAsShown_data()
     QTest::addColumn<QList<QStringList>>("rows");
 
     // 1000 over 3 months at 12%, worked by hand: 340.02 twice, then 340.03.
-    QTest::newRow("en_US") << us
+    QTest::newRow("en_US") << usEnglish
                            << QList<QStringList>{
                                   {u"1"_s, u"$340.02"_s, u"$0.00"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
                                   {u"2"_s, u"$340.02"_s, u"$0.00"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
@@ -201,7 +203,7 @@ void TestScheduleWindow::rowsAsShown()
 
 void TestScheduleWindow::copiesSelectedRowsAsCells()
 {
-    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableView *table = window.table();
@@ -223,7 +225,7 @@ void TestScheduleWindow::chartOfTheYears()
     // last payment 359.76. The principal paid adds up to the amount lent.
     const double interestPaid[] = {496.05, 260.34, 37.28};
     const double principalPaid[] = {3821.43, 4057.14, 2121.43};
-    CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), usEnglish);
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
     QCOMPARE(series.size(), 2);
     const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
@@ -264,7 +266,7 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
 
     // A year of the longest loan pays thousands.
-    CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (thousands of $)"_s);
 }
 
@@ -280,6 +282,50 @@ void TestScheduleWindow::exportsCsv()
                       {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
                       {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
                       {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}}));
+}
+
+void TestScheduleWindow::exportsTheFormChosenInTheDialog_data()
+{
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<Records>("records");
+
+    const QStringList header{u"No."_s,      u"Year"_s,      u"Payment"_s, u"Extra"_s,
+                             u"Interest"_s, u"Principal"_s, u"Balance"_s};
+    const Records decimalCommas{header,
+                                {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
+                                {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
+                                {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}};
+    const Records decimalPoints{header,
+                                {u"1"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"10.00"_s, u"330.02"_s, u"669.98"_s},
+                                {u"2"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"6.70"_s, u"333.32"_s, u"336.66"_s},
+                                {u"3"_s, u"1"_s, u"340.03"_s, u"0.00"_s, u"3.37"_s, u"336.66"_s, u"0.00"_s}};
+    // In German regional formats the spreadsheets' form comes first, then the plain one.
+    QTest::newRow("semicolons and decimal commas")
+        << u"CSV for spreadsheets in this region, semicolons and decimal commas (*.csv)"_s << u";"_s << decimalCommas;
+    QTest::newRow("commas and decimal points")
+        << u"CSV, commas and decimal points (*.csv)"_s << u","_s << decimalPoints;
+    // All files saves in the region's own form.
+    QTest::newRow("all files") << u"All files (*)"_s << u";"_s << decimalCommas;
+}
+
+// The form a user chooses among the save dialog's file types is the form written.
+void TestScheduleWindow::exportsTheFormChosenInTheDialog()
+{
+    QFETCH(QString, fileType);
+    QFETCH(QString, separator);
+    QFETCH(Records, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswer answer(path, fileType);
+    window.findChild<QAction *>(u"actScheduleExportCsv"_s)->trigger();
+    QVERIFY(answer.fileTypeChosen);
+    QTRY_VERIFY(!window.findChild<QObject *>(u"backgroundWork"_s));
+    QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+    QCOMPARE(readCsvFile(path, separator.front()), records);
 }
 
 void TestScheduleWindow::savesPdf_data()
@@ -307,7 +353,7 @@ void TestScheduleWindow::savesPdf()
     QFETCH(int, mostPages);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.pdf"_s);
-    CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, months, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (!extraEachMonth.isEmpty()) {
@@ -319,7 +365,7 @@ void TestScheduleWindow::savesPdf()
         window.findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
         QVERIFY(window.findChild<QObject *>(u"backgroundWork"_s));
         QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
-        QVERIFY(answer.messageText.isEmpty());
+        QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
     } else {
         QCOMPARE(window.saveAsPdf(path), savedWhole);
     }
@@ -329,7 +375,7 @@ void TestScheduleWindow::savesPdf()
     const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-    const qsizetype pages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    const qsizetype pages = pagesOf(pdf);
     QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
@@ -338,7 +384,7 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"missing/schedule.pdf"_s);
-    CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 12, 1000.0), usEnglish);
     const auto saved = window.saveAsPdf(path);
     const SaveFailure *failure = saved.problem();
     QVERIFY(failure);
@@ -347,9 +393,34 @@ void TestScheduleWindow::pdfFailureLeavesNoFile()
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
+// Print… with a print dialog answered as a user prints to a file: the printer that writes a PDF,
+// and the file's name. The PDF is written whole, as Save as PDF writes it.
+void TestScheduleWindow::printsToAFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"printed.pdf"_s);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ModalAnswer answer(path);
+    window.findChild<QAction *>(u"actSchedulePrint"_s)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
+    QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    // 391 lines of table after the chart, as saved as PDF.
+    const qsizetype pages = pagesOf(pdf);
+    QVERIFY2(pages > 5 && pages <= 20, qPrintable(QString::number(pages)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"printed.pdf"_s});
+}
+
 void TestScheduleWindow::longestLoan()
 {
-    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QAbstractItemModel &model = *window.table()->model();
@@ -367,7 +438,7 @@ void TestScheduleWindow::fitsTheScreen()
 {
     // The longest loan has the widest columns. At twice the scale on a 1280×800 screen (a ctest
     // run of its own) the window still opens within the screen, and can be made smaller still.
-    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect available = window.screen()->availableGeometry();
@@ -440,7 +511,7 @@ void TestScheduleWindow::chartLabelsWhole()
 {
     QFETCH(int, months);
     QFETCH(double, amount);
-    CheckedScheduleWindow window(scheduleOf(5.5f, months, amount), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, months, amount), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
@@ -459,7 +530,7 @@ void TestScheduleWindow::chartLabelsWhole()
 void TestScheduleWindow::keyboard()
 {
     for (const QKeyCombination closing : {QKeyCombination(Qt::Key_Escape), Qt::ControlModifier | Qt::Key_W}) {
-        QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 3, 1000.0), us);
+        QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 3, 1000.0), usEnglish);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTableView *table = window->table();
@@ -515,18 +586,18 @@ void TestScheduleWindow::summaryReadsLeftToRight()
 void TestScheduleWindow::summaryNamesTheLastPayment()
 {
     // 1000 over 3 months at 12%: 340.02 twice, then 340.03.
-    CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), us);
+    CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), usEnglish);
     QCOMPARE(differs.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(),
              u"$1,000.00 over 3 months at 12%: $340.02 a month, the last payment $340.03. In all $1,020.07 is "
              "paid, $20.07 of it interest."_s);
     // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
-    CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), us);
+    CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), usEnglish);
     QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
 }
 
 void TestScheduleWindow::suggestedNamesKeepTheRate()
 {
-    CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), usEnglish);
     QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
     CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
     QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
@@ -579,7 +650,7 @@ void TestScheduleWindow::extraPayments()
 
 void TestScheduleWindow::leavingAFieldRecomputes()
 {
-    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), us);
+    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *monthly = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
@@ -615,7 +686,7 @@ void TestScheduleWindow::summaryComparesTheMonths()
     QFETCH(QString, month);
     QFETCH(QString, amount);
     QFETCH(QString, comparison);
-    CheckedScheduleWindow window(scheduleOf(12.0f, term, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, term, 1000.0), usEnglish);
     addOneTime(window, month, amount);
     QVERIFY2(window.summary().endsWith(u' ' + comparison), qPrintable(window.summary()));
     QCOMPARE(window.summary().contains(u" over 1 months"), false);
@@ -696,7 +767,7 @@ void TestScheduleWindow::scheduleProblemFromExtrasThatRead()
 {
     // Each amount fits a schedule in whole cents (the first repays the loan at once); the two in
     // the same month together do not.
-    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
     enter(window, "txtExtraMonthly", u"90,000,000,000,000,000"_s);
     const QStringList before = monthsShown(window);
     const QString summaryBefore = window.summary();
@@ -726,7 +797,7 @@ void TestScheduleWindow::negativeAmount()
     // A negative amount is repaid by negative payments: -1000 over 24 months at 5% is -43.87 a
     // month (US English writes negative money in brackets), and every figure has the sign of the
     // amount.
-    CheckedScheduleWindow window(scheduleOf(5.0f, 24, -1000.0), us);
+    CheckedScheduleWindow window(scheduleOf(5.0f, 24, -1000.0), usEnglish);
     QVERIFY2(window.summary().startsWith(
                  u"($1,000.00) over 24 months at 5%: ($43.87) a month, the last payment ($43.89). In all"_s),
              qPrintable(window.summary()));

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schedule_invariants.h"
+
+#include "monthly_payment.h"
+
+#include <QtNumeric>
+
+#include <cmath>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype monthsPerYear = 12;
+
+// Sums of a run of months, added with a check: a schedule whose figures do not fit breaks its
+// promise that they add up, and the checker itself must not overflow on a faulty one.
+struct Sums
+{
+    qint64 payment = 0;
+    qint64 extra = 0;
+    qint64 interest = 0;
+    qint64 principal = 0;
+    bool fits = true;
+
+    void add(const ScheduleFigures &month)
+    {
+        fits = fits && !qAddOverflow(payment, month.payment.count, &payment)
+            && !qAddOverflow(extra, month.extra.count, &extra)
+            && !qAddOverflow(interest, month.interest.count, &interest)
+            && !qAddOverflow(principal, month.principal.count, &principal);
+    }
+};
+
+// The first figure of a subtotal or of the totals that is not what its months add up to.
+QString sumBroken(const QString &where, const ScheduleFigures &figures, const Sums &sums)
+{
+    if (!sums.fits)
+        return where + u": its months add up beyond 64 bits"_s;
+    const struct
+    {
+        QString name;
+        qint64 shown;
+        qint64 added;
+    } fields[] = {{u"payment"_s, figures.payment.count, sums.payment},
+                  {u"extra"_s, figures.extra.count, sums.extra},
+                  {u"interest"_s, figures.interest.count, sums.interest},
+                  {u"principal"_s, figures.principal.count, sums.principal}};
+    for (const auto &field : fields) {
+        if (field.shown != field.added)
+            return u"%1: %2 %3, while its months add up to %4"_s.arg(where, field.name)
+                .arg(field.shown)
+                .arg(field.added);
+    }
+    return {};
+}
+
+// The extra asked for in a month (the monthly one from its month on, and the one-time ones of
+// that month), in the direction the loan is repaid; nothing if it does not fit 64 bits.
+std::optional<qint64> extraAskedFor(const ExtraPayments &extras, qsizetype month, bool negativeLoan)
+{
+    qint64 asked = month >= extras.fromMonth ? extras.monthly.count : 0;
+    for (const OneTimeExtra &once : extras.oneTime) {
+        if (once.month == month && qAddOverflow(asked, once.amount.count, &asked))
+            return std::nullopt;
+    }
+    if (negativeLoan && qSubOverflow(qint64(0), asked, &asked))
+        return std::nullopt;
+    return asked;
+}
+
+QString figuresText(const ScheduleFigures &figures)
+{
+    return u"payment %1, extra %2, interest %3, principal %4, balance %5"_s.arg(figures.payment.count)
+        .arg(figures.extra.count)
+        .arg(figures.interest.count)
+        .arg(figures.principal.count)
+        .arg(figures.balance.count);
+}
+
+// The lines as shown: each month, a subtotal after each year's last month, then the totals.
+QString linesBroken(const LoanSchedule &schedule)
+{
+    const auto count = qsizetype(schedule.months().size());
+    const qsizetype years = (count + monthsPerYear - 1) / monthsPerYear;
+    if (schedule.lineCount() != count + years + 1)
+        return u"%1 lines for %2 months and %3 years"_s.arg(schedule.lineCount()).arg(count).arg(years);
+    const auto lineBroken = [&schedule](qsizetype index, LoanSchedule::LineKind kind, qsizetype number,
+                                        const ScheduleFigures &figures) -> QString {
+        const LoanSchedule::Line line = schedule.line(index);
+        if (line.kind != kind || line.number != number || line.figures != figures)
+            return u"line %1 is kind %2, number %3, %4; expected kind %5, number %6, %7"_s.arg(index)
+                .arg(int(line.kind))
+                .arg(line.number)
+                .arg(figuresText(line.figures))
+                .arg(int(kind))
+                .arg(number)
+                .arg(figuresText(figures));
+        return {};
+    };
+    qsizetype index = 0;
+    for (qsizetype number = 1; number <= count; ++number) {
+        QString broken =
+            lineBroken(index++, LoanSchedule::LineKind::Month, number, schedule.months()[std::size_t(number - 1)]);
+        if (broken.isEmpty() && (number % monthsPerYear == 0 || number == count)) {
+            const qsizetype year = (number + monthsPerYear - 1) / monthsPerYear;
+            broken = lineBroken(index++, LoanSchedule::LineKind::YearSubtotal, year,
+                                schedule.years()[std::size_t(year - 1)]);
+        }
+        if (!broken.isEmpty())
+            return broken;
+    }
+    return lineBroken(index, LoanSchedule::LineKind::Total, 0, schedule.totals());
+}
+
+} // namespace
+
+QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue)
+{
+    const std::vector<ScheduleFigures> &months = schedule.months();
+    const auto count = qsizetype(months.size());
+    const qint16 term = schedule.termMonths();
+    if (count < 1 || count > term)
+        return u"%1 months in a term of %2"_s.arg(count).arg(term);
+
+    const std::optional<CurrencyValue> payment = monthlyPayment(schedule.annualRatePercent(), term, presentValue);
+    if (!payment)
+        return u"a schedule for a loan whose payment does not fit"_s;
+    const Cents level = schedule.levelPayment();
+    if (level != wholeCents(*payment))
+        return u"level payment %1, while the result list shows %2"_s.arg(level.count).arg(wholeCents(*payment).count);
+
+    const Cents amount = schedule.amount();
+    const qsizetype years = (count + monthsPerYear - 1) / monthsPerYear;
+    if (qsizetype(schedule.years().size()) != years)
+        return u"%1 subtotals for %2 months"_s.arg(schedule.years().size()).arg(count);
+
+    qint64 balance = amount.count;
+    Sums year;
+    Sums total;
+    for (qsizetype number = 1; number <= count; ++number) {
+        const ScheduleFigures &month = months[std::size_t(number - 1)];
+        const QString where = u"month %1 (%2)"_s.arg(number).arg(figuresText(month));
+        qint64 paid = 0;
+        qint64 split = 0;
+        if (qAddOverflow(month.payment.count, month.extra.count, &paid)
+            || qAddOverflow(month.interest.count, month.principal.count, &split) || paid != split)
+            return where + u": the payment and the extra are not the interest and the principal"_s;
+        qint64 left = 0;
+        if (qSubOverflow(balance, month.principal.count, &left) || month.balance.count != left)
+            return where + u": %1 was owed before it, less the principal is not its balance"_s.arg(balance);
+        if ((amount.count >= 0 && month.balance.count < 0) || (amount.count <= 0 && month.balance.count > 0))
+            return where + u": the balance is past 0 from the amount %1"_s.arg(amount.count);
+        if (number < count && month.payment != level)
+            return where + u": not the level payment %1, though not the last month"_s.arg(level.count);
+        const std::optional<qint64> asked = extraAskedFor(schedule.extras(), number, amount < Cents());
+        if (!asked)
+            return where + u": the extras asked for add up beyond 64 bits"_s;
+        // The last month's extra is only what the level payment leaves owed, up to the one asked for.
+        const bool extraAsAsked = number < count
+            ? month.extra.count == *asked
+            : (*asked >= 0 ? month.extra.count >= 0 && month.extra.count <= *asked
+                           : month.extra.count <= 0 && month.extra.count >= *asked);
+        if (!extraAsAsked)
+            return where + u": %1 of extra was asked for"_s.arg(*asked);
+        balance = month.balance.count;
+        year.add(month);
+        total.add(month);
+
+        if (number % monthsPerYear == 0 || number == count) {
+            const qsizetype yearNumber = (number + monthsPerYear - 1) / monthsPerYear;
+            const ScheduleFigures &subtotal = schedule.years()[std::size_t(yearNumber - 1)];
+            const QString yearWhere = u"year %1 (%2)"_s.arg(yearNumber).arg(figuresText(subtotal));
+            if (QString broken = sumBroken(yearWhere, subtotal, year); !broken.isEmpty())
+                return broken;
+            if (subtotal.balance != month.balance)
+                return yearWhere + u": not the balance of its last month, %1"_s.arg(month.balance.count);
+            year = {};
+        }
+    }
+    if (balance != 0)
+        return u"the balance ends at %1, not 0"_s.arg(balance);
+
+    const ScheduleFigures &totals = schedule.totals();
+    const QString totalsWhere = u"the totals (%1)"_s.arg(figuresText(totals));
+    if (QString broken = sumBroken(totalsWhere, totals, total); !broken.isEmpty())
+        return broken;
+    if (totals.balance != Cents())
+        return totalsWhere + u": a balance that is not 0"_s;
+    if (totals.principal != amount)
+        return totalsWhere + u": the principal is not the amount %1"_s.arg(amount.count);
+    qint64 allPaid = 0;
+    qint64 owed = 0;
+    if (qAddOverflow(totals.payment.count, totals.extra.count, &allPaid)
+        || qAddOverflow(amount.count, totals.interest.count, &owed) || allPaid != owed)
+        return totalsWhere + u": all that is paid is not the amount and the interest"_s;
+
+    if (QString broken = linesBroken(schedule); !broken.isEmpty())
+        return broken;
+
+    // A cent of rounding a month, grown at the loan's rate, is ((1 + r)^n - 1) / r cents (n at 0).
+    if (!schedule.extras().any()) {
+        const double r = schedule.monthlyRate();
+        const double centAMonthGrown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
+        qint64 adjustment = 0;
+        if (qSubOverflow(months.back().payment.count, level.count, &adjustment)
+            || double(magnitude(Cents(adjustment))) > centAMonthGrown)
+            return u"the last payment %1 is further from the level payment %2 than rounding could take it"_s
+                .arg(months.back().payment.count)
+                .arg(level.count);
+    }
+    return {};
+}
+
+QString brokenExtraInvariant(const LoanSchedule &less, const LoanSchedule &more)
+{
+    if (more.amount() != less.amount() || more.levelPayment() != less.levelPayment()
+        || more.termMonths() != less.termMonths() || more.monthlyRate() != less.monthlyRate())
+        return u"the two schedules are not of the same loan"_s;
+    if (more.months().size() > less.months().size())
+        return u"more extra takes %1 months instead of %2"_s.arg(more.months().size()).arg(less.months().size());
+    if (magnitude(more.totals().interest) > magnitude(less.totals().interest))
+        return u"more extra costs %1 of interest instead of %2"_s.arg(more.totals().interest.count)
+            .arg(less.totals().interest.count);
+    return {};
+}

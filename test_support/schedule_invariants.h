@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "loan_schedule.h"
+
+#include <QString>
+
+// What every schedule owes its reader, written out once for the tests and the fuzzers alike.
+// Each gives a description of the first thing that does not hold, or an empty text when all do,
+// and leaves it to the caller to fail in its own way (a failed test, or an abort that libFuzzer
+// keeps the input of).
+
+// Any schedule, with or without extras, of the loan amortize() was given `presentValue` for:
+// - from 1 month to the term, every month but the last paying the level payment, which is the
+//   one the result list shows for the loan;
+// - in every month, the payment and the extra make up the interest and the principal, and the
+//   balance falls by the principal, from the amount lent to exactly 0, never passing 0;
+// - every month's extra is the one asked for, in the direction the loan is repaid, except that
+//   the last month's may be less;
+// - each year's subtotal adds up its months and ends on its last month's balance, and the totals
+//   add up every month: the principal is the amount, and all that is paid is the amount and the
+//   interest;
+// - the lines shown are the months, a subtotal after each year, and the totals, in that order;
+// - without extras, the last payment differs from the level payment by no more than a cent a
+//   month of rounding could have left, grown by the loan's own interest.
+QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue);
+
+// The same loan with more extra payments (at least as much in every month as `less` pays) is
+// repaid no later and costs no more interest.
+QString brokenExtraInvariant(const LoanSchedule &less, const LoanSchedule &more);

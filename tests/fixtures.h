@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What many tests share: regional formats pinned by name, since the tests must not depend on the
+// machine's (CI runs in the C locale); the two largest tables the program is measured on; and a
+// schedule worked out as the program works it out.
+
+#include "loan_schedule.h"
+#include "monthly_payment.h"
+#include "payment_request.h"
+
+#include <QLocale>
+
+inline const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
+inline const QLocale german(QLocale::German, QLocale::Germany);
+
+// 1,013,804 lines: 250,000 over 30 years from 1% to 10001% by 0.01, seconds of work to export.
+inline const LoanInputs millionRates{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
+                                     QStringLiteral("10001"), QStringLiteral("0.01")};
+inline constexpr int millionRatesCount = 1'013'804;
+
+// 16,777,215 lines: every whole rate a float holds exactly, 1% to 16777215% by 1.
+inline const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("1"),
+                                       QStringLiteral("16777215"), QStringLiteral("1")};
+inline constexpr int everyWholeRateCount = 16'777'215;
+
+// The schedule of a loan the test knows to fit; the test program stops if it does not.
+inline LoanSchedule scheduleOf(float rate, int months, double amount, const ExtraPayments &extras = {})
+{
+    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount), extras);
+    if (const auto *problem = outcome.problem())
+        qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
+    return std::move(outcome).value();
+}
