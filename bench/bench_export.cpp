@@ -31,11 +31,11 @@ void bareWording(benchmark::State &state)
     const PaymentTable &table = manyLines();
     for (auto _ : state) {
         qsizetype characters = 0;
-        for (qsizetype i = 0; i < table.count(); ++i)
+        for (qsizetype i = 0; i < table.lineCount(); ++i)
             characters += table.line(i).size();
         benchmark::DoNotOptimize(characters);
     }
-    state.SetItemsProcessed(state.iterations() * table.count());
+    state.SetItemsProcessed(state.iterations() * table.lineCount());
 }
 
 void exportCsv(benchmark::State &state)
@@ -48,7 +48,7 @@ void exportCsv(benchmark::State &state)
         if (exportPaymentTable(table, path, plainCsv, progress))
             state.SkipWithError("the export failed");
     }
-    state.SetItemsProcessed(state.iterations() * table.count());
+    state.SetItemsProcessed(state.iterations() * table.lineCount());
     state.counters["file_MiB"] = double(QFileInfo(path).size()) / (1 << 20);
 }
 

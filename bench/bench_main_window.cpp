@@ -69,7 +69,7 @@ public:
     void clearLines() override { list->clear(); }
     void showTable(PaymentTable table) override
     {
-        for (qsizetype line = 0; line < table.count(); ++line)
+        for (qsizetype line = 0; line < table.lineCount(); ++line)
             list->addItem(table.line(line));
     }
     void showProblem(RequestProblem) override {}
@@ -136,7 +136,7 @@ void clickWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
 
         state.PauseTiming();
         added = heapInUse() - before;
-        if (window.paymentList()->rowCount() != lines)
+        if (window.paymentModel()->rowCount() != lines)
             state.SkipWithError("the window did not list every line");
         state.ResumeTiming();
     }

@@ -39,8 +39,8 @@ void buildTable(benchmark::State &state, const LoanInputs &inputs)
     for (auto _ : state) {
         PaymentTable table = tableOf(inputs);
         benchmark::DoNotOptimize(table);
-        state.counters["lines"] = double(table.count());
-        state.counters["bytes_per_line"] = double(table.bytesHeld()) / double(table.count());
+        state.counters["lines"] = double(table.lineCount());
+        state.counters["bytes_per_line"] = double(table.bytesHeld()) / double(table.lineCount());
     }
 }
 
@@ -51,7 +51,7 @@ void wordOneLine(benchmark::State &state, const LoanInputs &inputs)
     qsizetype line = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(table.line(line));
-        line = (line + 7919) % table.count();
+        line = (line + 7919) % table.lineCount();
     }
 }
 

@@ -28,7 +28,7 @@ LoanInputs inputsOf(const QString &text)
 // or a figure too large for whole cents. The table has already checked the term and the payment.
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
-    const auto worked = LoanSchedule::amortize(table.rate(line), table.months(), table.presentValue());
+    const auto worked = LoanSchedule::amortize(table.rate(line), table.termMonths(), table.presentValue());
     if (const auto *problem = worked.problem()) {
         FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
                    text);
@@ -41,7 +41,7 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
     // and as much again once in the last month: still repaid exactly, never later, and never
     // with more interest.
     const Cents third(qint64(magnitude(schedule.levelPayment()) / 3));
-    const ExtraPayments extras{third, qint16(1 + line % table.months()), {{table.months(), third}}};
+    const ExtraPayments extras{third, qint16(1 + line % table.termMonths()), {{table.termMonths(), third}}};
     const auto paidSooner = schedule.withExtras(extras);
     if (const auto *problem = paidSooner.problem()) {
         FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
@@ -63,7 +63,7 @@ bool isResultLine(const QString &line)
 // refused, hold only what a schedule takes, and repay the table's first loan as any extras do.
 void checkExtras(const LoanInputs &inputs, const QLocale &locale, const PaymentTable *table, const QString &text)
 {
-    const qint16 term = table ? table->months() : qint16(360);
+    const qint16 term = table ? table->termMonths() : qint16(360);
     const ExtraTexts texts{inputs.amount, inputs.years, {{inputs.firstRate, inputs.lastRate}, {inputs.rateStep, {}}}};
     const ExtrasReading reading = readExtras(texts, locale, term);
     FUZZ_CHECK(reading.extras.has_value() == (!reading.monthly && !reading.fromMonth && !reading.oneTime), text);
@@ -77,7 +77,7 @@ void checkExtras(const LoanInputs &inputs, const QLocale &locale, const PaymentT
         FUZZ_CHECK(oneTime.amount >= Cents() && oneTime.month >= 1 && oneTime.month <= term, text);
     if (!table)
         return;
-    const auto plain = LoanSchedule::amortize(table->rate(0), table->months(), table->presentValue());
+    const auto plain = LoanSchedule::amortize(table->rate(0), table->termMonths(), table->presentValue());
     if (!plain)
         return;
     const auto withExtras = plain->withExtras(extras);
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const PaymentTable &table = *outcome;
-    const qsizetype last = table.count() - 1;
+    const qsizetype last = table.lineCount() - 1;
     FUZZ_CHECK(last >= 0, text);
     FUZZ_CHECK(isResultLine(table.line(0)), text);
     FUZZ_CHECK(isResultLine(table.line(last)), text);
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(table.rate(last) + rateStep > lastRate, text);
     if (last > 0)
         FUZZ_CHECK(table.rate(last - 1) < table.rate(last), text);
-    FUZZ_CHECK(table.months() >= 12 && table.months() <= 32760 && table.months() % 12 == 0, text);
+    FUZZ_CHECK(table.termMonths() >= 12 && table.termMonths() <= 32760 && table.termMonths() % 12 == 0, text);
 
     checkSchedule(table, 0, text);
     checkSchedule(table, last, text);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "line_wording.h"
 #include "money.h"
 #include "outcome.h"
+#include "regional_wording.h"
 
 #include <QLocale>
 #include <QString>
@@ -30,12 +30,12 @@ public:
     static Outcome<PaymentTable, Problem> walk(float firstRate, float lastRate, float rateStep, qint16 months,
                                                float presentValue, const QLocale &locale);
 
-    qsizetype count() const { return m_count; }
+    qsizetype lineCount() const { return m_count; }
     float rate(qsizetype line) const;
     CurrencyValue payment(qsizetype line) const;
     QString line(qsizetype line) const;
 
-    qint16 months() const { return m_months; }
+    qint16 termMonths() const { return m_months; }
     float presentValue() const { return m_presentValue; }
 
     // What the table holds in memory, for the benchmarks' bytes-per-line figure.
@@ -49,5 +49,5 @@ private:
     float m_rateStep;
     qint16 m_months;
     float m_presentValue;
-    LineWording m_wording;
+    RegionalWording m_wording;
 };

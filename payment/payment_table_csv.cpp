@@ -11,12 +11,12 @@ Outcome<Done, SaveFailure> exportPaymentTable(const PaymentTable &table, const Q
                              QStringLiteral("amount"), QStringLiteral("years")};
     // The amount as the payments were worked out from it, held in single precision: written as
     // the shortest decimal that reads back as that float, as the rates are.
-    const QString amount = form.number(plainRate(-table.presentValue()));
-    const QString years = QString::number(table.months() / 12);
+    const QString amount = form.number(shortestDecimal(-table.presentValue()));
+    const QString years = QString::number(table.termMonths() / 12);
     return writeCsvFile(
-        path, header, table.count(),
+        path, header, table.lineCount(),
         [&](qsizetype i) {
-            return QStringList{form.number(plainRate(table.rate(i))),
+            return QStringList{form.number(shortestDecimal(table.rate(i))),
                                form.number(plainCents(wholeCents(table.payment(i)))), table.line(i), amount, years};
         },
         form.separator, progress);

@@ -10,6 +10,6 @@
 // Whole cents with two decimals: 1234.56, -0.05.
 QString plainCents(Cents cents);
 
-// A rate as the shortest decimal that reads back as the very same float, in plain notation:
-// 5.5, 2.0000002.
-QString plainRate(float rate);
+// A float (a rate, or an amount as the table holds it) as the shortest decimal that reads back as
+// the very same float, in plain notation: 5.5, 2.0000002, 123456792.
+QString shortestDecimal(float value);

@@ -15,13 +15,14 @@
 // One month of a loan: what is paid (the level payment and any extra on top), how it splits
 // into interest and principal, and what is still owed afterwards. A year's subtotal and the
 // totals have the same figures: what their months add up to, and what is owed at their end.
+// The figures are in the order of the schedule's columns.
 struct ScheduleFigures
 {
     Cents payment;
+    Cents extra;
     Cents interest;
     Cents principal;
     Cents balance;
-    Cents extra;
 
     // The payment and the extra together, which is the interest plus the principal. A schedule
     // checks that this fits for every figure it holds.

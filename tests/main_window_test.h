@@ -26,7 +26,7 @@ protected:
     {
         window = std::make_unique<LoanCalculatorWindow>();
         modelTester = std::make_unique<QAbstractItemModelTester>(
-            window->paymentList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+            window->paymentModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

@@ -39,8 +39,8 @@ private slots:
     void record();
     void plainCents_data();
     void plainCents();
-    void plainRate_data();
-    void plainRate();
+    void shortestDecimal_data();
+    void shortestDecimal();
     void fileTypes_data();
     void fileTypes();
     void paymentTableReadsBack_data();
@@ -125,7 +125,7 @@ void TestCsv::plainCents()
     QCOMPARE(::plainCents(Cents(cents)), text);
 }
 
-void TestCsv::plainRate_data()
+void TestCsv::shortestDecimal_data()
 {
     QTest::addColumn<float>("rate");
     QTest::addColumn<QString>("text");
@@ -137,11 +137,11 @@ void TestCsv::plainRate_data()
     QTest::newRow("large") << 1e30f << u"1000000015047466219876688855040"_s;
 }
 
-void TestCsv::plainRate()
+void TestCsv::shortestDecimal()
 {
     QFETCH(float, rate);
     QFETCH(QString, text);
-    QCOMPARE(::plainRate(rate), text);
+    QCOMPARE(::shortestDecimal(rate), text);
     // Each reads back as the very same float.
     QCOMPARE(text.toFloat(), rate);
 }
@@ -196,7 +196,7 @@ void TestCsv::bothFormsReadBackAlike()
     const std::optional<Records> plain = readCsvFile(dir.filePath(u"plain.csv"_s));
     const std::optional<Records> comma = readCsvFile(dir.filePath(u"comma.csv"_s), u';');
     QVERIFY(plain && comma);
-    QCOMPARE(plain->size(), table.count() + 1);
+    QCOMPARE(plain->size(), table.lineCount() + 1);
     QCOMPARE(comma->size(), plain->size());
     for (qsizetype row = 1; row < plain->size(); ++row) {
         for (const int column : {0, 1, 3, 4}) {
@@ -246,10 +246,9 @@ void TestCsv::scheduleReadsBack()
         const ScheduleFigures &month = schedule.months()[std::size_t(i - 1)];
         QCOMPARE(record.at(0), QString::number(i));
         QCOMPARE(record.at(1), i <= 12 ? u"1"_s : u"2"_s);
+        const auto cents = [&](int field) { return Cents(qRound64(reader.toDouble(record.at(field)) * 100)); };
         const ScheduleFigures read{
-            Cents(qRound64(reader.toDouble(record.at(2)) * 100)), Cents(qRound64(reader.toDouble(record.at(4)) * 100)),
-            Cents(qRound64(reader.toDouble(record.at(5)) * 100)), Cents(qRound64(reader.toDouble(record.at(6)) * 100)),
-            Cents(qRound64(reader.toDouble(record.at(3)) * 100))};
+            .payment = cents(2), .extra = cents(3), .interest = cents(4), .principal = cents(5), .balance = cents(6)};
         QCOMPARE(read, month);
     }
     // 1000 at 1% a month: the first month's interest is 10.00, and month 6 has the first extra.

@@ -329,7 +329,7 @@ private slots:
         QVERIFY(!pressCompute().seen);
         QCOMPARE(shownLines(), expected);
         QVERIFY(paymentModel()->table());
-        QCOMPARE(paymentModel()->table()->count(), 3);
+        QCOMPARE(paymentModel()->table()->lineCount(), 3);
 
         // A second press replaces the lines instead of adding to them, in one reset of the list,
         // so that the list neither flickers empty nor tells a screen reader of two changes.

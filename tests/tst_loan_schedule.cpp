@@ -18,7 +18,11 @@ using Months = QList<ScheduleFigures>;
 
 ScheduleFigures month(qint64 payment, qint64 interest, qint64 principal, qint64 balance, qint64 extra = 0)
 {
-    return {Cents(payment), Cents(interest), Cents(principal), Cents(balance), Cents(extra)};
+    return {.payment = Cents(payment),
+            .extra = Cents(extra),
+            .interest = Cents(interest),
+            .principal = Cents(principal),
+            .balance = Cents(balance)};
 }
 
 } // namespace

@@ -15,7 +15,7 @@ LoanInputs loan(const char *years, const char *amount, const char *firstRate, co
 QStringList linesOf(const PaymentTable &table)
 {
     QStringList lines;
-    for (qsizetype i = 0; i < table.count(); ++i)
+    for (qsizetype i = 0; i < table.lineCount(); ++i)
         lines << table.line(i);
     return lines;
 }
@@ -164,7 +164,7 @@ void TestPaymentRequest::rateDrift()
     const auto outcome = tabulatePayments(inputs, usEnglish);
     QVERIFY(outcome.hasValue());
     const auto &table = *outcome;
-    QCOMPARE(table.count(), count);
+    QCOMPARE(table.lineCount(), count);
     QCOMPARE(table.line(count - 1), lastLine);
 }
 
@@ -179,7 +179,7 @@ void TestPaymentRequest::keptRatesReplayExactly()
     qsizetype line = 0;
     for (; rate <= 100.0f; rate += 0.01f, ++line)
         QCOMPARE(table.rate(line), rate);
-    QCOMPARE(table.count(), line);
+    QCOMPARE(table.lineCount(), line);
 }
 
 void TestPaymentRequest::largeTable()
@@ -187,9 +187,9 @@ void TestPaymentRequest::largeTable()
     const auto outcome = tabulatePayments(everyWholeRate, usEnglish);
     QVERIFY(outcome.hasValue());
     const auto &table = *outcome;
-    QCOMPARE(table.count(), everyWholeRateCount);
-    QCOMPARE(table.line(table.count() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
-    QVERIFY(table.bytesHeld() < table.count());
+    QCOMPARE(table.lineCount(), everyWholeRateCount);
+    QCOMPARE(table.line(table.lineCount() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
+    QVERIFY(table.bytesHeld() < table.lineCount());
 }
 
 QTEST_APPLESS_MAIN(TestPaymentRequest)

@@ -186,10 +186,10 @@ void TestProperties::tableMatchesPlainLoop()
         ++tables;
         QVERIFY2(outcome.hasValue(), loan.constData());
         const auto &table = *outcome;
-        QCOMPARE(table.count(), *count);
+        QCOMPARE(table.lineCount(), *count);
         // Every rate, and so every payment, is the loop's own value to the bit.
         float rate = firstRate;
-        for (qsizetype line = 0; line < table.count(); ++line, rate += rateStep)
+        for (qsizetype line = 0; line < table.lineCount(); ++line, rate += rateStep)
             QCOMPARE(table.rate(line), rate);
     }
     // The draw must reach both outcomes, or half the property goes untested.
@@ -224,7 +224,7 @@ void TestProperties::linesReadBack()
             QFAIL(qPrintable(messageOf(*problem) + u" for " + inputs.firstRate + u' ' + inputs.lastRate + u' '
                              + inputs.rateStep));
         const auto &table = *outcome;
-        for (qsizetype line : {qsizetype(0), table.count() / 2, table.count() - 1}) {
+        for (qsizetype line : {qsizetype(0), table.lineCount() / 2, table.lineCount() - 1}) {
             const QString text = table.line(line);
             const std::optional<LineParts> parts = partsOf(text);
             QVERIFY2(parts, qPrintable(text));

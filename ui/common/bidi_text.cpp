@@ -10,13 +10,13 @@ constexpr QChar popDirectionalIsolate(0x2069);
 
 } // namespace
 
-QString isolatedNumber(const QString &number)
+QString isolated(const QString &part)
 {
-    const bool rightToLeft = std::any_of(number.cbegin(), number.cend(), [](QChar c) {
+    const bool rightToLeft = std::any_of(part.cbegin(), part.cend(), [](QChar c) {
         const QChar::Direction direction = c.direction();
         return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
     });
-    return rightToLeft ? firstStrongIsolate + number + popDirectionalIsolate : number;
+    return rightToLeft ? firstStrongIsolate + part + popDirectionalIsolate : part;
 }
 
 QString leftToRightSentence(const QString &sentence)

@@ -2,11 +2,11 @@
 
 #include "application_title.h"
 #include "fitting_font.h"
-#include "line_wording.h"
 #include "named_action.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
 #include "payment_list_model.h"
+#include "regional_wording.h"
 #include "save_prompts.h"
 #include "wrapping_button.h"
 
@@ -248,7 +248,7 @@ void LoanCalculatorWindow::fitLinesFont()
 {
     // A typical mortgage's line fits the list at its opening size, beside the vertical scroll bar
     // that a long table brings, so that the payment is never cut off at the end of the line.
-    const QString typicalLine = LineWording(locale()).line(12.25f, 2619'5600);
+    const QString typicalLine = RegionalWording(locale()).line(12.25f, 2619'5600);
     const QStyle *style = m_lines->style();
     // The item's text margins on either side, as the style adds them to a line's width.
     const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
@@ -263,9 +263,9 @@ void LoanCalculatorWindow::fitLinesFont()
 void LoanCalculatorWindow::openSchedule(int row)
 {
     const PaymentTable *table = m_paymentList->table();
-    if (!table || row < 0 || row >= table->count())
+    if (!table || row < 0 || row >= table->lineCount())
         return;
-    const auto schedule = LoanSchedule::amortize(table->rate(row), table->months(), table->presentValue());
+    const auto schedule = LoanSchedule::amortize(table->rate(row), table->termMonths(), table->presentValue());
     if (const auto *problem = schedule.problem()) {
         ::showProblem(this, messageOf(*problem));
         return;

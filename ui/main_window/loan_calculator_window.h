@@ -25,7 +25,7 @@ class LoanCalculatorWindow : public QWidget, public PaymentView
 public:
     explicit LoanCalculatorWindow(QWidget *parent = nullptr);
 
-    PaymentListModel *paymentList() const { return m_paymentList; }
+    PaymentListModel *paymentModel() const { return m_paymentList; }
 
     // What the payment request needs of the window.
     LoanInputs inputs() const override;

@@ -13,7 +13,7 @@ int PaymentListModel::rowCount(const QModelIndex &parent) const
         return 0;
     // Item views count rows in an int. A table has at most one line per positive float, which
     // fits, but the bound keeps the narrowing visible.
-    return int(std::min<qsizetype>(m_table->count(), std::numeric_limits<int>::max()));
+    return int(std::min<qsizetype>(m_table->lineCount(), std::numeric_limits<int>::max()));
 }
 
 QVariant PaymentListModel::data(const QModelIndex &index, int role) const

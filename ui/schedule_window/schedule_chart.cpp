@@ -100,9 +100,9 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
         scale.divisor *= 1000;
         ++unit;
     }
-    scale.title = unit == 0 ? ScheduleChart::tr("%1 (%2)").arg(counted, isolatedNumber(currency))
-                            : ScheduleChart::tr("%1 (%2 of %3)")
-                                  .arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolatedNumber(currency));
+    scale.title = unit == 0
+        ? ScheduleChart::tr("%1 (%2)").arg(counted, isolated(currency))
+        : ScheduleChart::tr("%1 (%2 of %3)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolated(currency));
     scale.title = leftToRightSentence(scale.title);
     return scale;
 }

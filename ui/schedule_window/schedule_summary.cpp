@@ -2,7 +2,7 @@
 
 #include "application_title.h"
 #include "bidi_text.h"
-#include "line_wording.h"
+#include "regional_wording.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +16,7 @@ struct ScheduleWindow
 
 QString monthsText(qsizetype count, const QLocale &locale)
 {
-    const QString number = isolatedNumber(locale.toString(count));
+    const QString number = isolated(locale.toString(count));
     return count == 1 ? ScheduleWindow::tr("%1 month").arg(number) : ScheduleWindow::tr("%1 months").arg(number);
 }
 
@@ -24,9 +24,9 @@ QString monthsText(qsizetype count, const QLocale &locale)
 
 QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExtras, const QLocale &locale)
 {
-    const LineWording wording(locale);
-    const QString rate = isolatedNumber(wording.rateText(loan.annualRatePercent()) + u'%');
-    const auto money = [&wording](Cents cents) { return isolatedNumber(wording.moneyText(cents)); };
+    const RegionalWording wording(locale);
+    const QString rate = isolated(wording.rateText(loan.annualRatePercent()) + u'%');
+    const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
     // The last payment takes up what rounding the others to the cent left over, and on a very
     // long loan that can be most of the loan: the summary names it when it differs.
     const Cents lastPayment = loan.months().back().payment;
@@ -47,14 +47,14 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
         const Cents saving(qint64(magnitude(withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         summary += u' '
             + ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
-                  .arg(monthsText(qsizetype(loan.months().size()), locale),
-                       isolatedNumber(locale.toString(monthsWithout)), money(saving));
+                  .arg(monthsText(qsizetype(loan.months().size()), locale), isolated(locale.toString(monthsWithout)),
+                       money(saving));
     }
     return leftToRightSentence(summary);
 }
 
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
-    const QString rate = isolatedNumber(LineWording(locale).rateText(schedule.annualRatePercent()) + u'%');
+    const QString rate = isolated(RegionalWording(locale).rateText(schedule.annualRatePercent()) + u'%');
     return leftToRightSentence(ScheduleWindow::tr("Schedule at %1 - %2").arg(rate, applicationTitle));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_wording.h"
 #include "loan_schedule.h"
+#include "regional_wording.h"
 #include "schedule_columns.h"
 
 #include <QLocale>
@@ -17,7 +17,7 @@ public:
     ScheduleText(LoanSchedule schedule, const QLocale &locale);
 
     const LoanSchedule &schedule() const { return m_schedule; }
-    const LineWording &wording() const { return m_wording; }
+    const RegionalWording &wording() const { return m_wording; }
 
     // A column's title, translated.
     static QString title(int column);
@@ -34,5 +34,5 @@ public:
 private:
     LoanSchedule m_schedule;
     QLocale m_locale;
-    LineWording m_wording;
+    RegionalWording m_wording;
 };

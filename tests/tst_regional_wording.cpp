@@ -1,11 +1,11 @@
 #include "fixtures.h"
-#include "line_wording.h"
+#include "regional_wording.h"
 
 #include <QTest>
 
 #include <limits>
 
-class TestLineWording : public QObject
+class TestRegionalWording : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void line();
 };
 
-void TestLineWording::rateText_data()
+void TestRegionalWording::rateText_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<float>("rate");
@@ -43,15 +43,15 @@ void TestLineWording::rateText_data()
                                   << QStringLiteral("340282346638528859811704183484516925440");
 }
 
-void TestLineWording::rateText()
+void TestRegionalWording::rateText()
 {
     QFETCH(QLocale, locale);
     QFETCH(float, rate);
     QFETCH(QString, text);
-    QCOMPARE(LineWording(locale).rateText(rate), text);
+    QCOMPARE(RegionalWording(locale).rateText(rate), text);
 }
 
-void TestLineWording::moneyText_data()
+void TestRegionalWording::moneyText_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<qint64>("cents");
@@ -78,23 +78,23 @@ void TestLineWording::moneyText_data()
     QTest::newRow("ch negative") << ch << qint64(-4387) << QStringLiteral("-43.87\u00A0CHF");
 }
 
-void TestLineWording::moneyText()
+void TestRegionalWording::moneyText()
 {
     QFETCH(QLocale, locale);
     QFETCH(qint64, cents);
     QFETCH(QString, text);
-    QCOMPARE(LineWording(locale).moneyText(Cents(cents)), text);
+    QCOMPARE(RegionalWording(locale).moneyText(Cents(cents)), text);
 }
 
 // Every locale Qt knows words whole cents exactly as its own currency format does, for amounts
 // that a double holds exactly enough.
-void TestLineWording::moneyTextInEveryLocale()
+void TestRegionalWording::moneyTextInEveryLocale()
 {
     const QList<QLocale> locales =
         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     QVERIFY(locales.size() > 100);
     for (const QLocale &locale : locales) {
-        const LineWording wording(locale);
+        const RegionalWording wording(locale);
         for (const qint64 cents : {qint64(166531), qint64(-4387), qint64(0), qint64(123456789012)}) {
             const QString expected = locale.toCurrencyString(double(cents) / 100.0, QString(), 2);
             QVERIFY2(wording.moneyText(Cents(cents)) == expected,
@@ -103,7 +103,7 @@ void TestLineWording::moneyTextInEveryLocale()
     }
 }
 
-void TestLineWording::line_data()
+void TestRegionalWording::line_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<float>("rate");
@@ -121,14 +121,14 @@ void TestLineWording::line_data()
                         << QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€");
 }
 
-void TestLineWording::line()
+void TestRegionalWording::line()
 {
     QFETCH(QLocale, locale);
     QFETCH(float, rate);
     QFETCH(CurrencyValue, payment);
     QFETCH(QString, text);
-    QCOMPARE(LineWording(locale).line(rate, payment), text);
+    QCOMPARE(RegionalWording(locale).line(rate, payment), text);
 }
 
-QTEST_APPLESS_MAIN(TestLineWording)
-#include "tst_line_wording.moc"
+QTEST_APPLESS_MAIN(TestRegionalWording)
+#include "tst_regional_wording.moc"

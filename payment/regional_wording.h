@@ -7,10 +7,10 @@
 
 // Words the result lines in one locale's regional formats, e.g. in US English
 // "Interest rate is 5.5%, monthly payment is $191.01".
-class LineWording
+class RegionalWording
 {
 public:
-    explicit LineWording(const QLocale &locale);
+    explicit RegionalWording(const QLocale &locale);
 
     QString line(float rate, CurrencyValue payment) const;
 

@@ -1,4 +1,4 @@
-#include "line_wording.h"
+#include "regional_wording.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ void splitAround(const QString &currencyText, const QString &number, QString &pr
 
 } // namespace
 
-LineWording::LineWording(const QLocale &locale)
+RegionalWording::RegionalWording(const QLocale &locale)
     : m_locale(locale)
     , m_ungroupedLocale(locale)
 {
@@ -30,13 +30,13 @@ LineWording::LineWording(const QLocale &locale)
     splitAround(locale.toCurrencyString(-1.0, QString(), 2), one, m_negativePrefix, m_negativeSuffix);
 }
 
-QString LineWording::line(float rate, CurrencyValue payment) const
+QString RegionalWording::line(float rate, CurrencyValue payment) const
 {
     return QStringLiteral("Interest rate is ") % rateText(rate) % QStringLiteral("%, monthly payment is ")
         % moneyText(wholeCents(payment));
 }
 
-QString LineWording::rateText(float rate) const
+QString RegionalWording::rateText(float rate) const
 {
     // A float times 100 is exact in a double (24 + 7 significant bits), so nearbyint rounds the
     // float's exact value, halves to even, and hundredths / 100 prints back exactly.
@@ -45,7 +45,7 @@ QString LineWording::rateText(float rate) const
     return m_ungroupedLocale.toString(hundredths / 100.0, 'f', decimals);
 }
 
-QString LineWording::moneyText(Cents cents) const
+QString RegionalWording::moneyText(Cents cents) const
 {
     // The magnitude is unsigned, so every count of cents has one, the most negative too.
     const quint64 units = magnitude(cents) / 100;
