@@ -102,6 +102,13 @@ echo "window class '$class', desktop entry's StartupWMClass '$startup_class'"
 [ -n "$class" ] && [ "$class" = "$startup_class" ] ||
     failed "the window's class '$class' is not the desktop entry's StartupWMClass '$startup_class'"
 
+# Where the program is installed, its window has the icon that the entry names (EXPECT_WINDOW_ICON
+# set); in the build tree there is none to find.
+if [ -n "${EXPECT_WINDOW_ICON:-}" ]; then
+    icons=$(xprop -id "$window" _NET_WM_ICON)
+    [[ $icons == *"Icon ("* ]] || failed "the window has no icon: $icons"
+fi
+
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 trap - EXIT
