@@ -27,5 +27,6 @@ QString commandLineHelp();
 QString versionText();
 
 // Writes what the request asks for (the help or the version to standard output, a refusal to
-// standard error) and gives the program's exit status: 0, or 2 for a refusal.
+// standard error) and gives the program's exit status: 0, 2 for a refusal, or 1 if the help or the
+// version could not be written.
 int answerCommandLine(const CommandLineRequest &request);

@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(applicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(LOAN_VERSION));
     // Lets the desktop match the running window to its menu entry and icon once installed: on
-    // Wayland by this id, on X11 by the window's class, which the entry's StartupWMClass names.
+    // Wayland by this id, on X11 by the window's class, which Qt takes from the application's
+    // name and which the entry's StartupWMClass names (tests/command_line.sh compares them).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.loantarnwick.LoanTarnwick"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.loantarnwick.LoanTarnwick")));
 
