@@ -117,7 +117,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_showSchedule = addNamedAction(m_lines, "actShowSchedule", tr("Show Schedule…"), Qt::WidgetShortcut);
     connect(m_showSchedule, &QAction::triggered, this, [this] { openSchedule(m_lines->currentIndex().row()); });
     // Double-click and Enter both activate a line.
-    connect(m_lines, &QAbstractItemView::activated, this, [this](const QModelIndex &index) { openSchedule(index.row()); });
+    connect(m_lines, &QAbstractItemView::activated, this,
+            [this](const QModelIndex &index) { openSchedule(index.row()); });
     const auto updateShowSchedule = [this] { m_showSchedule->setEnabled(m_lines->currentIndex().isValid()); };
     connect(m_paymentList, &QAbstractItemModel::modelReset, this, updateShowSchedule);
     connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this, updateShowSchedule);
