@@ -104,9 +104,16 @@ QStringList monthsShown(const ScheduleWindow &window)
     return months;
 }
 
-// The pages of a PDF, counted by their page objects.
-qsizetype pagesOf(const QByteArray &pdf)
+// The pages of the PDF file at `path`, counted by their page objects; 0 unless the file is there
+// and whole, from its header to its end-of-file mark.
+qsizetype pagesOfWholePdf(const QString &path)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        return 0;
     return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
 }
 
@@ -370,12 +377,7 @@ void TestScheduleWindow::savesPdf()
         QCOMPARE(window.saveAsPdf(path), savedWhole);
     }
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
-    const qsizetype pages = pagesOf(pdf);
+    const qsizetype pages = pagesOfWholePdf(path);
     QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
 }
@@ -407,13 +409,8 @@ void TestScheduleWindow::printsToAFile()
     QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<QObject *>(u"backgroundWork"_s), 60'000);
     QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
 
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
-    QVERIFY(pdf.startsWith("%PDF-"));
-    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     // 391 lines of table after the chart, as saved as PDF.
-    const qsizetype pages = pagesOf(pdf);
+    const qsizetype pages = pagesOfWholePdf(path);
     QVERIFY2(pages > 5 && pages <= 20, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"printed.pdf"_s});
 }
