@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "payoff_goal.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace {
+
+// The translation context of the goal's refusals.
+struct PayOffGoal
+{
+    Q_DECLARE_TR_FUNCTIONS(PayOffGoal)
+};
+
+// Whether the loan with `monthly` extra each month is repaid by `lastMonth`; a schedule that
+// cannot be worked out (its figures grow too large) does not count as repaid.
+bool repaidBy(const LoanSchedule &schedule, ExtraPayments extras, Cents monthly, qsizetype lastMonth)
+{
+    extras.monthly = monthly;
+    const auto withExtra = schedule.withExtras(extras);
+    return withExtra && qsizetype(withExtra->months().size()) <= lastMonth;
+}
+
+} // namespace
+
+QString messageOf(PayOffProblem problem)
+{
+    switch (problem) {
+    case PayOffProblem::BeforeFirstPayment:
+        return PayOffGoal::tr("Choose a date on or after the first payment.");
+    case PayOffProblem::ExtraStartsLater:
+        return PayOffGoal::tr("The extra each month starts after this date: choose an earlier \"from month\".");
+    case PayOffProblem::TooLarge:
+        return PayOffGoal::tr("The extra this takes is too large for a schedule in whole cents.");
+    }
+    Q_UNREACHABLE();
+}
+
+Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras,
+                                              qsizetype lastMonth)
+{
+    if (lastMonth < 1)
+        return PayOffProblem::BeforeFirstPayment;
+    if (repaidBy(schedule, extras, Cents(), lastMonth))
+        return Cents();
+    if (extras.fromMonth > lastMonth)
+        return PayOffProblem::ExtraStartsLater;
+
+    // A bracket: `enough` repays the loan in time and `tooLittle` does not. The amount lent, paid
+    // on top each month, repays an ordinary loan at once; a loan whose balance outgrows it takes
+    // more, so the bracket doubles until it holds.
+    qint64 tooLittle = 0;
+    qint64 enough = std::max<qint64>(
+        1, qint64(std::min<quint64>(magnitude(schedule.amount()), quint64(std::numeric_limits<qint64>::max()))));
+    while (!repaidBy(schedule, extras, Cents(enough), lastMonth)) {
+        tooLittle = enough;
+        if (enough > std::numeric_limits<qint64>::max() / 2)
+            return PayOffProblem::TooLarge;
+        enough *= 2;
+    }
+    while (enough - tooLittle > 1) {
+        const qint64 middle = tooLittle + (enough - tooLittle) / 2;
+        if (repaidBy(schedule, extras, Cents(middle), lastMonth))
+            enough = middle;
+        else
+            tooLittle = middle;
+    }
+    return Cents(enough);
+}

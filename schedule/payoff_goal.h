@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "loan_schedule.h"
+#include "outcome.h"
+
+#include <QString>
+
+// Why no extra each month can repay a loan by the month asked for.
+enum class PayOffProblem {
+    // The month asked for comes before the first payment.
+    BeforeFirstPayment,
+    // The extra each month starts after the month asked for.
+    ExtraStartsLater,
+    // The extra it would take does not fit a schedule in whole cents.
+    TooLarge,
+};
+
+// The message shown beside the goal's field.
+QString messageOf(PayOffProblem problem);
+
+// The smallest extra each month, in whole cents, from `extras.fromMonth` on and on top of the
+// other extras (which stay as they are), that repays `schedule`'s loan in month `lastMonth` or
+// earlier: with it the loan is repaid by then, with one cent less it is not. Gives 0 when the
+// loan is repaid by then without it. Found with the schedule's own cents, by a search over the
+// amount: more extra never repays a loan later.
+Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras,
+                                              qsizetype lastMonth);
