@@ -299,6 +299,69 @@ private slots:
         QCOMPARE(field.text(), u"typed"_s);
     }
 
+    void closingDuringWorkAsks_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("Stop and Close") << true;
+        QTest::newRow("Keep Working") << false;
+    }
+
+    // Closing the window while it exports asks first. Stopped, the work is cancelled, the file
+    // stays as it was and the window closes; kept, both go on.
+    void closingDuringWorkAsks()
+    {
+        QFETCH(bool, stop);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"payments.csv"_s);
+        const QByteArray old = "the old file\r\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        // 16,777,215 lines: far longer to write than the test takes to close the window.
+        modelTester.reset();
+        compute(everyWholeRate);
+        {
+            ModalAnswer answer(path);
+            action(u"actExportCsv"_s)->trigger();
+            QTRY_VERIFY(window->findChild<QObject *>(u"backgroundWork"_s));
+        }
+
+        QString question;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != u"msgStopWork"_s)
+                return;
+            answerer.stop();
+            question = box->text();
+            box->findChild<QPushButton *>(stop ? u"cmdStopWork"_s : u"cmdKeepWorking"_s)->click();
+        });
+        answerer.start(10);
+        QVERIFY(!window->close());
+        QTRY_VERIFY(!question.isEmpty());
+        QVERIFY2(question.startsWith(u"Still at work: Exporting CSV…"_s), qPrintable(question));
+
+        if (stop) {
+            QTRY_VERIFY(!window->isVisible());
+        } else {
+            QVERIFY(window->isVisible());
+            QVERIFY(window->findChild<QObject *>(u"backgroundWork"_s));
+            // The work goes on until the user cancels it as ever.
+            QProgressDialog *progress = nullptr;
+            QTRY_VERIFY((progress = window->findChild<QProgressDialog *>(u"dlgWorkProgress"_s)));
+            progress->findChild<QPushButton *>(u"cmdCancelWork"_s)->click();
+            QVERIFY(window->isVisible());
+        }
+        waitForWork();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{u"payments.csv"_s});
+    }
+
     void exportCsv()
     {
         QTemporaryDir dir;

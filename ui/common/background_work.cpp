@@ -1,7 +1,9 @@
 #include "background_work.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -19,6 +21,8 @@ constexpr int progressSteps = 1000;
 
 class BackgroundWork : public QObject
 {
+    Q_DECLARE_TR_FUNCTIONS(BackgroundWork)
+
 public:
     BackgroundWork(QWidget *window, const QString &label, std::function<void(WorkProgress &)> work,
                    std::function<void()> finished)
@@ -65,12 +69,13 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
-        case QEvent::Close:
             break;
+        case QEvent::Close:
+            return closeRequested(watched, event);
         default:
             return false;
         }
-        if (m_dialog && isInDialog(watched))
+        if ((m_dialog && isInDialog(watched, m_dialog)) || (m_question && isInDialog(watched, m_question)))
             return false;
         // Shortcuts are tried before the key is delivered; an accepted override stops them.
         if (event->type() == QEvent::ShortcutOverride)
@@ -81,16 +86,63 @@ protected:
     }
 
 private:
-    // The dialog's window, its widgets, and its Escape shortcut.
-    bool isInDialog(QObject *watched) const
+    // A dialog's window, its widgets, and its Escape shortcut.
+    static bool isInDialog(QObject *watched, const QWidget *dialog)
     {
-        if (watched == m_dialog->windowHandle())
+        if (watched == dialog->windowHandle())
             return true;
         for (QObject *object = watched; object; object = object->parent()) {
-            if (object == m_dialog)
+            if (object == dialog)
                 return true;
         }
         return false;
+    }
+
+    // Closing the window the work belongs to, or a window that takes it along, would end the work
+    // half done: the user is asked first. Other windows close as ever, and so do the dialogs.
+    bool closeRequested(QObject *watched, QEvent *event)
+    {
+        auto *closing = qobject_cast<QWidget *>(watched);
+        if (!closing || !closing->isWindow() || !(closing == m_window->window() || closing->isAncestorOf(m_window)))
+            return false;
+        if (m_closeWhenDone)
+            return false;
+        event->ignore();
+        // Asked once the close request is over, from the event loop rather than inside the filter.
+        if (!m_question)
+            QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(closing)] { askToStop(window); });
+        return true;
+    }
+
+    void askToStop(const QPointer<QWidget> &window)
+    {
+        if (!window || !m_thread)
+            return;
+        m_question = new QMessageBox(
+            QMessageBox::Question, window->windowTitle(),
+            tr("Still at work: %1\nStop it and close the window? A file being saved stays as it was.").arg(m_label),
+            QMessageBox::NoButton, window);
+        m_question->setObjectName(QStringLiteral("msgStopWork"));
+        m_question->setTextFormat(Qt::PlainText);
+        QPushButton *stop = m_question->addButton(tr("Stop and Close"), QMessageBox::DestructiveRole);
+        stop->setObjectName(QStringLiteral("cmdStopWork"));
+        QPushButton *keep = m_question->addButton(tr("Keep Working"), QMessageBox::RejectRole);
+        keep->setObjectName(QStringLiteral("cmdKeepWorking"));
+        m_question->setDefaultButton(keep);
+        m_question->exec();
+        const bool stopped = m_question && m_question->clickedButton() == stop;
+        delete m_question;
+        if (!stopped || !window)
+            return;
+        if (!m_thread) {
+            // The work ended while the user was asked.
+            window->close();
+            return;
+        }
+        m_closeWhenDone = window;
+        m_progress.cancel();
+        if (m_dialog)
+            m_dialog->setLabelText(QProgressDialog::tr("Cancelling…"));
     }
 
     void showDialog()
@@ -146,8 +198,11 @@ private:
         delete m_dialog;
         stopBlockingInput();
         const std::function<void()> finished = std::move(m_finished);
+        const QPointer<QWidget> closeWhenDone = m_closeWhenDone;
         deleteLater();
         finished();
+        if (closeWhenDone)
+            closeWhenDone->close();
     }
 
     QWidget *m_window;
@@ -159,6 +214,10 @@ private:
     QTimer m_updates;
     QPointer<QProgressDialog> m_dialog;
     QProgressBar *m_bar = nullptr;
+    // The question asked when a window is closed during the work, while it is open.
+    QPointer<QMessageBox> m_question;
+    // The window to close once the work, stopped at the user's word, has ended.
+    QPointer<QWidget> m_closeWhenDone;
 };
 
 } // namespace
