@@ -150,23 +150,27 @@ void TestCsv::paymentTableReadsBack_data()
 {
     QTest::addColumn<CsvForm>("form");
     QTest::addColumn<Records>("expected");
-    QTest::newRow("plain")
-        << plainCsv
-        << Records{
-               {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-               {u"5"_s, u"188.72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s, u"10000.5"_s, u"5"_s},
-               {u"5.5"_s, u"191.02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000.5"_s,
-                u"5"_s},
-               {u"6"_s, u"193.34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s, u"10000.5"_s, u"5"_s},
-           };
+    QTest::newRow("plain") << plainCsv
+                           << Records{
+                                  {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s,
+                                   u"rate as stepped"_s},
+                                  {u"5"_s, u"188.72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s, u"5"_s},
+                                  {u"5.5"_s, u"191.02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s, u"5.5"_s},
+                                  {u"6"_s, u"193.34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s,
+                                   u"10000.5"_s, u"5"_s, u"6"_s},
+                              };
     QTest::newRow("decimal commas")
         << decimalCommaCsv
         << Records{
-               {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-               {u"5"_s, u"188,72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s, u"10000,5"_s, u"5"_s},
-               {u"5,5"_s, u"191,02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000,5"_s,
+               {u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s, u"rate as stepped"_s},
+               {u"5"_s, u"188,72"_s, u"Interest rate is 5%, monthly payment is 188,72\u00a0€"_s, u"10000,5"_s, u"5"_s,
                 u"5"_s},
-               {u"6"_s, u"193,34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s, u"10000,5"_s, u"5"_s},
+               {u"5,5"_s, u"191,02"_s, u"Interest rate is 5,5%, monthly payment is 191,02\u00a0€"_s, u"10000,5"_s,
+                u"5"_s, u"5,5"_s},
+               {u"6"_s, u"193,34"_s, u"Interest rate is 6%, monthly payment is 193,34\u00a0€"_s, u"10000,5"_s, u"5"_s,
+                u"6"_s},
            };
 }
 
@@ -199,7 +203,7 @@ void TestCsv::bothFormsReadBackAlike()
     QCOMPARE(plain->size(), table.lineCount() + 1);
     QCOMPARE(comma->size(), plain->size());
     for (qsizetype row = 1; row < plain->size(); ++row) {
-        for (const int column : {0, 1, 3, 4}) {
+        for (const int column : {0, 1, 3, 4, 5}) {
             bool plainRead = false;
             bool commaRead = false;
             const double plainValue = QLocale::c().toDouble(plain->at(row).at(column), &plainRead);
@@ -209,8 +213,11 @@ void TestCsv::bothFormsReadBackAlike()
         }
         QCOMPARE(comma->at(row).at(2), plain->at(row).at(2));
     }
-    // The rates read back as the very floats of the table.
-    QCOMPARE(float(QLocale::c().toDouble(plain->at(10).at(0))), table.rate(9));
+    // The rates as stepped read back as the very floats of the table; the first column has them as
+    // the lines show them: 1.9, where the loop holds 1.9000001.
+    QCOMPARE(float(QLocale::c().toDouble(plain->at(10).at(5))), table.rate(9));
+    QCOMPARE(plain->at(10).at(0), u"1.9"_s);
+    QVERIFY(plain->at(10).at(5) != u"1.9"_s);
 }
 
 void TestCsv::scheduleReadsBack_data()
