@@ -372,10 +372,10 @@ private slots:
         QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
         // In US English the plain form is the region's own.
         QCOMPARE(readCsvFile(path),
-                 (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s},
-                          {u"5"_s, u"188.71"_s, threeLines[0], u"10000"_s, u"5"_s},
-                          {u"5.5"_s, u"191.01"_s, threeLines[1], u"10000"_s, u"5"_s},
-                          {u"6"_s, u"193.33"_s, threeLines[2], u"10000"_s, u"5"_s}}));
+                 (Records{{u"rate"_s, u"monthly payment"_s, u"line"_s, u"amount"_s, u"years"_s, u"rate as stepped"_s},
+                          {u"5"_s, u"188.71"_s, threeLines[0], u"10000"_s, u"5"_s, u"5"_s},
+                          {u"5.5"_s, u"191.01"_s, threeLines[1], u"10000"_s, u"5"_s, u"5.5"_s},
+                          {u"6"_s, u"193.33"_s, threeLines[2], u"10000"_s, u"5"_s, u"6"_s}}));
     }
 
     void exportCsvFails()
