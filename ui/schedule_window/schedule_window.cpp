@@ -75,7 +75,6 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
-    m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -83,9 +82,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->setCornerButtonEnabled(false);
     m_table->verticalHeader()->hide();
     // Rows of one height and columns sized from the widest text, so that the view never measures
-    // its tens of thousands of rows.
+    // its tens of thousands of rows. The height is set before the model, whose rows then start at
+    // it, rather than each row being resized to it one by one.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setModel(m_model);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
