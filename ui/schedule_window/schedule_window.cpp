@@ -186,6 +186,10 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     m_tableWidth = fitColumns();
     if (wasWhole)
         shareTheWidth(m_splitter->sizes().constFirst() + m_splitter->sizes().constLast());
+    // The table is laid out for its new rows now rather than when it next gets round to it, which
+    // can be after it has been painted: a long table whose row count changed, and so its scroll
+    // bar, would then be painted twice.
+    m_table->doItemsLayout();
 }
 
 // The whole table beside the chart where the chart keeps its full form; where there is less room,
