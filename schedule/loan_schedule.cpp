@@ -43,21 +43,6 @@ bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
         && add(sum.payment, sum.extra, &paid);
 }
 
-// Widens the least and the most figures so far to take in one line's.
-void takeIn(ScheduleFigures &least, ScheduleFigures &most, const ScheduleFigures &line)
-{
-    least.payment = std::min(least.payment, line.payment);
-    least.interest = std::min(least.interest, line.interest);
-    least.principal = std::min(least.principal, line.principal);
-    least.balance = std::min(least.balance, line.balance);
-    least.extra = std::min(least.extra, line.extra);
-    most.payment = std::max(most.payment, line.payment);
-    most.interest = std::max(most.interest, line.interest);
-    most.principal = std::max(most.principal, line.principal);
-    most.balance = std::max(most.balance, line.balance);
-    most.extra = std::max(most.extra, line.extra);
-}
-
 // Whether a payment settles everything owed, in the direction the payments go. A payment of 0
 // settles nothing, so interest accrues until the last month.
 bool settles(Cents payment, Cents owed)
@@ -183,13 +168,9 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
         if (!addInto(schedule.m_years.back(), month) || !addInto(schedule.m_totals, month))
             return overflow();
         schedule.m_months.push_back(month);
-        takeIn(schedule.m_least, schedule.m_most, month);
         if (last)
             break;
     }
-    for (const ScheduleFigures &year : schedule.m_years)
-        takeIn(schedule.m_least, schedule.m_most, year);
-    takeIn(schedule.m_least, schedule.m_most, schedule.m_totals);
     return schedule;
 }
 

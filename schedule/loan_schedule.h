@@ -89,10 +89,6 @@ public:
     const std::vector<ScheduleFigures> &years() const { return m_years; }
     // All payments, all interest, all principal (the amount), and a balance of 0.
     const ScheduleFigures &totals() const { return m_totals; }
-    // Each figure's least and most over every month, year and the totals, and 0: the widest text
-    // of a column of figures is one of its two.
-    const ScheduleFigures &leastFigures() const { return m_least; }
-    const ScheduleFigures &mostFigures() const { return m_most; }
 
     qsizetype lineCount() const;
     Line line(qsizetype index) const;
@@ -111,8 +107,6 @@ private:
     std::vector<ScheduleFigures> m_months;
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;
-    ScheduleFigures m_least;
-    ScheduleFigures m_most;
 };
 
 // The message the window shows for a problem.
