@@ -1,6 +1,6 @@
 // The schedule of the longest loan, 250000 over 2730 years (32,760 months): working it out in
 // cents, and opening its window until it is painted, beside the window of a one-year loan; the
-// same with extra payments, and recomputing the window as an extra is typed in.
+// same with extra payments, and recomputing either window as an extra is typed in.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "schedule_model.h"
@@ -71,15 +71,16 @@ void openScheduleWindow(benchmark::State &state)
 }
 BENCHMARK(openScheduleWindow)->Arg(12)->Arg(32760)->Unit(benchmark::kMillisecond);
 
-// The 2730-year loan's window, open: a monthly extra typed in and Enter pressed, until the new
-// schedule is painted. The extra alternates between two amounts, both from month 32,000, so that
-// every press works out a new schedule of nearly the whole term.
+// A loan's window, open: a monthly extra typed in and Enter pressed, until the new schedule is
+// painted. The extra alternates between two amounts, both from the month given, so that every press
+// works out a new schedule of nearly the whole term: from month 32,000 of the 2730-year loan, and
+// from month 1 of the one-year loan, which 100 or 200 a month do not shorten.
 void recomputeWithExtra(benchmark::State &state)
 {
-    ScheduleWindow window(scheduleOf(32760), QLocale(QLocale::English, QLocale::UnitedStates));
+    ScheduleWindow window(scheduleOf(int(state.range(0))), QLocale(QLocale::English, QLocale::UnitedStates));
     window.show();
     QCoreApplication::processEvents();
-    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), QStringLiteral("32000"));
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), QString::number(state.range(1)));
     auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
     bool more = false;
     for (auto _ : state) {
@@ -89,6 +90,6 @@ void recomputeWithExtra(benchmark::State &state)
     }
     state.counters["months"] = double(window.model().schedule().months().size());
 }
-BENCHMARK(recomputeWithExtra)->Unit(benchmark::kMillisecond);
+BENCHMARK(recomputeWithExtra)->Args({12, 1})->Args({32760, 32000})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "modal_answer.h"
 #include "monthly_payment.h"
 #include "save_outcome.h"
+#include "schedule_chart.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "windows_left.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -117,6 +119,38 @@ qsizetype pagesOfWholePdf(const QString &path)
     return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
 }
 
+// What a chart shows: each series' name and values, and each axis's title, range and labels.
+QStringList chartShown(const QChart &chart)
+{
+    QStringList shown;
+    for (const QAbstractSeries *series : chart.series()) {
+        if (const auto *bars = qobject_cast<const QAbstractBarSeries *>(series)) {
+            for (const QBarSet *set : bars->barSets()) {
+                QStringList values;
+                for (int index = 0; index < set->count(); ++index)
+                    values << QString::number(set->at(index));
+                shown << set->label() + u": "_s + values.join(u' ');
+            }
+        } else if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
+            QStringList points;
+            for (const QPointF &point : line->points())
+                points << u"%1,%2"_s.arg(point.x()).arg(point.y());
+            shown << line->name() + u": "_s + points.join(u' ');
+        }
+    }
+    for (QAbstractAxis *axis : chart.axes()) {
+        const auto *values = qobject_cast<const QValueAxis *>(axis);
+        shown << u"%1: %2 to %3"_s.arg(axis->titleText()).arg(values->min()).arg(values->max());
+        if (auto *years = qobject_cast<QCategoryAxis *>(axis))
+            shown << years->categoriesLabels().join(u' ');
+        else
+            shown << u"ticks %1 from %2 by %3"_s.arg(values->tickType())
+                         .arg(values->tickAnchor())
+                         .arg(values->tickInterval());
+    }
+    return shown;
+}
+
 } // namespace
 
 class TestScheduleWindow : public QObject
@@ -131,6 +165,10 @@ private slots:
     void rowsAsShown();
     void copiesSelectedRowsAsCells();
     void chartOfTheYears();
+    void longLoansChartAddsUpYears_data();
+    void longLoansChartAddsUpYears();
+    void recomputeChangesTheChartInPlace_data();
+    void recomputeChangesTheChartInPlace();
     void exportsCsv();
     void exportsTheFormChosenInTheDialog_data();
     void exportsTheFormChosenInTheDialog();
@@ -272,9 +310,124 @@ void TestScheduleWindow::chartOfTheYears()
     CheckedScheduleWindow inEuros(scheduleOf(6.0f, 30, 10000.0), german);
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
 
-    // A year of the longest loan pays thousands.
+    // A century of the longest loan, one bar of its chart, pays thousands.
     CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
-    QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (thousands of $)"_s);
+    QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(),
+             u"Paid in the century (thousands of $)"_s);
+}
+
+void TestScheduleWindow::longLoansChartAddsUpYears_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<int>("yearsPerBar");
+    QTest::addColumn<QString>("paidTitle");
+    QTest::addColumn<QString>("yearTitle");
+    QTest::addColumn<double>("divisor");
+    QTest::newRow("100 years, a bar each") << 1200 << 1 << u"Paid in the year (thousands of $)"_s << u"Year"_s << 1e3;
+    QTest::newRow("100 years and a month, a bar for each decade")
+        << 1201 << 10 << u"Paid in the decade (thousands of $)"_s << u"Year (a bar for each decade)"_s << 1e3;
+    QTest::newRow("1000 years") << 12000 << 10 << u"Paid in the decade (thousands of $)"_s
+                                << u"Year (a bar for each decade)"_s << 1e3;
+    QTest::newRow("2730 years, a bar for each century")
+        << 32760 << 100 << u"Paid in the century (thousands of $)"_s << u"Year (a bar for each century)"_s << 1e3;
+}
+
+void TestScheduleWindow::longLoansChartAddsUpYears()
+{
+    QFETCH(int, months);
+    QFETCH(int, yearsPerBar);
+    QFETCH(QString, paidTitle);
+    QFETCH(QString, yearTitle);
+    QFETCH(double, divisor);
+    const LoanSchedule schedule = scheduleOf(5.0f, months, 250000.0);
+    const ScheduleChart chart(schedule, schedule, usEnglish);
+    const auto years = qsizetype(schedule.years().size());
+    QCOMPARE(chart.yearCount(), years);
+    QCOMPARE(chart.yearsPerBar(), yearsPerBar);
+
+    // At most a hundred bars, each adding up its years; the last may have fewer.
+    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
+    const QBarSet *interest = bars->barSets().at(0);
+    const QBarSet *principal = bars->barSets().at(1);
+    const qsizetype barCount = (years + yearsPerBar - 1) / yearsPerBar;
+    QVERIFY(barCount <= 100);
+    QCOMPARE(interest->count(), barCount);
+    QCOMPARE(principal->count(), barCount);
+    double firstYears = 0;
+    for (int year = 0; year < yearsPerBar; ++year)
+        firstYears += double(schedule.years()[std::size_t(year)].interest.count);
+    QCOMPARE(interest->at(0) * divisor * 100, firstYears);
+    // All the bars together pay the schedule's interest and its principal, which is the amount lent.
+    QCOMPARE(interest->sum() * divisor * 100, double(schedule.totals().interest.count));
+    QCOMPARE(principal->sum() * divisor * 100, double(schedule.totals().principal.count));
+    QCOMPARE(principal->sum() * divisor, 250000.0);
+
+    // The balance from the amount lent, then at the end of each bar's years, down to nothing where
+    // the last year ends.
+    const auto *balance = qobject_cast<const QLineSeries *>(chart.series().at(1));
+    QCOMPARE(balance->count(), barCount + 1);
+    QCOMPARE(balance->at(0), QPointF(-0.5, 250.0));
+    QCOMPARE(balance->points().constLast(), QPointF(double(years) / yearsPerBar - 0.5, 0.0));
+    if (barCount > 1) {
+        QCOMPARE(balance->at(1).y() * 1000 * 100, double(schedule.years()[std::size_t(yearsPerBar) - 1].balance.count));
+    }
+
+    // The titles say what a bar stands for.
+    QCOMPARE(chart.axes(Qt::Vertical).at(0)->titleText(), paidTitle);
+    QCOMPARE(chart.axes(Qt::Horizontal).at(0)->titleText(), yearTitle);
+    const auto *yearAxis = qobject_cast<const QCategoryAxis *>(chart.axes(Qt::Horizontal).at(0));
+    QCOMPARE(yearAxis->max(), double(barCount) - 0.5);
+    QVERIFY(yearAxis->count() >= 2 && yearAxis->count() <= 10);
+}
+
+void TestScheduleWindow::recomputeChangesTheChartInPlace_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("fromMonth");
+    QTest::addColumn<QString>("monthly");
+    // Paid off within two years instead of three.
+    QTest::newRow("30 months") << 30 << u"1"_s << u"200"_s;
+    // Only the last century's bar and balance change.
+    QTest::newRow("2730 years, from month 32,000") << 32760 << u"32,000"_s << u"100"_s;
+}
+
+void TestScheduleWindow::recomputeChangesTheChartInPlace()
+{
+    QFETCH(int, months);
+    QFETCH(QString, fromMonth);
+    QFETCH(QString, monthly);
+    const LoanSchedule plain = scheduleOf(6.0f, months, 10000.0);
+    CheckedScheduleWindow window(plain, usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QChart *chart = window.chart()->chart();
+    const QBarSet *interest = qobject_cast<QAbstractBarSeries *>(chart->series().at(0))->barSets().at(0);
+    const QStringList before = chartShown(*chart);
+
+    // The same chart shows what a chart made anew for the new schedule would.
+    enter(window, "txtExtraFromMonth", fromMonth);
+    enter(window, "txtExtraMonthly", monthly);
+    QVERIFY(window.model().schedule().months().size() < plain.months().size());
+    QCOMPARE(window.chart()->chart(), chart);
+    QCOMPARE(qobject_cast<QAbstractBarSeries *>(chart->series().at(0))->barSets().at(0), interest);
+    ScheduleChart withExtras(window.model().schedule(), plain, usEnglish);
+    withExtras.fitToSize(window.chart()->size());
+    QCOMPARE(chartShown(*chart), chartShown(withExtras));
+    QVERIFY(chartShown(*chart) != before);
+    QCOMPARE(chart->series().size(), 3);
+
+    // Made small, it keeps its small form through the next recompute, and the extras gone, it
+    // shows the plain schedule again.
+    window.resize(window.minimumSizeHint());
+    QTRY_VERIFY(!chart->legend()->isVisible());
+    enter(window, "txtExtraMonthly", QString());
+    QCOMPARE(window.chart()->chart(), chart);
+    QVERIFY(!chart->legend()->isVisible());
+    ScheduleChart small(plain, plain, usEnglish);
+    small.fitToSize(window.chart()->size());
+    QCOMPARE(chartShown(*chart), chartShown(small));
+    QCOMPARE(window.chart()->toolTip(), small.leftOutText());
+    QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 
 void TestScheduleWindow::exportsCsv()
@@ -453,7 +606,7 @@ void TestScheduleWindow::fitsTheScreen()
     // leaves out of a small chart, its tooltip gives.
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     if (!window.chart()->chart()->legend()->isVisible())
-        QVERIFY2(window.chart()->toolTip().contains(u"Paid in the year"_s)
+        QVERIFY2(window.chart()->toolTip().contains(u"Paid in the century"_s)
                      && window.chart()->toolTip().contains(u"Balance"_s),
                  qPrintable(window.chart()->toolTip()));
     const auto *close = window.findChildren<QToolButton *>().constLast();

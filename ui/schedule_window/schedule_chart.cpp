@@ -3,11 +3,8 @@
 #include "bidi_text.h"
 #include "loan_schedule.h"
 
-#include <QAbstractAxis>
 #include <QBarSet>
 #include <QCategoryAxis>
-#include <QChart>
-#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
@@ -21,33 +18,15 @@
 
 namespace {
 
-// The translation context of the chart's texts.
-struct ScheduleChart
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleChart)
-};
+// At most this many bars: years are added up by decade, by century and so on until they fit.
+constexpr qsizetype mostBars = 100;
 
-// Chart values are for the eye only, so a double of the currency unit will do.
-double units(Cents cents)
+int yearsPerBarFor(qsizetype yearCount)
 {
-    return double(cents.count) / 100.0;
-}
-
-// Labels the years at a round step that leaves at most about so many labels, whatever the term.
-// Year n's bar stands at n - 1.
-void labelYears(QCategoryAxis *axis, qsizetype yearCount, int mostLabels, const QLocale &locale)
-{
-    int step = 1000;
-    for (const int round : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
-        if (yearCount / round <= mostLabels) {
-            step = round;
-            break;
-        }
-    }
-    for (const QString &label : axis->categoriesLabels())
-        axis->remove(label);
-    for (qsizetype year = step == 1 ? 1 : step; year <= yearCount; year += step)
-        axis->append(locale.toString(year), qreal(year - 1));
+    int perBar = 1;
+    while ((yearCount + perBar - 1) / perBar > mostBars)
+        perBar *= 10;
+    return perBar;
 }
 
 // How many years a roomy chart labels at most, and how many a small one.
@@ -78,7 +57,6 @@ void setRoundRange(QValueAxis *axis, double least, double most)
         axis->setRange(-part * valueAxisParts, 0);
     else
         axis->setRange(0, part * valueAxisParts);
-    axis->setTickCount(valueAxisParts + 1);
 }
 
 // Labels of five digits and more crowd a small chart, whose axes get a fifth of its width each:
@@ -107,138 +85,312 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
     return scale;
 }
 
-// The balance at each year's end in the scale's units, starting from the amount lent half a bar
-// before the first year.
-QLineSeries *balanceLine(const LoanSchedule &schedule, const MoneyScale &scale, const QString &name, const QPen &pen)
+// What a bar stands for, in the titles and the legend.
+QString paidTitle(int yearsPerBar, const QLocale &locale)
 {
-    auto *line = new QLineSeries;
-    line->setName(name);
+    switch (yearsPerBar) {
+    case 1:
+        return ScheduleChart::tr("Paid in the year");
+    case 10:
+        return ScheduleChart::tr("Paid in the decade");
+    case 100:
+        return ScheduleChart::tr("Paid in the century");
+    default:
+        return ScheduleChart::tr("Paid in each %1 years").arg(locale.toString(yearsPerBar));
+    }
+}
+
+QString yearTitle(int yearsPerBar, const QLocale &locale)
+{
+    switch (yearsPerBar) {
+    case 1:
+        return ScheduleChart::tr("Year");
+    case 10:
+        return ScheduleChart::tr("Year (a bar for each decade)");
+    case 100:
+        return ScheduleChart::tr("Year (a bar for each century)");
+    default:
+        return ScheduleChart::tr("Year (a bar for each %1 years)").arg(locale.toString(yearsPerBar));
+    }
+}
+
+QString balanceName(int yearsPerBar, const QLocale &locale)
+{
+    switch (yearsPerBar) {
+    case 1:
+        return ScheduleChart::tr("Balance at year end");
+    case 10:
+        return ScheduleChart::tr("Balance at decade end");
+    case 100:
+        return ScheduleChart::tr("Balance at century end");
+    default:
+        return ScheduleChart::tr("Balance every %1 years").arg(locale.toString(yearsPerBar));
+    }
+}
+
+// The interest and the principal paid in each bar's years, in cents. Chart values are for the eye
+// only, so doubles will do: exact up to 2^53 cents, and sums that cannot overflow.
+struct PaidByBar
+{
+    QList<qreal> interest;
+    QList<qreal> principal;
+    // The lowest and the highest the stacked bars reach.
+    double least = 0;
+    double most = 0;
+};
+
+PaidByBar paidByBar(const LoanSchedule &schedule, int yearsPerBar)
+{
+    const std::vector<ScheduleFigures> &years = schedule.years();
+    const qsizetype bars = (qsizetype(years.size()) + yearsPerBar - 1) / yearsPerBar;
+    PaidByBar paid;
+    paid.interest.reserve(bars);
+    paid.principal.reserve(bars);
+    for (std::size_t first = 0; first < years.size(); first += std::size_t(yearsPerBar)) {
+        const std::size_t end = std::min(years.size(), first + std::size_t(yearsPerBar));
+        double interest = 0;
+        double principal = 0;
+        for (std::size_t year = first; year < end; ++year) {
+            interest += double(years[year].interest.count);
+            principal += double(years[year].principal.count);
+        }
+        paid.interest.append(interest);
+        paid.principal.append(principal);
+        // Stacked bars put the positive values above zero and the negative ones below.
+        paid.least = std::min(paid.least, std::min(interest, 0.0) + std::min(principal, 0.0));
+        paid.most = std::max(paid.most, std::max(interest, 0.0) + std::max(principal, 0.0));
+    }
+    return paid;
+}
+
+// The balance at the end of each bar's years, in cents, starting from the amount lent half a bar
+// before the first year. The years' axis counts bars: year n ends at n / yearsPerBar - 0.5.
+QList<QPointF> balancePoints(const LoanSchedule &schedule, int yearsPerBar)
+{
     const std::vector<ScheduleFigures> &years = schedule.years();
     QList<QPointF> points;
-    points.reserve(qsizetype(years.size()) + 1);
-    points.append({-0.5, units(schedule.amount()) / scale.divisor});
-    for (std::size_t year = 0; year < years.size(); ++year)
-        points.append({qreal(year) + 0.5, units(years[year].balance) / scale.divisor});
-    line->replace(points);
-    line->setPen(pen);
-    return line;
+    points.reserve(qsizetype(years.size()) / yearsPerBar + 2);
+    points.append({-0.5, double(schedule.amount().count)});
+    for (std::size_t end = std::size_t(yearsPerBar); end < years.size() + std::size_t(yearsPerBar);
+         end += std::size_t(yearsPerBar)) {
+        const std::size_t last = std::min(end, years.size());
+        points.append({double(last) / yearsPerBar - 0.5, double(years[last - 1].balance.count)});
+    }
+    return points;
+}
+
+// The reach of a line's values, to scale its axis by.
+void reachOf(const QList<QPointF> &points, double &least, double &most)
+{
+    for (const QPointF &point : points) {
+        least = std::min(least, point.y());
+        most = std::max(most, point.y());
+    }
+}
+
+QList<qreal> scaled(QList<qreal> values, double divisor)
+{
+    for (qreal &value : values)
+        value /= divisor;
+    return values;
+}
+
+QList<QPointF> scaled(QList<QPointF> points, double divisor)
+{
+    for (QPointF &point : points)
+        point.setY(point.y() / divisor);
+    return points;
+}
+
+// Gives a bar set the new values, changing only those that differ: a recomputed schedule usually
+// differs from its last one in its last bars only.
+void setValues(QBarSet *set, const QList<qreal> &values)
+{
+    const auto kept = int(std::min(qsizetype(set->count()), values.size()));
+    if (set->count() > kept)
+        set->remove(kept, set->count() - kept);
+    for (int index = 0; index < kept; ++index) {
+        if (set->at(index) != values[index])
+            set->replace(index, values[index]);
+    }
+    if (values.size() > kept)
+        set->append(values.mid(kept));
 }
 
 } // namespace
 
-QChart *makeScheduleChart(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale)
+ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale)
+    : m_interest(new QBarSet(tr("Interest")))
+    , m_principal(new QBarSet(tr("Principal")))
+    , m_bars(new QStackedBarSeries)
+    , m_balance(new QLineSeries)
+    , m_yearAxis(new QCategoryAxis)
+    , m_paidAxis(new QValueAxis)
+    , m_balanceAxis(new QValueAxis)
 {
-    auto *chart = new QChart;
-    chart->setLocale(locale);
-    chart->setLocalizeNumbers(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    setLocale(locale);
+    setLocalizeNumbers(true);
+    legend()->setAlignment(Qt::AlignBottom);
+    setMargins(QMargins(4, 4, 4, 4));
 
-    auto *interest = new QBarSet(ScheduleChart::tr("Interest"));
-    auto *principal = new QBarSet(ScheduleChart::tr("Principal"));
-    const std::vector<ScheduleFigures> &years = schedule.years();
-    // The axes count money in the user's currency, and say so.
-    const QString currency = locale.currencySymbol();
-    double paidReach = 0;
-    double balanceReach = std::fabs(units(schedule.amount()));
-    for (const ScheduleFigures &year : years) {
-        paidReach = std::max(paidReach, std::fabs(units(year.paid())));
-        balanceReach = std::max(balanceReach, std::fabs(units(year.balance)));
-    }
-    const MoneyScale paid = moneyScale(paidReach, ScheduleChart::tr("Paid in the year"), currency);
-    const MoneyScale owed = moneyScale(balanceReach, ScheduleChart::tr("Balance"), currency);
-    auto *balance =
-        balanceLine(schedule, owed, ScheduleChart::tr("Balance at year end"), QPen(QColor(0x2e, 0x2e, 0x2e), 2));
-    // Without extras the loan runs longer: the years go as far as the longer of the two.
-    QLineSeries *balanceWithoutExtras = nullptr;
-    if (schedule.extras().any()) {
-        balanceWithoutExtras = balanceLine(withoutExtras, owed, ScheduleChart::tr("Balance without extras"),
-                                           QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
-    }
-    const qsizetype yearCount =
-        qsizetype(std::max(years.size(), balanceWithoutExtras ? withoutExtras.years().size() : 0));
-    QList<qreal> interestValues, principalValues;
-    interestValues.reserve(qsizetype(years.size()));
-    principalValues.reserve(qsizetype(years.size()));
-    for (const ScheduleFigures &year : years) {
-        interestValues.append(units(year.interest) / paid.divisor);
-        principalValues.append(units(year.principal) / paid.divisor);
-    }
-    interest->append(interestValues);
-    principal->append(principalValues);
-    interest->setColor(QColor(0xd9, 0x6c, 0x3f));
-    principal->setColor(QColor(0x3f, 0x7f, 0xbf));
-    interest->setBorderColor(Qt::transparent);
-    principal->setBorderColor(Qt::transparent);
+    m_interest->setColor(QColor(0xd9, 0x6c, 0x3f));
+    m_principal->setColor(QColor(0x3f, 0x7f, 0xbf));
+    m_interest->setBorderColor(Qt::transparent);
+    m_principal->setBorderColor(Qt::transparent);
+    m_bars->append(m_interest);
+    m_bars->append(m_principal);
+    m_balance->setPen(QPen(QColor(0x2e, 0x2e, 0x2e), 2));
+    addSeries(m_bars);
+    addSeries(m_balance);
 
-    auto *bars = new QStackedBarSeries;
-    bars->append(interest);
-    bars->append(principal);
-    bars->setBarWidth(years.size() > 60 ? 1.0 : 0.8);
-    chart->addSeries(bars);
-    chart->addSeries(balance);
-    if (balanceWithoutExtras)
-        chart->addSeries(balanceWithoutExtras);
+    m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_yearAxis->setGridLineVisible(false);
+    addAxis(m_yearAxis, Qt::AlignBottom);
+    m_bars->attachAxis(m_yearAxis);
+    m_balance->attachAxis(m_yearAxis);
 
-    auto *yearAxis = new QCategoryAxis;
-    yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    labelYears(yearAxis, yearCount, mostYearLabels, locale);
-    yearAxis->setRange(-0.5, qreal(yearCount) - 0.5);
-    yearAxis->setTitleText(ScheduleChart::tr("Year"));
-    yearAxis->setGridLineVisible(false);
-    chart->addAxis(yearAxis, Qt::AlignBottom);
-    bars->attachAxis(yearAxis);
-    balance->attachAxis(yearAxis);
-    if (balanceWithoutExtras)
-        balanceWithoutExtras->attachAxis(yearAxis);
+    m_paidAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_paidAxis->setTickCount(valueAxisParts + 1);
+    addAxis(m_paidAxis, Qt::AlignLeft);
+    m_bars->attachAxis(m_paidAxis);
 
-    auto *paidAxis = new QValueAxis;
-    paidAxis->setTitleText(paid.title);
-    paidAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(paidAxis, Qt::AlignLeft);
-    bars->attachAxis(paidAxis);
+    m_balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_balanceAxis->setTickCount(valueAxisParts + 1);
+    m_balanceAxis->setGridLineVisible(false);
+    addAxis(m_balanceAxis, Qt::AlignRight);
+    m_balance->attachAxis(m_balanceAxis);
 
-    auto *balanceAxis = new QValueAxis;
-    balanceAxis->setTitleText(owed.title);
-    balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
-    balanceAxis->setGridLineVisible(false);
-    chart->addAxis(balanceAxis, Qt::AlignRight);
-    balance->attachAxis(balanceAxis);
-    if (balanceWithoutExtras)
-        balanceWithoutExtras->attachAxis(balanceAxis);
-    // Both scales start at zero, so bars and line share their baseline, and have as many ticks.
-    setRoundRange(paidAxis, paidAxis->min(), paidAxis->max());
-    setRoundRange(balanceAxis, balanceAxis->min(), balanceAxis->max());
-    return chart;
+    showSchedule(schedule, withoutExtras);
 }
 
-QString fitChartDetail(QChart *chart, const QSizeF &size)
+void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedule &withoutExtras)
+{
+    const bool compared = schedule.extras().any();
+    // Without extras the loan runs longer: the years go as far as the longer of the two.
+    const auto yearCount =
+        qsizetype(std::max(schedule.years().size(), compared ? withoutExtras.years().size() : std::size_t(0)));
+    const int yearsPerBar = yearsPerBarFor(yearCount);
+
+    const PaidByBar paid = paidByBar(schedule, yearsPerBar);
+    const QList<QPointF> balance = balancePoints(schedule, yearsPerBar);
+    QList<QPointF> balanceWithout;
+    double leastBalance = 0;
+    double mostBalance = 0;
+    reachOf(balance, leastBalance, mostBalance);
+    if (compared) {
+        balanceWithout = balancePoints(withoutExtras, yearsPerBar);
+        reachOf(balanceWithout, leastBalance, mostBalance);
+    }
+
+    // The axes count money in the user's currency, and say so.
+    const QString currency = locale().currencySymbol();
+    const MoneyScale paidScale =
+        moneyScale(std::max(-paid.least, paid.most) / 100, paidTitle(yearsPerBar, locale()), currency);
+    const MoneyScale owedScale = moneyScale(std::max(-leastBalance, mostBalance) / 100, tr("Balance"), currency);
+    const double paidDivisor = 100 * paidScale.divisor;
+    const double owedDivisor = 100 * owedScale.divisor;
+
+    setValues(m_interest, scaled(paid.interest, paidDivisor));
+    setValues(m_principal, scaled(paid.principal, paidDivisor));
+    m_bars->setBarWidth(paid.interest.size() > 60 ? 1.0 : 0.8);
+    m_balance->setName(balanceName(yearsPerBar, locale()));
+    m_balance->replace(scaled(balance, owedDivisor));
+    showWithoutExtras(compared);
+    if (compared)
+        m_balanceWithoutExtras->replace(scaled(balanceWithout, owedDivisor));
+
+    m_paidAxis->setTitleText(paidScale.title);
+    m_balanceAxis->setTitleText(owedScale.title);
+    // Both scales start at zero, so bars and line share their baseline, and have as many ticks.
+    setRoundRange(m_paidAxis, paid.least / paidDivisor, paid.most / paidDivisor);
+    setRoundRange(m_balanceAxis, leastBalance / owedDivisor, mostBalance / owedDivisor);
+    fitValueTicks(m_paidAxis);
+    fitValueTicks(m_balanceAxis);
+
+    if (yearCount != m_yearCount || yearsPerBar != m_yearsPerBar) {
+        m_yearCount = yearCount;
+        m_yearsPerBar = yearsPerBar;
+        m_yearAxis->setTitleText(yearTitle(yearsPerBar, locale()));
+        m_yearAxis->setRange(-0.5, qreal((yearCount + yearsPerBar - 1) / yearsPerBar) - 0.5);
+        labelYears();
+    }
+}
+
+void ScheduleChart::showWithoutExtras(bool shown)
+{
+    if (shown == (m_balanceWithoutExtras != nullptr))
+        return;
+    if (shown) {
+        m_balanceWithoutExtras = new QLineSeries;
+        m_balanceWithoutExtras->setName(tr("Balance without extras"));
+        m_balanceWithoutExtras->setPen(QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
+        addSeries(m_balanceWithoutExtras);
+        m_balanceWithoutExtras->attachAxis(m_yearAxis);
+        m_balanceWithoutExtras->attachAxis(m_balanceAxis);
+    } else {
+        removeSeries(m_balanceWithoutExtras);
+        delete m_balanceWithoutExtras;
+        m_balanceWithoutExtras = nullptr;
+    }
+}
+
+// Labels the years at a round step (1, 2, 5, 10, 20, 50, … years, and no less than a bar's) that
+// leaves at most about so many labels, whatever the term. Year n's own bar stands at n - 1; where
+// a bar adds up several years, the labels mark where their years end, as the balance line's points
+// do, and the last half bar stays unlabelled as it does for years of their own.
+void ScheduleChart::labelYears()
+{
+    const int mostLabels = m_roomy ? mostYearLabels : mostYearLabelsWhenSmall;
+    qsizetype step = 0;
+    for (qsizetype power = 1; step == 0; power *= 10) {
+        for (const qsizetype round : {1, 2, 5}) {
+            if (round * power >= m_yearsPerBar && m_yearCount / (round * power) <= mostLabels) {
+                step = round * power;
+                break;
+            }
+        }
+    }
+    for (const QString &label : m_yearAxis->categoriesLabels())
+        m_yearAxis->remove(label);
+    const qsizetype bars = (m_yearCount + m_yearsPerBar - 1) / m_yearsPerBar;
+    for (qsizetype year = step; year <= m_yearCount; year += step) {
+        const qreal at = m_yearsPerBar == 1 ? qreal(year - 1) : qreal(year) / m_yearsPerBar - 0.5;
+        if (at > qreal(bars) - 1)
+            break;
+        m_yearAxis->append(locale().toString(year), at);
+    }
+}
+
+void ScheduleChart::fitValueTicks(QValueAxis *axis)
+{
+    // A small chart labels every second part of the money axes' same range, so that their ticks
+    // still line up.
+    axis->setTickAnchor(axis->min());
+    axis->setTickInterval((axis->max() - axis->min()) / valueAxisParts * 2);
+    axis->setTickType(m_roomy ? QValueAxis::TicksFixed : QValueAxis::TicksDynamic);
+}
+
+void ScheduleChart::fitToSize(const QSizeF &size)
 {
     // Below this, the legend and the titles leave the plot a sliver and six ticks leave each label
     // too little height, so that Qt Charts cuts them to "...".
     const bool roomy = size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height();
-    const QList<QAbstractAxis *> axes = chart->axes();
-    // A chart is made roomy, with its legend; the legend shows which form it has now.
-    if (chart->legend()->isVisible() != roomy) {
-        chart->legend()->setVisible(roomy);
-        for (QAbstractAxis *axis : axes) {
-            axis->setTitleVisible(roomy);
-            // A small chart labels fewer years, and every second part of the money axes' same
-            // range, so that their ticks still line up. (The years' axis is a value axis too.)
-            if (auto *years = qobject_cast<QCategoryAxis *>(axis)) {
-                labelYears(years, qRound(years->max() + 0.5), roomy ? mostYearLabels : mostYearLabelsWhenSmall,
-                           chart->locale());
-            } else if (auto *values = qobject_cast<QValueAxis *>(axis)) {
-                values->setTickAnchor(values->min());
-                values->setTickInterval((values->max() - values->min()) / valueAxisParts * 2);
-                values->setTickType(roomy ? QValueAxis::TicksFixed : QValueAxis::TicksDynamic);
-            }
-        }
-    }
-    if (roomy)
+    if (roomy == m_roomy)
+        return;
+    m_roomy = roomy;
+    legend()->setVisible(roomy);
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_yearAxis), static_cast<QAbstractAxis *>(m_paidAxis),
+                                static_cast<QAbstractAxis *>(m_balanceAxis)})
+        axis->setTitleVisible(roomy);
+    // A small chart labels fewer years. (The years' axis is a value axis too.)
+    labelYears();
+    fitValueTicks(m_paidAxis);
+    fitValueTicks(m_balanceAxis);
+}
+
+QString ScheduleChart::leftOutText() const
+{
+    if (m_roomy)
         return {};
-    QStringList titles;
-    for (const QAbstractAxis *axis : axes)
-        titles << axis->titleText();
-    return titles.join(u'\n');
+    return QStringList{m_yearAxis->titleText(), m_paidAxis->titleText(), m_balanceAxis->titleText()}.join(u'\n');
 }

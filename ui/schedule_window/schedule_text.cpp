@@ -12,6 +12,21 @@ struct ScheduleModel
     Q_DECLARE_TR_FUNCTIONS(ScheduleModel)
 };
 
+// Widens the least and the most figures so far to take in one line's.
+void takeIn(ScheduleFigures &least, ScheduleFigures &most, const ScheduleFigures &line)
+{
+    least.payment = std::min(least.payment, line.payment);
+    least.interest = std::min(least.interest, line.interest);
+    least.principal = std::min(least.principal, line.principal);
+    least.balance = std::min(least.balance, line.balance);
+    least.extra = std::min(least.extra, line.extra);
+    most.payment = std::max(most.payment, line.payment);
+    most.interest = std::max(most.interest, line.interest);
+    most.principal = std::max(most.principal, line.principal);
+    most.balance = std::max(most.balance, line.balance);
+    most.extra = std::max(most.extra, line.extra);
+}
+
 } // namespace
 
 ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale)
@@ -19,6 +34,11 @@ ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale)
     , m_locale(locale)
     , m_wording(locale)
 {
+    for (const ScheduleFigures &month : m_schedule.months())
+        takeIn(m_least, m_most, month);
+    for (const ScheduleFigures &year : m_schedule.years())
+        takeIn(m_least, m_most, year);
+    takeIn(m_least, m_most, m_schedule.totals());
 }
 
 QString ScheduleText::title(int column)
@@ -65,16 +85,7 @@ QString ScheduleText::widestCell(int column) const
                         [](const QString &a, const QString &b) { return a.size() < b.size(); });
     }
     // The most negative and the most positive figure of the column are the widest texts.
-    Cents least;
-    Cents most;
-    const auto take = [&](const ScheduleFigures &figures) {
-        least = std::min(least, figures.*figure);
-        most = std::max(most, figures.*figure);
-    };
-    std::for_each(m_schedule.months().begin(), m_schedule.months().end(), take);
-    std::for_each(m_schedule.years().begin(), m_schedule.years().end(), take);
-    take(m_schedule.totals());
-    const QString negative = m_wording.moneyText(least);
-    const QString positive = m_wording.moneyText(most);
+    const QString negative = m_wording.moneyText(m_least.*figure);
+    const QString positive = m_wording.moneyText(m_most.*figure);
     return negative.size() > positive.size() ? negative : positive;
 }

@@ -35,4 +35,8 @@ private:
     LoanSchedule m_schedule;
     QLocale m_locale;
     RegionalWording m_wording;
+    // Each figure's least and most over every line, and 0: the widest money texts of a column are
+    // theirs, found once for the schedule.
+    ScheduleFigures m_least;
+    ScheduleFigures m_most;
 };

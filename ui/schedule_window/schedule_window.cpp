@@ -54,9 +54,10 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_withoutExtras(schedule)
     , m_model(new ScheduleModel(std::move(schedule), locale, this))
     , m_table(new QTableView)
+    , m_scheduleChart(new ScheduleChart(m_model->schedule(), m_withoutExtras, locale))
     // Given its chart at once: a chart view made empty makes a chart of its own, which
     // setChart() would let go of without deleting.
-    , m_chart(new QChartView(makeScheduleChart(m_model->schedule(), m_withoutExtras, locale)))
+    , m_chart(new QChartView(m_scheduleChart))
     , m_splitter(new QSplitter(Qt::Horizontal))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
     , m_summaryLabel(new QLabel)
@@ -74,7 +75,6 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
-    m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,9 +82,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->setCornerButtonEnabled(false);
     m_table->verticalHeader()->hide();
     // Rows of one height and columns sized from the widest text, so that the view never measures
-    // its tens of thousands of rows.
+    // its tens of thousands of rows. The height is set before the model, whose rows then start at
+    // it, rather than each row being resized to it one by one.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setModel(m_model);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
@@ -175,9 +177,8 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     }
     showRefusal(m_scheduleProblem, QString());
     m_model->setSchedule(std::move(schedule).value());
-    QChart *old = m_chart->chart();
-    m_chart->setChart(makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale));
-    delete old;
+    m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
+    // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
     // The extras can widen the columns: a table shown whole stays whole where there is room.
@@ -185,6 +186,10 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     m_tableWidth = fitColumns();
     if (wasWhole)
         shareTheWidth(m_splitter->sizes().constFirst() + m_splitter->sizes().constLast());
+    // The table is laid out for its new rows now rather than when it next gets round to it, which
+    // can be after it has been painted: a long table whose row count changed, and so its scroll
+    // bar, would then be painted twice.
+    m_table->doItemsLayout();
 }
 
 // The whole table beside the chart where the chart keeps its full form; where there is less room,
@@ -197,7 +202,8 @@ void ScheduleWindow::shareTheWidth(int room)
 
 void ScheduleWindow::fitChart()
 {
-    m_chart->setToolTip(fitChartDetail(m_chart->chart(), m_chart->size()));
+    m_scheduleChart->fitToSize(m_chart->size());
+    m_chart->setToolTip(m_scheduleChart->leftOutText());
 }
 
 void ScheduleWindow::showSummary()
@@ -206,7 +212,8 @@ void ScheduleWindow::showSummary()
     m_summaryLabel->setText(m_summary);
 }
 
-// Sets each column to its widest text, and gives the width the whole table needs.
+// Sets each column to its widest text, and gives the width the whole table needs. Only a column
+// whose widest text changed is measured again.
 int ScheduleWindow::fitColumns()
 {
     QFont bold = m_table->font();
@@ -214,10 +221,14 @@ int ScheduleWindow::fitColumns()
     const QFontMetrics boldMetrics(bold);
     int tableWidth = m_table->frameWidth() * 2 + 24;
     for (int column = 0; column < scheduleColumnCount; ++column) {
-        const int widest =
-            std::max(boldMetrics.horizontalAdvance(m_model->text().widestCell(column)),
-                     boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
-        m_table->setColumnWidth(column, widest + 24);
+        QString widest = m_model->text().widestCell(column);
+        if (widest != m_fittedTexts[std::size_t(column)]) {
+            const int width =
+                std::max(boldMetrics.horizontalAdvance(widest),
+                         boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
+            m_table->setColumnWidth(column, width + 24);
+            m_fittedTexts[std::size_t(column)] = std::move(widest);
+        }
         tableWidth += m_table->columnWidth(column);
     }
     return tableWidth;
@@ -278,7 +289,7 @@ ReportPainter ScheduleWindow::reportPainter() const
     // its own. A chart is drawn by a scene, which only the window's thread may do, so it is
     // recorded here as a picture, which the report's thread plays onto the page.
     QGraphicsScene scene;
-    QChart *printed = makeScheduleChart(m_model->schedule(), m_withoutExtras, m_locale);
+    auto *printed = new ScheduleChart(m_model->schedule(), m_withoutExtras, m_locale);
     scene.addItem(printed);
     printed->resize(comfortableChart);
     // The chart lays itself out when its scene next handles events, which painting needs now.

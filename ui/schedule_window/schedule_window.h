@@ -4,17 +4,21 @@
 #include "loan_schedule.h"
 #include "outcome.h"
 #include "save_failure.h"
+#include "schedule_columns.h"
 #include "schedule_pdf.h"
 
 #include <QLocale>
 #include <QPageLayout>
 #include <QWidget>
 
+#include <array>
+
 class ExtraPaymentsEditor;
 class QChartView;
 class QLabel;
 class QSplitter;
 class QTableView;
+class ScheduleChart;
 class ScheduleModel;
 struct ExtraPayments;
 
@@ -68,10 +72,14 @@ private:
     LoanSchedule m_withoutExtras;
     ScheduleModel *m_model;
     QTableView *m_table;
+    // The chart is made once and shows each new schedule in place.
+    ScheduleChart *m_scheduleChart;
     QChartView *m_chart;
     QSplitter *m_splitter;
     // The width the whole table needs, its columns fitted to their texts.
     int m_tableWidth = 0;
+    // The widest text each column was fitted to: a column whose widest text stays is not measured again.
+    std::array<QString, scheduleColumnCount> m_fittedTexts;
     ExtraPaymentsEditor *m_extras;
     QLabel *m_summaryLabel;
     QString m_summary;
