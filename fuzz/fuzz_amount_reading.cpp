@@ -1,8 +1,9 @@
 // The amount field's locale-aware reading, on any text, in regional formats that differ in their
-// decimal and grouping separators and in their digits.
+// decimal and grouping separators, their digits and the way they write money.
 #include "fuzz_check.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
+#include "regional_wording.h"
 
 #include <cfloat>
 #include <cmath>
@@ -37,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // An amount within single precision becomes a present value without leaving its range.
         if (std::fabs(*amount) <= FLT_MAX)
             FUZZ_CHECK(std::isfinite(presentValueOf(*amount)), text);
+        // The amount as the program writes money in the region reads back as the same cents,
+        // wherever a double holds every cent.
+        const std::optional<Cents> cents = toCents(*amount);
+        if (cents && magnitude(*cents) < (quint64(1) << 52)) {
+            const std::optional<double> readBack = readAmount(RegionalWording(locale).moneyText(*cents), locale);
+            FUZZ_CHECK(readBack && toCents(*readBack) == cents, text);
+        }
     }
     return 0;
 }

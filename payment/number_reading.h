@@ -15,8 +15,15 @@
 // double reads as an infinity of its sign.
 double readLeadingNumber(QStringView text);
 
-// The loan amount: the whole text must be a number in the regional format of `locale` (its
-// decimal and grouping separators, a sign, an exponent). Gives nothing for anything else,
-// including an empty text and the words "inf" and "nan", which are not amounts. A number too
-// large for a double gives an infinity of its sign, so that it can be told apart from a typo.
+// The loan amount and the extra payments: the whole text must be a number in the regional format
+// of `locale` (its decimal and grouping separators, a sign, an exponent), or money as the program
+// writes it in that format: the region's currency symbol before or after the number, with or
+// without a space (U+0020, U+00A0 or U+202F) between them, and a negative amount in the region's
+// form ("($1,000.00)" in US English, "-1.000,00 €" in German, a minus before or after the
+// symbol). The invisible direction marks of right-to-left regions are ignored, and where a region
+// groups digits with a space, any of those three spaces groups them. Gives nothing for anything
+// else, including an empty text, a symbol alone or twice, another region's symbol, a minus inside
+// brackets, and the words "inf" and "nan", which are not amounts. A number too large for a double
+// gives an infinity of its sign, so that it can be told apart from a typo. Every text QLocale
+// reads as a number reads as just that number.
 std::optional<double> readAmount(const QString &text, const QLocale &locale);

@@ -1,5 +1,7 @@
 #include "regional_wording.h"
 
+#include "decimal_rate.h"
+
 #include <cmath>
 
 namespace {
@@ -43,6 +45,24 @@ QString RegionalWording::rateText(float rate) const
     const double hundredths = std::nearbyint(double(rate) * 100.0);
     const int decimals = std::fmod(hundredths, 100.0) == 0.0 ? 0 : std::fmod(hundredths, 10.0) == 0.0 ? 1 : 2;
     return m_ungroupedLocale.toString(hundredths / 100.0, 'f', decimals);
+}
+
+QString RegionalWording::exactRateText(float rate) const
+{
+    const std::optional<DecimalRate> decimal = DecimalRate::of(rate);
+    if (!decimal)
+        return m_ungroupedLocale.toString(double(rate));
+    // The plain text has only digits, a point and a minus sign: each becomes the locale's own.
+    QString text;
+    for (const QChar c : decimal->plainText()) {
+        if (c == u'.')
+            text += m_locale.decimalPoint();
+        else if (c == u'-')
+            text += m_locale.negativeSign();
+        else
+            text += m_locale.toString(c.unicode() - u'0');
+    }
+    return text;
 }
 
 QString RegionalWording::moneyText(Cents cents) const

@@ -18,6 +18,11 @@ public:
     // trailing zeros or digit grouping: 5, 5.5, 1.25.
     QString rateText(float rate) const;
 
+    // The rate as the shortest decimal that reads back as the float (DecimalRate), which a
+    // schedule's interest is worked out at, in the locale's digits and decimal point, without
+    // grouping: 3.125 where rateText() gives 3.12, 4.9999995 where it gives 5.
+    QString exactRateText(float rate) const;
+
     // Whole cents in the locale's currency format: symbol and its place, grouping, two decimals
     // and the locale's own negative form.
     QString moneyText(Cents cents) const;

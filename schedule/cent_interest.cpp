@@ -1,52 +1,55 @@
 #include "cent_interest.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
 
-// A balance (under 2^63) times a float's 24-bit significand needs up to 87 bits.
+// A balance (under 2^63) times a significand of at most nine digits needs up to 93 bits.
 __extension__ using WideInt = __int128;
 
-constexpr int significandBits = 24;
+// Percent a year to a fraction a month.
+constexpr WideInt percentMonthsPerYear = 1200;
+
+WideInt absolute(WideInt value)
+{
+    return value < 0 ? -value : value;
+}
 
 } // namespace
 
-std::optional<Cents> monthlyInterest(Cents balance, float monthlyRate)
+std::optional<Cents> monthlyInterest(Cents balance, DecimalRate annualRatePercent)
 {
-    if (!std::isfinite(monthlyRate))
-        return std::nullopt;
-    if (balance.count == 0 || monthlyRate == 0)
+    WideInt product = WideInt(balance.count) * annualRatePercent.significand;
+    if (product == 0)
         return Cents(0);
 
-    // monthlyRate == significand / 2^shift exactly, with |significand| < 2^24. frexp is exact,
-    // and so is scaling its fraction back by 2^24, for subnormal rates too.
-    int exponent = 0;
-    const float fraction = std::frexp(monthlyRate, &exponent);
-    const auto significand = static_cast<qint32>(std::ldexp(fraction, significandBits));
-    const int shift = significandBits - exponent;
-
-    const WideInt product = WideInt(balance.count) * significand;
     const WideInt largest = std::numeric_limits<qint64>::max();
-    const WideInt smallest = std::numeric_limits<qint64>::min();
-
-    if (shift <= 0) {
-        // A rate of at least 2^23 a month: the product scaled up. The product is non-zero, so a
-        // scale of 2^63 or more cannot fit.
-        if (-shift >= 63)
+    WideInt cents = 0;
+    if (annualRatePercent.exponent >= 0) {
+        // From this magnitude on, the interest is at least 2^63 cents whatever the rounding; below
+        // it, one more factor of ten still fits 128 bits.
+        const WideInt beyond = (largest + 1) * percentMonthsPerYear;
+        for (int power = 0; power < annualRatePercent.exponent; ++power) {
+            if (absolute(product) >= beyond)
+                return std::nullopt;
+            product *= 10;
+        }
+        if (absolute(product) >= beyond)
             return std::nullopt;
-        const WideInt scale = WideInt(1) << -shift;
-        if (product > largest / scale || product < smallest / scale)
-            return std::nullopt;
-        return Cents(static_cast<qint64>(product * scale));
+        cents = dividedHalvesToEven(product, percentMonthsPerYear);
+    } else {
+        // |product| < 10^28, so from 10^-32 on the quotient is far below half a cent; up to
+        // 10^-31, 1200 × 10^31 fits 128 bits.
+        const int decimals = -annualRatePercent.exponent;
+        if (decimals > 31)
+            return Cents(0);
+        WideInt divisor = percentMonthsPerYear;
+        for (int power = 0; power < decimals; ++power)
+            divisor *= 10;
+        cents = dividedHalvesToEven(product, divisor);
     }
-
-    // |product| < 2^87, so from a shift of 89 on it is below a quarter of a cent.
-    if (shift > 88)
-        return Cents(0);
-    const WideInt cents = dividedHalvesToEven(product, WideInt(1) << shift);
-    // Rates above 1 a month make the interest larger than the balance, possibly too large.
-    if (cents > largest || cents < smallest)
+    // A rate of more than 1200% a year makes the interest larger than the balance, possibly too large.
+    if (cents > largest || cents < -largest)
         return std::nullopt;
     return Cents(static_cast<qint64>(cents));
 }

@@ -64,8 +64,8 @@ QString messageOf(LoanSchedule::Problem problem)
     case LoanSchedule::Problem::TooLarge:
         return QStringLiteral("This loan is too large for a schedule in whole cents.");
     case LoanSchedule::Problem::BalanceOutgrows:
-        return QStringLiteral("At this rate and term the payment, rounded to the cent, falls short of the interest, "
-                              "and the balance grows too large for a schedule in whole cents.");
+        return QStringLiteral("At this rate and term the monthly payment falls short of the interest, and the "
+                              "balance grows too large for a schedule in whole cents.");
     }
     Q_UNREACHABLE();
 }
@@ -80,12 +80,14 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annual
         return Problem::PaymentTooLarge;
     // A float times 100 is exact in a double, so the rounding sees the float's exact value.
     const std::optional<Cents> amount = toCents(-double(presentValue));
-    if (!amount)
+    // A rate with no decimal (not finite) has no payment either; this is only a safeguard.
+    const std::optional<DecimalRate> rate = DecimalRate::of(annualRatePercent);
+    if (!amount || !rate)
         return Problem::TooLarge;
 
     LoanSchedule schedule;
     schedule.m_annualRatePercent = annualRatePercent;
-    schedule.m_monthlyRate = monthlyRateOf(annualRatePercent);
+    schedule.m_decimalRate = *rate;
     schedule.m_termMonths = months;
     schedule.m_amount = *amount;
     schedule.m_levelPayment = wholeCents(*payment);
@@ -97,7 +99,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
 {
     LoanSchedule schedule;
     schedule.m_annualRatePercent = m_annualRatePercent;
-    schedule.m_monthlyRate = m_monthlyRate;
+    schedule.m_decimalRate = m_decimalRate;
     schedule.m_termMonths = m_termMonths;
     schedule.m_amount = m_amount;
     schedule.m_levelPayment = m_levelPayment;
@@ -135,7 +137,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
             return Problem::TooLarge;
 
         ScheduleFigures month;
-        const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_monthlyRate);
+        const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_decimalRate);
         Cents owed;
         if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
             return overflow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decimal_rate.h"
 #include "extra_payments.h"
 #include "money.h"
 #include "outcome.h"
@@ -33,11 +34,14 @@ struct ScheduleFigures
 
 // The month-by-month repayment of one loan at one rate.
 //
-// Each month's interest is the remaining balance times the monthly rate, rounded to the cent
-// (halves to even). Every payment is the level payment the result list shows for that rate, in
-// whole cents, except the last, which is whatever is still owed, so that the balance ends at
-// exactly zero. Rounding the level payment to the cent leaves a small difference each month;
-// the last payment absorbs all of it, grown by the interest since.
+// Each month's interest is the remaining balance times the annual rate ÷ 1200, rounded to the cent
+// (halves to even), as a bank works it out: the rate is the shortest decimal that reads back as
+// the list's single-precision rate (DecimalRate), and the arithmetic is exact. Every payment is
+// the level payment the result list shows for that rate, in whole cents, except the last, which
+// is whatever is still owed, so that the balance ends at exactly zero. Rounding the level payment
+// to the cent leaves a small difference each month, and so, on a large loan, does the payment's
+// being worked out from the single-precision monthly rate; the last payment absorbs all of it,
+// grown by the interest since.
 //
 // Should that difference, at an extreme rate over a very long term, let the level payment cover
 // everything owed before the last month, that payment is the last one and the loan ends early:
@@ -80,7 +84,8 @@ public:
     Outcome<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
 
     float annualRatePercent() const { return m_annualRatePercent; }
-    float monthlyRate() const { return m_monthlyRate; }
+    // The rate the interest is worked out at, which the list's line shows rounded to two decimals.
+    DecimalRate decimalRate() const { return m_decimalRate; }
     qint16 termMonths() const { return m_termMonths; }
     Cents amount() const { return m_amount; }
     Cents levelPayment() const { return m_levelPayment; }
@@ -100,7 +105,7 @@ private:
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
 
     float m_annualRatePercent = 0;
-    float m_monthlyRate = 0;
+    DecimalRate m_decimalRate;
     qint16 m_termMonths = 0;
     Cents m_amount;
     Cents m_levelPayment;

@@ -5,6 +5,7 @@
 
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -199,13 +200,24 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
     if (QString broken = linesBroken(schedule); !broken.isEmpty())
         return broken;
 
-    // A cent of rounding a month, grown at the loan's rate, is ((1 + r)^n - 1) / r cents (n at 0).
+    // The level payment is worked out at the single-precision monthly rate r, the interest at the
+    // decimal rate d. Against the loan that payment repays exactly at r, each month can leave at
+    // most a cent (half a cent rounding the payment, half a cent rounding the interest) and the
+    // balance times |d - r|; each month's difference then grows at r. So the last payment is at
+    // most (1 + |d - r| × the largest balance) × ((1 + r)^n - 1) / r cents (n at r = 0) from the
+    // level payment.
     if (!schedule.extras().any()) {
-        const double r = schedule.monthlyRate();
-        const double centAMonthGrown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
+        const double r = monthlyRateOf(schedule.annualRatePercent());
+        const DecimalRate decimal = schedule.decimalRate();
+        const double d = double(decimal.significand) * std::pow(10.0, decimal.exponent) / 1200.0;
+        quint64 largestBalance = magnitude(amount);
+        for (const ScheduleFigures &month : months)
+            largestBalance = std::max(largestBalance, magnitude(month.balance));
+        const double centAMonth = 1 + std::fabs(d - r) * double(largestBalance);
+        const double grown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
         qint64 adjustment = 0;
         if (qSubOverflow(months.back().payment.count, level.count, &adjustment)
-            || double(magnitude(Cents(adjustment))) > centAMonthGrown)
+            || double(magnitude(Cents(adjustment))) > centAMonth * grown)
             return u"the last payment %1 is further from the level payment %2 than rounding could take it"_s
                 .arg(months.back().payment.count)
                 .arg(level.count);
@@ -216,7 +228,7 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
 QString brokenExtraInvariant(const LoanSchedule &less, const LoanSchedule &more)
 {
     if (more.amount() != less.amount() || more.levelPayment() != less.levelPayment()
-        || more.termMonths() != less.termMonths() || more.monthlyRate() != less.monthlyRate())
+        || more.termMonths() != less.termMonths() || more.decimalRate() != less.decimalRate())
         return u"the two schedules are not of the same loan"_s;
     if (more.months().size() > less.months().size())
         return u"more extra takes %1 months instead of %2"_s.arg(more.months().size()).arg(less.months().size());

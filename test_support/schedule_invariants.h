@@ -22,7 +22,8 @@
 //   interest;
 // - the lines shown are the months, a subtotal after each year, and the totals, in that order;
 // - without extras, the last payment differs from the level payment by no more than a cent a
-//   month of rounding could have left, grown by the loan's own interest.
+//   month of rounding, and the interest the decimal rate adds to or takes from the monthly rate
+//   the payment was worked out at, could have left, grown by the loan's own interest.
 QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue);
 
 // The same loan with more extra payments (at least as much in every month as `less` pays) is

@@ -64,6 +64,15 @@ void TestExtrasReading::amount_data()
     QTest::newRow("infinity written out") << us << u"inf"_s << problem(ExtraProblem::AmountNotValid);
     QTest::newRow("beyond a double") << us << u"1e400"_s << problem(ExtraProblem::AmountTooLarge);
     QTest::newRow("beyond 64-bit cents") << us << u"1e17"_s << problem(ExtraProblem::AmountTooLarge);
+    // Money as the schedule writes it reads as the loan amount does.
+    QTest::newRow("dollars as written") << us << u"$1,000.50"_s << u"100050"_s;
+    QTest::newRow("euros as written") << german << u"1.000,50\u00A0€"_s << u"100050"_s;
+    QTest::newRow("euros typed") << german << u"1.000,50 €"_s << u"100050"_s;
+    QTest::newRow("French euros typed") << QLocale(QLocale::French, QLocale::France) << u"1 000,50 €"_s << u"100050"_s;
+    QTest::newRow("negative in brackets") << us << u"($5.00)"_s << problem(ExtraProblem::AmountNotValid);
+    QTest::newRow("negative euros") << german << u"-5,00 €"_s << problem(ExtraProblem::AmountNotValid);
+    QTest::newRow("symbol alone") << us << u"$"_s << problem(ExtraProblem::AmountNotValid);
+    QTest::newRow("dollars beyond 64-bit cents") << us << u"$1e17"_s << problem(ExtraProblem::AmountTooLarge);
 }
 
 void TestExtrasReading::amount()

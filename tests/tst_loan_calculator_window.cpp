@@ -307,21 +307,25 @@ private slots:
     void lines_data()
     {
         QTest::addColumn<bool>("picked");
-        QTest::newRow("typed") << false;
-        QTest::newRow("picked from the presets") << true;
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("typed") << false << text("10000");
+        QTest::newRow("picked from the presets") << true << text("10000");
+        // Money as the list writes it gives the same lines, and stays in the field as typed.
+        QTest::newRow("typed as money") << false << text("$10,000.00");
     }
 
     void lines()
     {
         QFETCH(bool, picked);
+        QFETCH(QString, amount);
         if (picked) {
             combo("cboYears")->setCurrentIndex(3);     // "5"
             combo("cboFirstRate")->setCurrentIndex(4); // "5"
             combo("cboLastRate")->setCurrentIndex(5);  // "7"
             combo("cboRateStep")->setCurrentIndex(2);  // "1.0"
-            control<QLineEdit>("txtLoanAmount")->setText(text("10000"));
+            control<QLineEdit>("txtLoanAmount")->setText(amount);
         } else {
-            fillInputs(*window, {text("5"), text("10000"), text("5%"), text("7"), text("1")});
+            fillInputs(*window, {text("5"), amount, text("5%"), text("7"), text("1")});
         }
         const QStringList expected =
             texts({"Interest rate is 5%, monthly payment is $188.71", "Interest rate is 6%, monthly payment is $193.33",
@@ -330,6 +334,7 @@ private slots:
         QCOMPARE(shownLines(), expected);
         QVERIFY(paymentModel()->table());
         QCOMPARE(paymentModel()->table()->lineCount(), 3);
+        QCOMPARE(control<QLineEdit>("txtLoanAmount")->text(), amount);
 
         // A second press replaces the lines instead of adding to them, in one reset of the list,
         // so that the list neither flickers empty nor tells a screen reader of two changes.

@@ -7,7 +7,11 @@
 
 #include <QTest>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,8 +52,14 @@ class TestLoanSchedule : public QObject
     Q_OBJECT
 
 private slots:
+    void decimalRate_data();
+    void decimalRate();
+    void decimalRateNotFinite();
     void monthlyInterest_data();
     void monthlyInterest();
+    void atTheDecimalRate_data();
+    void atTheDecimalRate();
+    void aBanksHalfCent();
     void handWorked_data();
     void handWorked();
     void addsUp_data();
@@ -66,44 +76,179 @@ private slots:
     void extrasTooLarge();
 };
 
+void TestLoanSchedule::decimalRate_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<qint32>("significand");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<QString>("plain");
+
+    QTest::newRow("whole") << 6.0f << 6 << 0 << u"6"_s;
+    QTest::newRow("exact in binary, three decimals") << 3.125f << 3125 << -3 << u"3.125"_s;
+    // 1 + 0.1 in single precision is the float nearest 1.1, 1.10000002384…
+    QTest::newRow("drifted onto a short decimal") << (1.0f + 0.1f) << 11 << -1 << u"1.1"_s;
+    // The float just below 5, where a walk of rates can land instead of 5.
+    QTest::newRow("drifted below a whole") << std::nextafter(5.0f, 0.0f) << 49999995 << -7 << u"4.9999995"_s;
+    QTest::newRow("below one") << 0.001f << 1 << -3 << u"0.001"_s;
+    // The float is 1000000015047466219876688855040 exactly; 1e30 reads back as it.
+    QTest::newRow("large, shortest digits only") << 1e30f << 1 << 30 << u"1"_s + QString(30, u'0');
+    // 123456792 exactly; 123456790 reads back as it too, and is shorter.
+    QTest::newRow("large, not the float's own digits") << 123456792.0f << 12345679 << 1 << u"123456790"_s;
+    QTest::newRow("largest") << std::numeric_limits<float>::max() << 34028235 << 31
+                             << u"34028235"_s + QString(31, u'0');
+    QTest::newRow("smallest") << std::numeric_limits<float>::denorm_min() << 1 << -45
+                              << u"0."_s + QString(44, u'0') + u'1';
+    QTest::newRow("zero") << 0.0f << 0 << 0 << u"0"_s;
+    QTest::newRow("negative") << -2.5f << -25 << -1 << u"-2.5"_s;
+}
+
+void TestLoanSchedule::decimalRate()
+{
+    QFETCH(float, rate);
+    QFETCH(qint32, significand);
+    QFETCH(int, exponent);
+    QFETCH(QString, plain);
+
+    const std::optional<DecimalRate> decimal = DecimalRate::of(rate);
+    QVERIFY(decimal);
+    QCOMPARE(decimal->significand, significand);
+    QCOMPARE(decimal->exponent, exponent);
+    QCOMPARE(decimal->plainText(), plain);
+    // The decimal reads back as the very float (rounding to nearest, as a C++ reading does: Qt
+    // refuses decimals above the largest float, though they round to it).
+    const QByteArray latin1 = plain.toLatin1();
+    float readBack = 0;
+    const std::from_chars_result read = std::from_chars(latin1.begin(), latin1.end(), readBack);
+    QVERIFY(read.ec == std::errc() && read.ptr == latin1.end());
+    QCOMPARE(readBack, rate);
+}
+
+void TestLoanSchedule::decimalRateNotFinite()
+{
+    QVERIFY(!DecimalRate::of(std::numeric_limits<float>::quiet_NaN()));
+    QVERIFY(!DecimalRate::of(std::numeric_limits<float>::infinity()));
+    QVERIFY(!DecimalRate::of(-std::numeric_limits<float>::infinity()));
+}
+
 void TestLoanSchedule::monthlyInterest_data()
 {
     QTest::addColumn<qint64>("balance");
-    QTest::addColumn<float>("monthlyRate");
+    QTest::addColumn<float>("annualRate");
     QTest::addColumn<bool>("fits");
     QTest::addColumn<qint64>("interest");
 
-    QTest::newRow("plain, rounds up") << qint64(66998) << 0.01f << true << qint64(670);
-    QTest::newRow("tie goes to even, down") << qint64(1) << 0.5f << true << qint64(0);
-    QTest::newRow("tie goes to even, up") << qint64(3) << 0.5f << true << qint64(2);
-    QTest::newRow("quarter rate, tie down") << qint64(10) << 0.25f << true << qint64(2);
-    QTest::newRow("negative tie to even") << qint64(-3) << 0.5f << true << qint64(-2);
-    QTest::newRow("negative tie to zero") << qint64(-1) << 0.5f << true << qint64(0);
-    QTest::newRow("negative rounds away") << qint64(-66998) << 0.01f << true << qint64(-670);
+    // Every expected figure is balance × rate ÷ 1200 worked out by hand in decimals (checked with
+    // Python's decimal module), rounded to the cent, halves to even.
+    QTest::newRow("plain, rounds up") << qint64(66998) << 12.0f << true << qint64(670);
+    QTest::newRow("tie goes to even, down") << qint64(1) << 600.0f << true << qint64(0);
+    QTest::newRow("tie goes to even, up") << qint64(3) << 600.0f << true << qint64(2);
+    QTest::newRow("quarter rate, tie down") << qint64(10) << 300.0f << true << qint64(2);
+    QTest::newRow("negative tie to even") << qint64(-3) << 600.0f << true << qint64(-2);
+    QTest::newRow("negative tie to zero") << qint64(-1) << 600.0f << true << qint64(0);
+    QTest::newRow("negative rounds away") << qint64(-66998) << 12.0f << true << qint64(-670);
     // 2^54 + 2 is not a double, so a double product would give 2^53 here.
     QTest::newRow("exact beyond double precision")
-        << qint64(18014398509481986) << 0.5f << true << qint64(9007199254740993);
+        << qint64(18014398509481986) << 600.0f << true << qint64(9007199254740993);
+    // 198,711.00 at 6%: exactly 993.555, so 993.56. The float nearest 0.005 a month,
+    // 0.0049999998882…, gives 993.5549… and would round it down.
+    QTest::newRow("a bank's half cent") << qint64(19871100) << 6.0f << true << qint64(99356);
+    // 1.92 at 3.125%: exactly half a cent, to even 0; the float monthly rate is a hair above.
+    QTest::newRow("three decimals, tie to even") << qint64(192) << 3.125f << true << qint64(0);
+    // 660.00 at 1.1%: exactly 60.5 cents, to even 60; the float 1.10000002… would give 61.
+    QTest::newRow("drifted rate at its decimal") << qint64(66000) << (1.0f + 0.1f) << true << qint64(60);
+    // 3.60 at 5% is 1.5 cents, to 2; at the drifted 4.9999995% it is 1.49999985, so 1.
+    QTest::newRow("whole rate, tie up") << qint64(360) << 5.0f << true << qint64(2);
+    QTest::newRow("drifted below the tie") << qint64(360) << std::nextafter(5.0f, 0.0f) << true << qint64(1);
     QTest::newRow("zero rate") << qint64(123456) << 0.0f << true << qint64(0);
+    // The largest balance at 1e-12%: 9223372036854775807 × 10^-12 ÷ 1200 = 7686.14…
+    QTest::newRow("tiny rate") << std::numeric_limits<qint64>::max() << 1e-12f << true << qint64(7686);
+    // Far below half a cent, the largest divisor still worked out, and the smallest rate.
+    QTest::newRow("tinier rate") << std::numeric_limits<qint64>::max() << 1e-31f << true << qint64(0);
     QTest::newRow("subnormal rate") << std::numeric_limits<qint64>::max() << std::numeric_limits<float>::denorm_min()
                                     << true << qint64(0);
-    QTest::newRow("interest larger than the balance") << qint64(1000) << 3.0f << true << qint64(3000);
-    QTest::newRow("interest beyond qint64") << std::numeric_limits<qint64>::max() / 2 << 3.0f << false << qint64(0);
-    QTest::newRow("huge rate") << qint64(1) << 1e30f << false << qint64(0);
-    QTest::newRow("huge rate, negative") << qint64(-1) << 1e30f << false << qint64(0);
-    QTest::newRow("not a number") << qint64(1) << std::numeric_limits<float>::quiet_NaN() << false << qint64(0);
+    QTest::newRow("interest larger than the balance") << qint64(1000) << 3600.0f << true << qint64(3000);
+    QTest::newRow("the largest interest that fits")
+        << std::numeric_limits<qint64>::max() << 1200.0f << true << std::numeric_limits<qint64>::max();
+    QTest::newRow("the most negative that is not refused")
+        << -std::numeric_limits<qint64>::max() << 1200.0f << true << -std::numeric_limits<qint64>::max();
+    QTest::newRow("the most negative qint64") << std::numeric_limits<qint64>::min() << 1200.0f << false << qint64(0);
+    QTest::newRow("interest beyond qint64") << std::numeric_limits<qint64>::max() / 2 << 3600.0f << false << qint64(0);
+    QTest::newRow("huge rate") << qint64(1) << 1e33f << false << qint64(0);
+    QTest::newRow("huge rate, negative") << qint64(-1) << 1e33f << false << qint64(0);
+    QTest::newRow("largest rate, largest balance")
+        << std::numeric_limits<qint64>::max() << std::numeric_limits<float>::max() << false << qint64(0);
 }
 
 void TestLoanSchedule::monthlyInterest()
 {
     QFETCH(qint64, balance);
-    QFETCH(float, monthlyRate);
+    QFETCH(float, annualRate);
     QFETCH(bool, fits);
     QFETCH(qint64, interest);
 
-    const std::optional<Cents> worked = ::monthlyInterest(Cents(balance), monthlyRate);
+    const std::optional<Cents> worked = ::monthlyInterest(Cents(balance), *DecimalRate::of(annualRate));
     QCOMPARE(worked.has_value(), fits);
     if (fits)
         QCOMPARE(*worked, Cents(interest));
+}
+
+void TestLoanSchedule::atTheDecimalRate_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<qint64>("levelPayment");
+    QTest::addColumn<qint64>("lastPayment");
+    QTest::addColumn<qint64>("totalInterest");
+
+    // Each schedule worked out month by month in Python's decimal module: the balance × the rate's
+    // shortest decimal ÷ 1200, quantized to the cent with ROUND_HALF_EVEN, the level payment
+    // taken from the list.
+    // 250,000 over 30 years at 6%, as a bank has it: $1,498.88 a month, the last $1,495.22, and
+    // $289,593.14 of interest (month 143 is pinned below).
+    QTest::newRow("6%, 30 years") << 6.0f << 360 << 250000.0 << qint64(149888) << qint64(149522) << qint64(28959314);
+    // The list's "3.12%" line, from 3% up by 0.125: the interest is at 3.125%.
+    QTest::newRow("3.125%") << 3.125f << 360 << 250000.0 << qint64(107094) << qint64(107025) << qint64(13553771);
+    QTest::newRow("drifted 5%") << std::nextafter(5.0f, 0.0f) << 360 << 250000.0 << qint64(134205) << qint64(134521)
+                                << qint64(23314116);
+    QTest::newRow("drifted 1.1%") << (1.0f + 0.1f) << 24 << 5000.0 << qint64(21073) << qint64(21073) << qint64(5752);
+    // So little that no month's interest comes to half a cent.
+    QTest::newRow("tiny rate") << 1e-12f << 360 << 250000.0 << qint64(69444) << qint64(69604) << qint64(0);
+    // 1,000,000% a year: the payment, worked out at the float monthly rate 833.33331…, is 2 cents
+    // short of the first month's interest at 833.333…, so the balance grows before the last
+    // payment takes up what is owed.
+    QTest::newRow("huge rate") << 1e6f << 3 << 1000.0 << qint64(83333331) << qint64(84827504) << qint64(251394166);
+}
+
+void TestLoanSchedule::atTheDecimalRate()
+{
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(double, amount);
+    QFETCH(qint64, levelPayment);
+    QFETCH(qint64, lastPayment);
+    QFETCH(qint64, totalInterest);
+
+    const LoanSchedule schedule = scheduleOf(rate, months, amount);
+    QCOMPARE(schedule.decimalRate(), *DecimalRate::of(rate));
+    QCOMPARE(qsizetype(schedule.months().size()), qsizetype(months));
+    QCOMPARE(schedule.levelPayment(), Cents(levelPayment));
+    QCOMPARE(schedule.months().back().payment, Cents(lastPayment));
+    QCOMPARE(schedule.totals().interest, Cents(totalInterest));
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(amount));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+}
+
+void TestLoanSchedule::aBanksHalfCent()
+{
+    // 250,000 over 30 years at 6%: after 142 months 198,711.00 is owed, whose interest is exactly
+    // 993.555, rounded to even 993.56, and 1,498.88 - 993.56 = 505.32 of principal.
+    const LoanSchedule schedule = scheduleOf(6.0f, 360, 250000.0);
+    QCOMPARE(schedule.months()[141].balance, Cents(19871100));
+    const ScheduleFigures &month143 = schedule.months()[142];
+    QCOMPARE(month143.interest, Cents(99356));
+    QCOMPARE(month143.principal, Cents(50532));
+    QCOMPARE(month143.balance, Cents(19820568));
 }
 
 void TestLoanSchedule::handWorked_data()
@@ -329,9 +474,12 @@ void TestLoanSchedule::tooLarge_data()
     QTest::newRow("negative amount beyond qint64 cents") << underflowingRate << 32760 << -1e17 << tooLarge;
     // 9e18 cents fit, but the payments add up to 1.04e19.
     QTest::newRow("total of payments beyond qint64") << 1.0f << 360 << 9e16 << tooLarge;
-    // At 30% the payment on 1000.2 rounds to 25.00 (25.0050, to even) while the interest is
-    // 25.01: the balance grows by 2.5% a month for 2730 years.
-    QTest::newRow("balance outgrows the loan") << 30.0f << 32760 << 1000.2 << LoanSchedule::Problem::BalanceOutgrows;
+    // At 6% the payment on 500,003, worked out at the float monthly rate 0.0049999998882…, is
+    // 2500.0149…, shown as 2500.01, while the interest at 6% is 2500.015, to even 2500.02: the
+    // balance grows by half a percent a month for 2730 years (worked out in Python's decimal).
+    QTest::newRow("balance outgrows the loan") << 6.0f << 32760 << 500003.0 << LoanSchedule::Problem::BalanceOutgrows;
+    // At 1,000,000,000% the payment falls short of the decimal rate's interest by more each month.
+    QTest::newRow("huge rate outgrows the loan") << 1e9f << 24 << 100.0 << LoanSchedule::Problem::BalanceOutgrows;
     QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17 << LoanSchedule::Problem::PaymentTooLarge;
     QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
 }

@@ -59,8 +59,8 @@ void TestMessages::wording_data()
                                         << u"This loan is too large for a schedule in whole cents."_s;
     QTest::newRow("schedule balance outgrows the loan")
         << messageOf(S::BalanceOutgrows)
-        << u"At this rate and term the payment, rounded to the cent, falls short of the interest, and the balance "
-           u"grows too large for a schedule in whole cents."_s;
+        << u"At this rate and term the monthly payment falls short of the interest, and the balance grows too "
+           u"large for a schedule in whole cents."_s;
 
     QTest::newRow("file not saved") << messageOf(SaveFailure{u"/home/ann/payments.csv"_s, u"Permission denied"_s})
                                     << u"Could not save \"/home/ann/payments.csv\": Permission denied"_s;

@@ -63,6 +63,10 @@ void TestPaymentRequest::checks_data()
     QTest::newRow("amount inf") << loan("5", "inf", "5", "6", "0.5") << P::AmountNotANumber;
     QTest::newRow("amount too large") << loan("5", "1e39", "5", "6", "0.5") << P::AmountTooLarge;
     QTest::newRow("amount beyond a double") << loan("5", "-1e400", "5", "6", "0.5") << P::AmountTooLarge;
+    QTest::newRow("amount a symbol alone") << loan("5", "$", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount in euros") << loan("5", "€10,000", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount minus in brackets") << loan("5", "(-$10,000)", "5", "6", "0.5") << P::AmountNotANumber;
+    QTest::newRow("amount in dollars beyond a double") << loan("5", "$1e400", "5", "6", "0.5") << P::AmountTooLarge;
     QTest::newRow("step empty") << loan("5", "10000", "5", "6", "") << P::StepNotPositive;
     QTest::newRow("step zero") << loan("5", "10000", "5", "6", "0") << P::StepNotPositive;
     QTest::newRow("step before years") << loan("x", "10000", "5", "6", "-1") << P::StepNotPositive;
@@ -109,6 +113,14 @@ void TestPaymentRequest::lines_data()
         << usEnglish << loan(" 2.5 yrs", "1000", "5%", "6 %", "1")
         << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $43.87"),
                        QStringLiteral("Interest rate is 6%, monthly payment is $44.32")};
+    QTest::newRow("usEnglish money as written")
+        << usEnglish << loan("10", "$150,000.00", "6", "8", "1.0")
+        << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is $1,665.31"),
+                       QStringLiteral("Interest rate is 7%, monthly payment is $1,741.63"),
+                       QStringLiteral("Interest rate is 8%, monthly payment is $1,819.91")};
+    QTest::newRow("usEnglish negative money")
+        << usEnglish << loan("2", "($1,000.00)", "5", "5.5", "1")
+        << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
     QTest::newRow("usEnglish negative amount")
         << usEnglish << loan("2", "-1000", "5", "5.5", "1")
         << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is ($43.87)")};
@@ -117,6 +129,11 @@ void TestPaymentRequest::lines_data()
         << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is $0.00")};
     QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000", "6", "6.5", "1")
                         << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is 1.665,31\u00A0€")};
+    QTest::newRow("de money") << QLocale(QLocale::German, QLocale::Germany) << loan("10", "150.000 €", "6", "6.5", "1")
+                              << QStringList{QStringLiteral("Interest rate is 6%, monthly payment is 1.665,31\u00A0€")};
+    QTest::newRow("fr money") << QLocale(QLocale::French, QLocale::France) << loan("5", "10 000 €", "5", "5.5", "0.5")
+                              << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is 188,71\u00A0€"),
+                                             QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€")};
     QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << loan("5", "10\u202F000", "5", "5.5", "0.5")
                         << QStringList{QStringLiteral("Interest rate is 5%, monthly payment is 188,71\u00A0€"),
                                        QStringLiteral("Interest rate is 5,5%, monthly payment is 191,01\u00A0€")};

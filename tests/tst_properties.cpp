@@ -1,6 +1,7 @@
 // Properties that must hold for every input, checked over a few thousand generated ones. The
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
+#include "cent_interest.h"
 #include "cents_printing.h"
 #include "fixtures.h"
 #include "loan_schedule.h"
@@ -247,7 +248,11 @@ void TestProperties::linesReadBack()
     }
 }
 
-// Every schedule holds what schedule_invariants.h lists.
+// Every schedule holds what schedule_invariants.h lists. A loan is refused only when its balance
+// grows out of bounds, and that only when the list's payment falls short of the first month's
+// interest at the rate's decimal: the payment is worked out at the single-precision monthly
+// rate, which can be a hair below the decimal's, and over a long term at a high rate the shortfall
+// compounds. While the payment covers a month's interest the balance never grows.
 void TestProperties::scheduleAddsUp()
 {
     LoanDraw draw(31);
@@ -256,8 +261,18 @@ void TestProperties::scheduleAddsUp()
         const float presentValue = presentValueOf(amount);
 
         const auto worked = LoanSchedule::amortize(rate, months, presentValue);
-        if (const auto *problem = worked.problem())
-            QFAIL(qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
+        if (const auto *problem = worked.problem()) {
+            QVERIFY2(*problem == LoanSchedule::Problem::BalanceOutgrows,
+                     qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
+            const Cents level = wholeCents(*monthlyPayment(rate, months, presentValue));
+            const std::optional<Cents> lent = toCents(-double(presentValue));
+            QVERIFY(lent);
+            const std::optional<Cents> firstInterest = monthlyInterest(*lent, *DecimalRate::of(rate));
+            QVERIFY2(!firstInterest || magnitude(level) < magnitude(*firstInterest),
+                     qPrintable(QStringLiteral("the balance outgrows a payment that covers the interest for ")
+                                + QString::fromLatin1(loan)));
+            continue;
+        }
         const QString broken = brokenScheduleInvariant(*worked, presentValue);
         QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
     }

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class TestRegionalWording : public QObject
@@ -12,6 +13,8 @@ class TestRegionalWording : public QObject
 private slots:
     void rateText_data();
     void rateText();
+    void exactRateText_data();
+    void exactRateText();
     void moneyText_data();
     void moneyText();
     void moneyTextInEveryLocale();
@@ -49,6 +52,32 @@ void TestRegionalWording::rateText()
     QFETCH(float, rate);
     QFETCH(QString, text);
     QCOMPARE(RegionalWording(locale).rateText(rate), text);
+}
+
+void TestRegionalWording::exactRateText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<QString>("text");
+
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("whole") << usEnglish << 6.0f << QStringLiteral("6");
+    QTest::newRow("three decimals") << usEnglish << 3.125f << QStringLiteral("3.125");
+    QTest::newRow("drifted below a whole") << usEnglish << std::nextafter(5.0f, 0.0f) << QStringLiteral("4.9999995");
+    QTest::newRow("regional decimal") << german << 3.125f << QStringLiteral("3,125");
+    QTest::newRow("regional digits") << arabic << 3.125f << QStringLiteral("٣٫١٢٥");
+    QTest::newRow("no grouping") << german << 12345.5f << QStringLiteral("12345,5");
+    QTest::newRow("tiny rate") << usEnglish << 0.001f << QStringLiteral("0.001");
+    // The shortest digits, not the float's exact integer 1000000015047466219876688855040.
+    QTest::newRow("large rate") << usEnglish << 1e30f << QStringLiteral("1") + QString(30, u'0');
+}
+
+void TestRegionalWording::exactRateText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(float, rate);
+    QFETCH(QString, text);
+    QCOMPARE(RegionalWording(locale).exactRateText(rate), text);
 }
 
 void TestRegionalWording::moneyText_data()

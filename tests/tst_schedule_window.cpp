@@ -185,6 +185,8 @@ private slots:
     void summaryReadsLeftToRight();
     void summaryNamesTheLastPayment();
     void suggestedNamesKeepTheRate();
+    void namesTheRateOfItsInterest_data();
+    void namesTheRateOfItsInterest();
     void extraPayments();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
@@ -751,6 +753,53 @@ void TestScheduleWindow::suggestedNamesKeepTheRate()
     QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
     CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
     QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
+}
+
+void TestScheduleWindow::namesTheRateOfItsInterest_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<float>("rate");
+    // The rate as the title, the summary and the suggested names give it.
+    QTest::addColumn<QString>("rateText");
+    // The list's rounded rate, which the summary names only when it differs.
+    QTest::addColumn<QString>("listedText");
+
+    QTest::newRow("as listed") << usEnglish << 5.5f << u"5.5"_s << QString();
+    // The line "3.12%" of 3% to 8% by 0.125.
+    QTest::newRow("three decimals") << usEnglish << 3.125f << u"3.125"_s << u"3.12"_s;
+    QTest::newRow("three decimals, German") << german << 3.125f << u"3,125"_s << u"3,12"_s;
+    // A walk of rates that lands just below 5.
+    QTest::newRow("drifted") << usEnglish << std::nextafter(5.0f, 0.0f) << u"4.9999995"_s << u"5"_s;
+    QTest::newRow("drifted onto a short decimal") << usEnglish << (1.0f + 0.1f) << u"1.1"_s << QString();
+}
+
+void TestScheduleWindow::namesTheRateOfItsInterest()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(float, rate);
+    QFETCH(QString, rateText);
+    QFETCH(QString, listedText);
+
+    CheckedScheduleWindow window(scheduleOf(rate, 12, 1000.0), locale);
+    QCOMPARE(window.windowTitle(), u"Schedule at "_s + rateText + u"% - Loan Tarnwick"_s);
+    QCOMPARE(window.suggestedName(u".csv"_s), u"Schedule at "_s + rateText + u"%.csv"_s);
+    const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
+    QVERIFY2(summary.contains(u" at "_s + rateText + u"%: "_s), qPrintable(summary));
+    const QString listed = u"The list of payments rounds this rate to "_s + listedText + u"%."_s;
+    QVERIFY2(listedText.isEmpty() ? !summary.contains(u"The list of payments"_s) : summary.contains(listed),
+             qPrintable(summary));
+
+    // The PDF's title is the window's, in UTF-16 with its byte order mark.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.pdf"_s);
+    QCOMPARE(window.saveAsPdf(path), savedWhole);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray title("/Title (\xFE\xFF");
+    for (const QChar c : window.windowTitle())
+        title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    title.append(')');
+    QVERIFY(file.readAll().contains(title));
 }
 
 void TestScheduleWindow::extraPayments()

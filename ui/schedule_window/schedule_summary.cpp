@@ -25,7 +25,10 @@ QString monthsText(qsizetype count, const QLocale &locale)
 QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExtras, const QLocale &locale)
 {
     const RegionalWording wording(locale);
-    const QString rate = isolated(wording.rateText(loan.annualRatePercent()) + u'%');
+    // The schedule names the rate its interest is worked out at; the list rounds it to two decimals.
+    const QString exactRate = wording.exactRateText(loan.annualRatePercent());
+    const QString listedRate = wording.rateText(loan.annualRatePercent());
+    const QString rate = isolated(exactRate + u'%');
     const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
     // The last payment takes up what rounding the others to the cent left over, and on a very
     // long loan that can be most of the loan: the summary names it when it differs.
@@ -36,6 +39,10 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     QString summary = ScheduleWindow::tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
                           .arg(money(loan.amount()), monthsText(loan.termMonths(), locale), rate, payments,
                                money(loan.totals().paid()), money(loan.totals().interest));
+    if (exactRate != listedRate) {
+        summary +=
+            u' ' + ScheduleWindow::tr("The list of payments rounds this rate to %1.").arg(isolated(listedRate + u'%'));
+    }
     const auto monthsWithout = qsizetype(withoutExtras.months().size());
     if (monthsWithout < loan.termMonths()) {
         summary += u' '
@@ -55,6 +62,6 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
 
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
-    const QString rate = isolated(RegionalWording(locale).rateText(schedule.annualRatePercent()) + u'%');
+    const QString rate = isolated(RegionalWording(locale).exactRateText(schedule.annualRatePercent()) + u'%');
     return leftToRightSentence(ScheduleWindow::tr("Schedule at %1 - %2").arg(rate, applicationTitle));
 }

@@ -8,7 +8,9 @@
 // The sentence above a schedule: the loan, its payments and what they add up to, in the user's
 // regional formats. When the schedule has extra payments, it compares them with `withoutExtras`,
 // the same loan without them: how much sooner it is paid off and how much interest that saves.
+// The rate is the one the interest is worked out at (3.125%); where the list's line rounds it
+// (3.12%), the summary says so.
 QString scheduleSummary(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale);
 
-// The window's title: "Schedule at 5.5% - Loan Tarnwick".
+// The window's title, with the rate the interest is worked out at: "Schedule at 3.125% - Loan Tarnwick".
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale);

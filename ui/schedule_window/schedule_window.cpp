@@ -259,7 +259,7 @@ Outcome<Done, SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvFor
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
 {
-    return tr("Schedule at %1%").arg(m_model->text().wording().rateText(m_model->schedule().annualRatePercent()))
+    return tr("Schedule at %1%").arg(m_model->text().wording().exactRateText(m_model->schedule().annualRatePercent()))
         + extension;
 }
 
