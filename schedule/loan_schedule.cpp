@@ -104,7 +104,37 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     schedule.m_amount = m_amount;
     schedule.m_levelPayment = m_levelPayment;
     schedule.m_extras = extras;
+    // Before the first month the extras pay anything, a schedule without extras is this one: only
+    // the months from there on are worked out again, which keeps an extra late in a long loan
+    // quick. (The last month this one has is worked out again too, since it may end the loan.)
+    if (!m_extras.any()) {
+        qsizetype firstPaid = extras.monthly != Cents() ? extras.fromMonth : std::numeric_limits<qsizetype>::max();
+        for (const OneTimeExtra &oneTime : extras.oneTime) {
+            if (oneTime.amount != Cents())
+                firstPaid = std::min<qsizetype>(firstPaid, oneTime.month);
+        }
+        const qsizetype same = std::min(firstPaid - 1, qsizetype(m_months.size()) - 1);
+        if (same > 0)
+            schedule.startWith(*this, same);
+    }
     return repay(std::move(schedule));
+}
+
+void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
+{
+    m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
+    const qsizetype wholeYears = count / monthsPerYear;
+    m_years.assign(other.m_years.begin(), other.m_years.begin() + wholeYears);
+    if (count % monthsPerYear != 0) {
+        m_years.emplace_back();
+        for (qsizetype month = wholeYears * monthsPerYear; month < count; ++month)
+            addInto(m_years.back(), m_months[std::size_t(month)]);
+    }
+    // Parts of sums that fitted: they fit too.
+    m_totals = ScheduleFigures();
+    for (const ScheduleFigures &year : m_years)
+        addInto(m_totals, year);
+    m_totals.balance = m_months.back().balance;
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
@@ -122,12 +152,13 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     // Extras go the way the payments go: a negative amount is repaid by negative payments.
     const bool negativeLoan = schedule.m_amount < Cents();
 
-    Cents balance = schedule.m_amount;
+    const qsizetype monthsHeld = qsizetype(schedule.m_months.size());
+    Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
     const auto overflow = [&balance, amount = schedule.m_amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
-    for (qsizetype number = 1; number <= months; ++number) {
+    for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
         Cents extra = number >= schedule.m_extras.fromMonth ? schedule.m_extras.monthly : Cents();
         for (; nextOneTime != oneTime.cend() && nextOneTime->month <= number; ++nextOneTime) {
             if (nextOneTime->month == number && !add(extra, nextOneTime->amount, &extra))

@@ -101,8 +101,10 @@ public:
 
 private:
     LoanSchedule() = default;
-    // Fills in the months of a schedule whose loan is set.
+    // Fills in the months of a schedule whose loan is set, after those it already holds.
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
+    // Takes the first `count` months of `other`, with their years' subtotals and totals.
+    void startWith(const LoanSchedule &other, qsizetype count);
 
     float m_annualRatePercent = 0;
     DecimalRate m_decimalRate;
