@@ -69,12 +69,13 @@ void openScheduleWindow(benchmark::State &state)
         benchmark::DoNotOptimize(window.winId());
     }
 }
-BENCHMARK(openScheduleWindow)->Arg(12)->Arg(32760)->Unit(benchmark::kMillisecond);
+// A year fills a little of the table and has one bar; 30 years fill the table and have 30 bars, as
+// the longest loan's window does with its 28 centuries: what the window paints, not the term.
+BENCHMARK(openScheduleWindow)->Arg(12)->Arg(360)->Arg(32760)->Unit(benchmark::kMillisecond);
 
 // A loan's window, open: a monthly extra typed in and Enter pressed, until the new schedule is
-// painted. The extra alternates between two amounts, both from the month given, so that every press
-// works out a new schedule of nearly the whole term: from month 32,000 of the 2730-year loan, and
-// from month 1 of the one-year loan, which 100 or 200 a month do not shorten.
+// painted. The extra alternates between two amounts, both from the month given: from month 32,000
+// of the 2730-year loan, and from month 1 of the one-year and the 30-year loans.
 void recomputeWithExtra(benchmark::State &state)
 {
     ScheduleWindow window(scheduleOf(int(state.range(0))), QLocale(QLocale::English, QLocale::UnitedStates));
@@ -90,6 +91,6 @@ void recomputeWithExtra(benchmark::State &state)
     }
     state.counters["months"] = double(window.model().schedule().months().size());
 }
-BENCHMARK(recomputeWithExtra)->Args({12, 1})->Args({32760, 32000})->Unit(benchmark::kMillisecond);
+BENCHMARK(recomputeWithExtra)->Args({12, 1})->Args({360, 1})->Args({32760, 32000})->Unit(benchmark::kMillisecond);
 
 } // namespace
