@@ -1,5 +1,8 @@
 #include "payment_lines_view.h"
 
+#include "focus_frame.h"
+
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEvent>
@@ -73,6 +76,7 @@ PaymentLinesView::PaymentLinesView(QWidget *parent)
     // The vertical bar counts rows; the horizontal one pixels, to reach the end of a long line.
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
+    addFocusFrame(this);
 }
 
 int PaymentLinesView::rowCount() const
@@ -281,6 +285,8 @@ void PaymentLinesView::reset()
     // A new table is shown from its first line, wherever the last one was scrolled to.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    if (hasFocus())
+        enterAtFirstLine();
 }
 
 void PaymentLinesView::keyboardSearch(const QString &search)
@@ -393,6 +399,32 @@ void PaymentLinesView::notifyAccessibility(QAccessible::Event kind, const QModel
     QAccessibleEvent event(this, kind);
     event.setChild(index.row());
     QAccessible::updateAccessibility(&event);
+}
+
+void PaymentLinesView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // A click makes the line under it current, and a screen reader hears it then.
+    if (event->reason() != Qt::MouseFocusReason)
+        enterAtFirstLine();
+}
+
+void PaymentLinesView::enterAtFirstLine()
+{
+    if (rowCount() == 0)
+        return;
+    if (!currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model()->index(0, modelColumn(), rootIndex()), QItemSelectionModel::NoUpdate);
+    // The window tells a screen reader of the list's own focus after this event, and the reader
+    // goes by the last focus it heard of: the current line's comes once that has been said, or
+    // else the list would be read as a whole and the first Down would read the second line.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                notifyAccessibility(QAccessible::Focus, currentIndex());
+        },
+        Qt::QueuedConnection);
 }
 
 void PaymentLinesView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -3,6 +3,7 @@
 #include "background_work.h"
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
+#include "focus_frame.h"
 #include "named_action.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
@@ -12,6 +13,7 @@
 #include "schedule_report.h"
 #include "schedule_summary.h"
 #include "selected_rows.h"
+#include "spoken_notice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +91,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
     m_table->setTabKeyNavigation(false);
+    addFocusFrame(m_table);
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -180,6 +183,8 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     delete old;
     fitChart();
     showSummary();
+    // The focus stays in the field just entered: a screen reader is told of the new schedule.
+    SpokenNotice::say(this, m_summary);
     // The extras can widen the columns: a table shown whole stays whole where there is room.
     const bool wasWhole = m_splitter->sizes().constFirst() >= m_tableWidth;
     m_tableWidth = fitColumns();
