@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "fitting_font.h"
+#include "line_edit_focus.h"
 #include "named_action.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
@@ -118,6 +119,7 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_years = placeCombo(this, "cboYears", twips(4440, 1200, 1215, 315),
                          texts({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     m_amount = place<QLineEdit>(this, "txtLoanAmount", twips(6240, 1200, 1575, 285));
+    keepFocusHeard(m_amount);
     m_firstRate = placeCombo(this, "cboFirstRate", twips(4440, 2640, 1215, 315),
                              texts({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     m_lastRate = placeCombo(this, "cboLastRate", twips(4440, 3600, 1215, 315),

@@ -2,6 +2,7 @@
 
 #include "extras_reading.h"
 #include "focus_frame.h"
+#include "line_edit_focus.h"
 #include "refusal_label.h"
 
 #include <QBoxLayout>
@@ -66,6 +67,8 @@ public:
             const bool month = index.column() == MonthColumn;
             editor->setObjectName(month ? QStringLiteral("txtOneTimeMonth") : QStringLiteral("txtOneTimeAmount"));
             editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+            if (auto *edit = qobject_cast<QLineEdit *>(editor))
+                keepFocusHeard(edit);
         }
         return editor;
     }
@@ -98,6 +101,8 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
 {
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
+    keepFocusHeard(m_monthly);
+    keepFocusHeard(m_fromMonth);
     m_oneTime->setObjectName(QStringLiteral("tblOneTimeExtra"));
     m_monthly->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));

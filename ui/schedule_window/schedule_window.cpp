@@ -183,8 +183,6 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     delete old;
     fitChart();
     showSummary();
-    // The focus stays in the field just entered: a screen reader is told of the new schedule.
-    SpokenNotice::say(this, m_summary);
     // The extras can widen the columns: a table shown whole stays whole where there is room.
     const bool wasWhole = m_splitter->sizes().constFirst() >= m_tableWidth;
     m_tableWidth = fitColumns();
@@ -207,8 +205,13 @@ void ScheduleWindow::fitChart()
 
 void ScheduleWindow::showSummary()
 {
+    const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
     m_summaryLabel->setText(m_summary);
+    // A new summary, after the window opened, comes of extras just entered, and the focus stays in
+    // their field: a screen reader is told of it.
+    if (!before.isEmpty() && m_summary != before)
+        SpokenNotice::say(this, m_summary);
 }
 
 // Sets each column to its widest text, and gives the width the whole table needs.
