@@ -285,8 +285,9 @@ void PaymentLinesView::reset()
     // A new table is shown from its first line, wherever the last one was scrolled to.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // With the focus in the list, a new table is read from its first line.
     if (hasFocus())
-        enterAtFirstLine();
+        QMetaObject::invokeMethod(this, &PaymentLinesView::tellOfCurrentLine, Qt::QueuedConnection);
 }
 
 void PaymentLinesView::keyboardSearch(const QString &search)
@@ -405,26 +406,28 @@ void PaymentLinesView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
     // A click makes the line under it current, and a screen reader hears it then.
-    if (event->reason() != Qt::MouseFocusReason)
-        enterAtFirstLine();
+    if (event->reason() == Qt::MouseFocusReason)
+        return;
+    makeFirstLineCurrent();
+    // The window tells a screen reader of the list's own focus after this event, and the reader
+    // goes by the last focus it heard of: the current line's comes once that has been told, or
+    // else the list would be read as a whole and the first Down would read the second line.
+    QMetaObject::invokeMethod(this, &PaymentLinesView::tellOfCurrentLine, Qt::QueuedConnection);
 }
 
-void PaymentLinesView::enterAtFirstLine()
+void PaymentLinesView::makeFirstLineCurrent()
 {
-    if (rowCount() == 0)
-        return;
-    if (!currentIndex().isValid())
+    if (rowCount() > 0 && !currentIndex().isValid())
         selectionModel()->setCurrentIndex(model()->index(0, modelColumn(), rootIndex()), QItemSelectionModel::NoUpdate);
-    // The window tells a screen reader of the list's own focus after this event, and the reader
-    // goes by the last focus it heard of: the current line's comes once that has been said, or
-    // else the list would be read as a whole and the first Down would read the second line.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                notifyAccessibility(QAccessible::Focus, currentIndex());
-        },
-        Qt::QueuedConnection);
+}
+
+void PaymentLinesView::tellOfCurrentLine()
+{
+    if (!hasFocus())
+        return;
+    // A new table's first line, once the selection has let go of the old table's current line.
+    makeFirstLineCurrent();
+    notifyAccessibility(QAccessible::Focus, currentIndex());
 }
 
 void PaymentLinesView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -58,7 +58,8 @@ private:
     int rowWidth() const;
     void measureRows();
     void notifyAccessibility(QAccessible::Event kind, const QModelIndex &index);
-    void enterAtFirstLine();
+    void makeFirstLineCurrent();
+    void tellOfCurrentLine();
 
     // The size every row is drawn at.
     QSize m_rowSize{1, 1};
