@@ -37,7 +37,9 @@ constexpr qreal drawnForPointSize = 9;
 
 qreal layoutScale(const QFont &font)
 {
-    return std::max<qreal>(1, QFontInfo(font).pointSizeF() / drawnForPointSize);
+    // The size asked for, rather than the one the font matched in whole pixels: 14 points is 14/9.
+    const qreal pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return std::max<qreal>(1, pointSize / drawnForPointSize);
 }
 
 // At a scale of 1 every place is a whole number of pixels, as drawn.
