@@ -39,7 +39,8 @@ public:
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
     {
-        const int column = currentIndex().column();
+        // The editor's own cell: editing need not have started at the current one.
+        const int column = editor ? indexAt(editor->geometry().center()).column() : currentIndex().column();
         const bool leavesForward = hint == QAbstractItemDelegate::EditNextItem && column == AmountColumn;
         const bool leavesBackward = hint == QAbstractItemDelegate::EditPreviousItem && column == MonthColumn;
         if (!leavesForward && !leavesBackward) {
