@@ -8,7 +8,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,8 +53,7 @@ protected:
 };
 
 // A cell's editor is named for its column, as a field is for its label, so that a screen reader
-// says what is being typed. Escape in it takes back the typing and keeps the window open: the
-// window's Escape closes it only once no cell is being edited.
+// says what is being typed.
 class OneTimeCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -72,18 +70,6 @@ public:
                 keepFocusHeard(edit);
         }
         return editor;
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        // Asked before the key comes to the editor: taken here, it is the editor's, not the window's.
-        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
-            && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
-            event->accept();
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
     }
 };
 
