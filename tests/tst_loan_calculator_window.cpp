@@ -10,11 +10,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
@@ -468,6 +470,90 @@ private slots:
     void closingTheWindowEndsTheProgram()
     {
         QCOMPARE(exitStatusAfter([this] { window->close(); }), 0);
+    }
+
+    void layoutFollowsTheTextSize_data()
+    {
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("9 points, as drawn") << 9.0 << 1.0;
+        QTest::newRow("14 points") << 14.0 << 14.0 / 9;
+        QTest::newRow("18 points") << 18.0 << 2.0;
+        // Smaller text keeps the drawn layout rather than making the window smaller.
+        QTest::newRow("7 points") << 7.0 << 1.0;
+    }
+
+    void layoutFollowsTheTextSize()
+    {
+        QFETCH(qreal, pointSize);
+        QFETCH(qreal, scale);
+        // The places and the captions' size at 9 points, in the window the test opened.
+        const QStringList names = texts({"cboYears", "txtLoanAmount", "lstpaymentinfo", "cmdCalculate", "Label5"});
+        QList<QRect> drawn;
+        for (const QString &name : names)
+            drawn << window->findChild<QWidget *>(name)->geometry();
+        const QSize drawnSize = window->size();
+        const int drawnCaption = QFontInfo(window->findChild<QLabel *>(text("Label5"))->font()).pixelSize();
+        const int drawnLine = QFontInfo(window->findChild<QListView *>(text("lstpaymentinfo"))->font()).pixelSize();
+
+        // The desktop's text size, as the desktop sets it before the program starts, and back
+        // again after the test.
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        QFont chosen = usual;
+        chosen.setPointSizeF(pointSize);
+        QApplication::setFont(chosen);
+        LoanCalculatorWindow larger;
+        larger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&larger));
+
+        // Within a pixel of the drawn places times the scale, each rounded on its own.
+        const auto near = [](int actual, qreal expected) { return std::abs(actual - expected) <= 1; };
+        QVERIFY2(near(larger.width(), drawnSize.width() * scale) && near(larger.height(), drawnSize.height() * scale),
+                 qPrintable(text("%1x%2").arg(larger.width()).arg(larger.height())));
+        QCOMPARE(larger.minimumSize(), larger.size());
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            const QRect at = drawn[index];
+            const QRect scaled = larger.findChild<QWidget *>(names[index])->geometry();
+            QVERIFY2(near(scaled.x(), at.x() * scale) && near(scaled.y(), at.y() * scale)
+                         && near(scaled.width(), at.width() * scale) && near(scaled.height(), at.height() * scale),
+                     qPrintable(names[index]));
+        }
+        // The captions and the lines grow with the text (by a pixel less or so, as whole pixels
+        // round), rather than being made smaller to fit, and the captions still fit. Smaller text
+        // stays as small as it is.
+        const int chosenPixels = QFontInfo(chosen).pixelSize();
+        const auto grown = [&](const QWidget *control, int drawnPixels) {
+            const int pixels = QFontInfo(control->font()).pixelSize();
+            return pixels >= std::min<qreal>(std::floor(drawnPixels * scale) - 1, chosenPixels)
+                && pixels <= std::max<qreal>(std::ceil(drawnPixels * scale), chosenPixels);
+        };
+        QVERIFY(grown(larger.findChild<QLabel *>(text("Label5")), drawnCaption));
+        QVERIFY(grown(larger.findChild<QListView *>(text("lstpaymentinfo")), drawnLine));
+        for (const QLabel *label : larger.findChildren<QLabel *>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+    }
+
+    void computeMovesToTheFirstLine()
+    {
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
+        button("cmdCalculate")->setFocus(Qt::TabFocusReason);
+        QVERIFY(!pressCompute().seen);
+        // The focus is in the list, on its first line, not selected: a screen reader reads it, and
+        // Down goes on to the second.
+        auto *lines = control<QListView>("lstpaymentinfo");
+        QCOMPARE(QApplication::focusWidget(), lines);
+        QCOMPARE(lines->currentIndex(), paymentModel()->index(0));
+        QVERIFY(lines->selectionModel()->selectedIndexes().isEmpty());
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->currentIndex(), paymentModel()->index(1));
+
+        // A press that is refused leaves the focus on the field to mend.
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("4"), text("0.5")});
+        button("cmdCalculate")->setFocus(Qt::TabFocusReason);
+        QVERIFY(pressCompute().seen);
+        QTRY_COMPARE(window->focusWidget(), combo("cboLastRate"));
     }
 
     void millionLines()

@@ -1,6 +1,7 @@
 // The result list in its window: keys, clicks, the wheel and the scroll bars, what it paints and
 // what a screen reader reads, on small tables and on the largest one a float's rates allow.
 #include "fixtures.h"
+#include "focus_mark.h"
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "payment_lines_view.h"
@@ -9,7 +10,10 @@
 #include <QAbstractListModel>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
@@ -359,6 +363,125 @@ private slots:
         QCOMPARE(lines()->currentIndex().row(), 0);
         QCOMPARE(counting.linesAskedFor, 0);
         lines()->setModel(nullptr);
+    }
+
+    void focusShowsOnTheEmptyList_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        const QPalette fusion = QStyleFactory::create(u"Fusion"_s)->standardPalette();
+        QTest::newRow("Fusion") << fusion;
+        QPalette dark = fusion;
+        dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+        dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+        QTest::newRow("dark") << dark;
+        // A highlight too pale to see on white: the mark takes the text's colour.
+        QPalette pale = fusion;
+        pale.setColor(QPalette::Highlight, QColor(0xcc, 0xe4, 0xf7));
+        QTest::newRow("pale highlight") << pale;
+        QPalette paleOnDark = dark;
+        paleOnDark.setColor(QPalette::Highlight, QColor(0x30, 0x30, 0x38));
+        QTest::newRow("dark highlight on dark") << paleOnDark;
+    }
+
+    void focusShowsOnTheEmptyList()
+    {
+        QFETCH(QPalette, palette);
+        lines()->setPalette(palette);
+        QCOMPARE(lines()->model()->rowCount(), 0);
+        const FocusMark mark = focusMarkOf(lines(), window->findChild<QComboBox *>(u"cboYears"_s));
+        // The empty list changes when it takes the focus, in one colour that stands out from its
+        // background at least 3:1, along every edge and at least 2 pixels wide.
+        QCOMPARE(mark.colours.size(), 1);
+        const QColor colour = QColor::fromRgb(*mark.colours.cbegin());
+        const QColor background = palette.color(QPalette::Active, QPalette::Base);
+        QVERIFY2(
+            wcagContrast(colour, background) >= 3.0,
+            qPrintable(u"%1 on %2: %3"_s.arg(colour.name(), background.name()).arg(wcagContrast(colour, background))));
+        QVERIFY(mark.edgeWidth() >= 2 * mark.with.devicePixelRatio());
+        // Only at the edges: the rest of the list stays as it was.
+        QVERIFY(!mark.changedAt(mark.viewport.center()));
+        // The highlight itself wherever it stands out enough.
+        const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+        if (wcagContrast(highlight, background) >= 3.0)
+            QCOMPARE(colour, highlight);
+
+        // It goes with the focus.
+        window->findChild<QComboBox *>(u"cboYears"_s)->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(lines()->grab().toImage(), mark.without);
+    }
+
+    void currentLineBoxedWhileNotSelected()
+    {
+        show(hundredRates);
+        const FocusMark mark = focusMarkOf(lines(), window->findChild<QComboBox *>(u"cboYears"_s));
+        QCOMPARE(lines()->currentIndex(), row(0));
+        QVERIFY(selectedRows().isEmpty());
+        const qreal scale = mark.with.devicePixelRatio();
+        const QColor background = lines()->palette().color(QPalette::Active, QPalette::Base);
+        const QRect first = lines()->visualRect(row(0)).translated(lines()->viewport()->pos());
+        // The first line's lower edge, away from the frame, is marked 2 pixels deep in a colour that
+        // stands out 3:1.
+        for (int depth = 1; depth <= 2 * scale; ++depth) {
+            const QPoint pixel(qRound(first.center().x() * scale), qRound((first.bottom() + 1) * scale) - depth);
+            QVERIFY2(mark.changedAt(pixel), qPrintable(QString::number(depth)));
+            QVERIFY(wcagContrast(mark.with.pixelColor(pixel), background) >= 3.0);
+        }
+    }
+
+    void enteringReadsTheFirstLine_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason);
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason);
+        QTest::newRow("the program") << int(Qt::OtherFocusReason);
+    }
+
+    void enteringReadsTheFirstLine()
+    {
+        QFETCH(int, reason);
+        show(hundredRates);
+        auto *years = window->findChild<QComboBox *>(u"cboYears"_s);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(lines());
+        // The line a screen reader finds focused among the first few.
+        const auto focusedLine = [list] {
+            for (int row = 0; row < 5; ++row) {
+                QAccessibleInterface *line = list->tableInterface()->cellAt(row, 0);
+                if (line->state().focused)
+                    return line->text(QAccessible::Name);
+            }
+            return QString();
+        };
+        lines()->setFocus(Qt::FocusReason(reason));
+        // The first line is current, not selected, and is the line a screen reader finds focused.
+        QCOMPARE(lines()->currentIndex(), row(0));
+        QVERIFY(selectedRows().isEmpty());
+        QCOMPARE(focusedLine(), row(0).data().toString());
+        // Down goes on to the second line.
+        QTest::keyClick(lines(), Qt::Key_Down);
+        QCOMPARE(focusedLine(), row(1).data().toString());
+
+        // Back into the list, the line that was current is the one, not the first.
+        years->setFocus();
+        lines()->setFocus(Qt::FocusReason(reason));
+        QCOMPARE(lines()->currentIndex(), row(1));
+        QCOMPARE(focusedLine(), row(1).data().toString());
+
+        // A new table while the list has the focus starts again at its first line.
+        show(hundredRates);
+        QTRY_COMPARE(lines()->currentIndex(), row(0));
+        QVERIFY(selectedRows().isEmpty());
+    }
+
+    void clickingALineMakesItCurrent()
+    {
+        show(hundredRates);
+        click(3);
+        QCOMPARE(lines()->currentIndex(), row(3));
+        QCOMPARE(selectedRows(), QList{3});
     }
 
     void rowsFollowTheFont()

@@ -2,16 +2,19 @@
 #include "csv_reader.h"
 #include "empty_home.h"
 #include "fixtures.h"
+#include "focus_mark.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
 #include "save_outcome.h"
 #include "schedule_chart.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
+#include "spoken_words.h"
 #include "windows_left.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBarSet>
@@ -195,6 +198,12 @@ private slots:
     void refusedExtras();
     void scheduleProblemFromExtrasThatRead();
     void negativeAmount();
+    void tabLeavesTheOneTimeTable();
+    void escapeInACellTakesBackTheTyping();
+    void refusalInTheFieldsDescription_data();
+    void refusalInTheFieldsDescription();
+    void newSummaryIsSaid();
+    void focusShowsOnTheTables();
 };
 
 void TestScheduleWindow::cleanup()
@@ -1040,3 +1049,171 @@ void TestScheduleWindow::negativeAmount()
 
 QTEST_MAIN(TestScheduleWindow)
 #include "tst_schedule_window.moc"
+
+void TestScheduleWindow::tabLeavesTheOneTimeTable()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *table = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
+    auto *add = window.findChild<QPushButton *>(u"cmdAddOneTimeExtra"_s);
+    const auto focusName = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    const auto accessibleName = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+
+    // Add opens the month's cell, named for its column; Tab goes on to the amount's.
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Space);
+    QCOMPARE(focusName(), u"txtOneTimeMonth"_s);
+    QCOMPARE(accessibleName(QApplication::focusWidget()), u"Month"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"3"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), u"txtOneTimeAmount"_s);
+    QCOMPARE(accessibleName(QApplication::focusWidget()), u"Amount"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"100"_s);
+    // From the amount, Tab leaves the table for the next control, the payment taken.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), u"cmdAddOneTimeExtra"_s);
+    QCOMPARE(table->item(0, 0)->text(), u"3"_s);
+    QCOMPARE(table->item(0, 1)->text(), u"100"_s);
+    QCOMPARE(window.model().schedule().extras().oneTime.size(), std::size_t(1));
+
+    // With a row in it, the table is one stop each way.
+    QTest::keyClick(add, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(focusName(), u"cmdAddOneTimeExtra"_s);
+    QTest::keyClick(add, Qt::Key_Backtab);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QCOMPARE(focusName(), u"txtExtraFromMonth"_s);
+
+    // Shift+Tab from a month being typed leaves backwards.
+    table->setFocus(Qt::TabFocusReason);
+    table->editItem(table->item(0, 0));
+    QCOMPARE(focusName(), u"txtOneTimeMonth"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focusName(), u"txtExtraFromMonth"_s);
+}
+
+void TestScheduleWindow::escapeInACellTakesBackTheTyping()
+{
+    QPointer<ScheduleWindow> window = new CheckedScheduleWindow(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *table = window->findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
+    QTest::keyClick(window->findChild<QPushButton *>(u"cmdAddOneTimeExtra"_s), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"txtOneTimeMonth"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"4"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    // The window stays open, the cell as it was, and the focus back in the table.
+    QCoreApplication::processEvents();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->item(0, 0)->text(), QString());
+    QVERIFY(!window->model().schedule().extras().any());
+    // With no cell being typed in, Escape closes the window as ever.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QTRY_VERIFY(!window);
+}
+
+void TestScheduleWindow::refusalInTheFieldsDescription_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("extra each month") << u"txtExtraMonthly"_s << u"-5"_s << u"5"_s
+                                      << u"Extra each month: Enter an amount of at least 0, or nothing."_s;
+    QTest::newRow("from month") << u"txtExtraFromMonth"_s << u"0"_s << u"2"_s
+                                << u"from month: Enter a month from 1 to 6."_s;
+    QTest::newRow("one-time amount") << u"tblOneTimeExtra"_s << u"-5"_s << u"5"_s
+                                     << u"One-time extra payments: Row 1: Enter an amount of at least 0, or nothing."_s;
+}
+
+void TestScheduleWindow::refusalInTheFieldsDescription()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, mended);
+    QFETCH(QString, said);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (field == u"tblOneTimeExtra")
+        addOneTime(window, u"3"_s, u"100"_s);
+    else
+        enter(window, "txtExtraMonthly", u"10"_s);
+    auto *refused = window.findChild<QWidget *>(field);
+    QVERIFY(refused);
+    // The summary of the extras above is said in its own time, before the test listens.
+    QCoreApplication::processEvents();
+    const auto enterText = [&](const QString &typed) {
+        if (field == u"tblOneTimeExtra")
+            window.findChild<QTableWidget *>(field)->item(0, 1)->setText(typed);
+        else
+            enter(window, field.toLatin1().constData(), typed);
+    };
+    const QString refusal = said.mid(said.indexOf(u": ") + 2);
+
+    // The refusal is the field's description, and is said at once, after the field's name.
+    SpokenWords words;
+    enterText(text);
+    QCOMPARE(refused->accessibleDescription(), refusal);
+    QCOMPARE(QAccessible::queryAccessibleInterface(refused)->text(QAccessible::Description), refusal);
+    QTRY_COMPARE(words.said, QStringList{said});
+    // Entered again as it was, it is said again: the field was not taken. (A cell typed over with
+    // the same text is no change to the table.)
+    if (field != u"tblOneTimeExtra") {
+        enterText(text);
+        QTRY_COMPARE(words.said, (QStringList{said, said}));
+        words.said.removeLast();
+    }
+
+    // Mended, the description goes and the new schedule's summary is said instead.
+    enterText(mended);
+    QCOMPARE(refused->accessibleDescription(), QString());
+    QTRY_COMPARE(words.said.size(), 2);
+    QCOMPARE(words.said.last(), window.summary());
+}
+
+void TestScheduleWindow::newSummaryIsSaid()
+{
+    SpokenWords words;
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Opening says nothing of itself: a screen reader reads the window's title and focus.
+    QCoreApplication::processEvents();
+    QCOMPARE(words.said, QStringList());
+
+    const QString before = window.summary();
+    enter(window, "txtExtraMonthly", u"50"_s);
+    QVERIFY(window.summary() != before);
+    QTRY_COMPARE(words.said, QStringList{window.summary()});
+    // The schedule worked out again to the same summary is no news.
+    enter(window, "txtExtraMonthly", u"50"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(words.said.size(), 1);
+}
+
+void TestScheduleWindow::focusShowsOnTheTables()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 36, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *monthly = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
+    const QColor background = window.table()->palette().color(QPalette::Active, QPalette::Base);
+    // The empty one-time table and the schedule's: a frame 2 pixels wide, 3:1 from the background.
+    const QList<QAbstractItemView *> views{window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s), window.table()};
+    for (QAbstractItemView *view : views) {
+        const FocusMark mark = focusMarkOf(view, monthly);
+        QVERIFY2(mark.edgeWidth() >= 2 * mark.with.devicePixelRatio(), qPrintable(view->objectName()));
+        const QPoint edge(mark.viewport.left(), mark.viewport.center().y());
+        QVERIFY(wcagContrast(mark.with.pixelColor(edge), background) >= 3.0);
+        QVERIFY(wcagContrast(mark.with.pixelColor(edge + QPoint(1, 0)), background) >= 3.0);
+    }
+}

@@ -1,5 +1,8 @@
 #include "refusal_label.h"
 
+#include "spoken_notice.h"
+
+#include <QAccessible>
 #include <QLabel>
 
 QLabel *refusalLabel(const char *objectName)
@@ -15,8 +18,24 @@ QLabel *refusalLabel(const char *objectName)
     return label;
 }
 
-void showRefusal(QLabel *label, const QString &refusal)
+void showRefusal(QLabel *label, const QString &refusal, QWidget *field, RefusalRepeat repeat)
 {
+    const bool isNew = !refusal.isEmpty() && (label->isHidden() || label->text() != refusal);
     label->setText(refusal);
     label->setVisible(!refusal.isEmpty());
+    if (field && field->accessibleDescription() != refusal)
+        field->setAccessibleDescription(refusal);
+    if (refusal.isEmpty() || !(isNew || repeat == RefusalRepeat::Always))
+        return;
+    // Said after the field's name, as its label gives it, so that a refusal of a field other than
+    // the one with the focus is not taken for that one's.
+    QString words = refusal;
+    if (field) {
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field)) {
+            const QString name = accessible->text(QAccessible::Name);
+            if (!name.isEmpty())
+                words = name + QStringLiteral(": ") + refusal;
+        }
+    }
+    SpokenNotice::say(label, words);
 }

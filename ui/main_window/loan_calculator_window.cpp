@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "fitting_font.h"
+#include "line_edit_focus.h"
 #include "named_action.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,9 +30,23 @@ namespace {
 // scaling keeps it right on any screen.
 constexpr int twipsPerPixel = 15;
 
-QRect twips(int left, int top, int width, int height)
+// The layout is drawn for text of 9 points, the usual size of a desktop's text. A user who has
+// asked for larger text gets the whole layout larger by as much, so that the text keeps its size
+// rather than being shrunk to fit the drawn places; smaller text keeps the drawn layout.
+constexpr qreal drawnForPointSize = 9;
+
+qreal layoutScale(const QFont &font)
 {
-    return {left / twipsPerPixel, top / twipsPerPixel, width / twipsPerPixel, height / twipsPerPixel};
+    // The size asked for, rather than the one the font matched in whole pixels: 14 points is 14/9.
+    const qreal pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+    return std::max<qreal>(1, pointSize / drawnForPointSize);
+}
+
+// At a scale of 1 every place is a whole number of pixels, as drawn.
+QRect twips(int left, int top, int width, int height, qreal scale)
+{
+    const auto pixels = [scale](int length) { return int(std::lround(length * scale / twipsPerPixel)); };
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
 }
 
 template<typename Control>
@@ -92,6 +108,10 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmLoanCalculator"));
     setWindowTitle(applicationTitle);
     m_usualFont = font();
+    m_scale = layoutScale(m_usualFont);
+    const auto twips = [this](int left, int top, int width, int height) {
+        return ::twips(left, top, width, height, m_scale);
+    };
     // Opens at its drawn size, and may be enlarged but not made smaller.
     m_openingSize = twips(0, 0, 8340, 5520).size();
     resize(m_openingSize);
@@ -101,6 +121,7 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_years = placeCombo(this, "cboYears", twips(4440, 1200, 1215, 315),
                          texts({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     m_amount = place<QLineEdit>(this, "txtLoanAmount", twips(6240, 1200, 1575, 285));
+    keepFocusHeard(m_amount);
     m_firstRate = placeCombo(this, "cboFirstRate", twips(4440, 2640, 1215, 315),
                              texts({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     m_lastRate = placeCombo(this, "cboLastRate", twips(4440, 3600, 1215, 315),
@@ -252,7 +273,7 @@ void LoanCalculatorWindow::fitLinesFont()
     const QStyle *style = m_lines->style();
     // The item's text margins on either side, as the style adds them to a line's width.
     const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
-    const int room = twips(360, 720, 3855, 3570).width() - 2 * m_lines->frameWidth()
+    const int room = twips(360, 720, 3855, 3570, m_scale).width() - 2 * m_lines->frameWidth()
         - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar());
     // Smaller than 10 pixels, a line would be hard to read: a longer one scrolls, with a tooltip.
     m_lines->setFont(fittingFont(m_usualFont, 10, [&](const QFont &candidate) {
@@ -277,4 +298,9 @@ void LoanCalculatorWindow::computePayments()
 {
     // The user's regional formats are read afresh on every press.
     runPaymentRequest(*this, QLocale::system());
+    // The lines go to the list, and so does the focus, so that a screen reader reads the first line
+    // at once and the arrows go on from it. A refusal's message box has already put the focus on
+    // the field to mend.
+    if (m_paymentList->table())
+        m_lines->setFocus(Qt::OtherFocusReason);
 }

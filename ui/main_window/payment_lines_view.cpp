@@ -1,5 +1,8 @@
 #include "payment_lines_view.h"
 
+#include "focus_frame.h"
+
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEvent>
@@ -73,6 +76,7 @@ PaymentLinesView::PaymentLinesView(QWidget *parent)
     // The vertical bar counts rows; the horizontal one pixels, to reach the end of a long line.
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
+    addFocusFrame(this);
 }
 
 int PaymentLinesView::rowCount() const
@@ -281,6 +285,9 @@ void PaymentLinesView::reset()
     // A new table is shown from its first line, wherever the last one was scrolled to.
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    // With the focus in the list, a new table is read from its first line.
+    if (hasFocus())
+        QMetaObject::invokeMethod(this, &PaymentLinesView::tellOfCurrentLine, Qt::QueuedConnection);
 }
 
 void PaymentLinesView::keyboardSearch(const QString &search)
@@ -393,6 +400,34 @@ void PaymentLinesView::notifyAccessibility(QAccessible::Event kind, const QModel
     QAccessibleEvent event(this, kind);
     event.setChild(index.row());
     QAccessible::updateAccessibility(&event);
+}
+
+void PaymentLinesView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // A click makes the line under it current, and a screen reader hears it then.
+    if (event->reason() == Qt::MouseFocusReason)
+        return;
+    makeFirstLineCurrent();
+    // The window tells a screen reader of the list's own focus after this event, and the reader
+    // goes by the last focus it heard of: the current line's comes once that has been told, or
+    // else the list would be read as a whole and the first Down would read the second line.
+    QMetaObject::invokeMethod(this, &PaymentLinesView::tellOfCurrentLine, Qt::QueuedConnection);
+}
+
+void PaymentLinesView::makeFirstLineCurrent()
+{
+    if (rowCount() > 0 && !currentIndex().isValid())
+        selectionModel()->setCurrentIndex(model()->index(0, modelColumn(), rootIndex()), QItemSelectionModel::NoUpdate);
+}
+
+void PaymentLinesView::tellOfCurrentLine()
+{
+    if (!hasFocus())
+        return;
+    // A new table's first line, once the selection has let go of the old table's current line.
+    makeFirstLineCurrent();
+    notifyAccessibility(QAccessible::Focus, currentIndex());
 }
 
 void PaymentLinesView::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -12,6 +12,9 @@
 // million rows of twenty pixels would not fit a scroll bar's int range in pixels. Rows are as wide
 // as the widest line, so that a long line is scrolled to rather than cut short, and a line wider
 // than the list shows whole in its tooltip.
+//
+// Focus is shown by a frame round the list, empty or not, and a screen reader hears the current
+// line when the list takes the focus: the first line, which becomes current when there was none.
 class PaymentLinesView : public QListView
 {
     Q_OBJECT
@@ -37,6 +40,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
@@ -54,6 +58,8 @@ private:
     int rowWidth() const;
     void measureRows();
     void notifyAccessibility(QAccessible::Event kind, const QModelIndex &index);
+    void makeFirstLineCurrent();
+    void tellOfCurrentLine();
 
     // The size every row is drawn at.
     QSize m_rowSize{1, 1};

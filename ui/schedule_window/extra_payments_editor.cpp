@@ -1,6 +1,8 @@
 #include "extra_payments_editor.h"
 
 #include "extras_reading.h"
+#include "focus_frame.h"
+#include "line_edit_focus.h"
 #include "refusal_label.h"
 
 #include <QBoxLayout>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <set>
@@ -23,6 +26,53 @@ QString cellText(const QTableWidget &table, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The table of one-time payments is one stop on the way round the window with Tab, like any
+// field: the arrows move from cell to cell. Typing a payment, Tab goes from its month to its
+// amount, and from the amount on to the next control, as Shift+Tab goes back from the month; so
+// Tab never goes round the table's cells for ever.
+class OneTimeTable : public QTableWidget
+{
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        // The editor's own cell: editing need not have started at the current one.
+        const int column = editor ? indexAt(editor->geometry().center()).column() : currentIndex().column();
+        const bool leavesForward = hint == QAbstractItemDelegate::EditNextItem && column == AmountColumn;
+        const bool leavesBackward = hint == QAbstractItemDelegate::EditPreviousItem && column == MonthColumn;
+        if (!leavesForward && !leavesBackward) {
+            QTableWidget::closeEditor(editor, hint);
+            return;
+        }
+        // The typed text is in the table already: the editor sends it before it closes.
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        focusNextPrevChild(leavesForward);
+    }
+};
+
+// A cell's editor is named for its column, as a field is for its label, so that a screen reader
+// says what is being typed.
+class OneTimeCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor) {
+            const bool month = index.column() == MonthColumn;
+            editor->setObjectName(month ? QStringLiteral("txtOneTimeMonth") : QStringLiteral("txtOneTimeAmount"));
+            editor->setAccessibleName(index.model()->headerData(index.column(), Qt::Horizontal).toString());
+            if (auto *edit = qobject_cast<QLineEdit *>(editor))
+                keepFocusHeard(edit);
+        }
+        return editor;
+    }
+};
+
 } // namespace
 
 ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent)
@@ -31,13 +81,15 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_locale(locale)
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
-    , m_oneTime(new QTableWidget(0, 2))
+    , m_oneTime(new OneTimeTable(0, 2))
     , m_monthlyProblem(refusalLabel("lblExtraMonthlyProblem"))
     , m_fromMonthProblem(refusalLabel("lblExtraFromMonthProblem"))
     , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
 {
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
+    keepFocusHeard(m_monthly);
+    keepFocusHeard(m_fromMonth);
     m_oneTime->setObjectName(QStringLiteral("tblOneTimeExtra"));
     m_monthly->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
@@ -46,6 +98,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_oneTime->setAccessibleName(tr("One-time extra payments"));
     m_oneTime->verticalHeader()->hide();
     m_oneTime->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_oneTime->setTabKeyNavigation(false);
+    m_oneTime->setItemDelegate(new OneTimeCellDelegate(m_oneTime));
+    addFocusFrame(m_oneTime);
     m_oneTime->setColumnWidth(MonthColumn, fontMetrics().horizontalAdvance(QStringLiteral("Month00000")));
     m_oneTime->horizontalHeader()->setStretchLastSection(true);
     // Room for three rows under the titles; more scroll.
@@ -90,14 +145,14 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     addLine(2, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, m_oneTimeProblem);
     layout->setColumnStretch(1, 1);
 
-    connect(m_monthly, &QLineEdit::editingFinished, this, &ExtraPaymentsEditor::readAll);
-    connect(m_fromMonth, &QLineEdit::editingFinished, this, &ExtraPaymentsEditor::readAll);
-    connect(m_oneTime, &QTableWidget::itemChanged, this, &ExtraPaymentsEditor::readAll);
+    connect(m_monthly, &QLineEdit::editingFinished, this, [this] { readAll(m_monthly); });
+    connect(m_fromMonth, &QLineEdit::editingFinished, this, [this] { readAll(m_fromMonth); });
+    connect(m_oneTime, &QTableWidget::itemChanged, this, [this] { readAll(m_oneTime); });
     connect(add, &QPushButton::clicked, this, &ExtraPaymentsEditor::addOneTimeRow);
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentsEditor::removeOneTimeRows);
 }
 
-void ExtraPaymentsEditor::readAll()
+void ExtraPaymentsEditor::readAll(const QWidget *entered)
 {
     ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}};
     for (int row = 0; row < m_oneTime->rowCount(); ++row)
@@ -107,13 +162,17 @@ void ExtraPaymentsEditor::readAll()
     const auto refusal = [this](std::optional<ExtraProblem> problem) {
         return problem ? messageOf(*problem, m_termMonths, m_locale) : QString();
     };
-    showRefusal(m_monthlyProblem, refusal(reading.monthly));
-    showRefusal(m_fromMonthProblem, refusal(reading.fromMonth));
+    const auto repeat = [entered](const QWidget *field) {
+        return field == entered ? RefusalRepeat::Always : RefusalRepeat::OnlyWhenNew;
+    };
+    showRefusal(m_monthlyProblem, refusal(reading.monthly), m_monthly, repeat(m_monthly));
+    showRefusal(m_fromMonthProblem, refusal(reading.fromMonth), m_fromMonth, repeat(m_fromMonth));
     showRefusal(
         m_oneTimeProblem,
         reading.oneTime
             ? tr("Row %1: %2").arg(m_locale.toString(reading.oneTime->row + 1), refusal(reading.oneTime->problem))
-            : QString());
+            : QString(),
+        m_oneTime, repeat(m_oneTime));
     if (reading.extras)
         emit extrasEntered(*reading.extras);
 }
@@ -147,5 +206,5 @@ void ExtraPaymentsEditor::removeOneTimeRows()
     // From the last, so that the rows still to go keep their numbers.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row)
         m_oneTime->removeRow(*row);
-    readAll();
+    readAll(m_oneTime);
 }

@@ -12,7 +12,8 @@ class QTableWidget;
 // The extra payments of a schedule window: an amount each month from a given month, and a table
 // of one-time amounts. Amounts are read as the main window reads the loan amount. Pressing Enter
 // in a field, leaving it, or editing a row reads everything again; a field that does not read is
-// refused in words beside it, and only extras that all read are passed on.
+// refused in words beside it and to a screen reader, and only extras that all read are passed on.
+// The one-time table is one stop for Tab, and its cells' editors are named for their columns.
 class ExtraPaymentsEditor : public QWidget
 {
     Q_OBJECT
@@ -25,7 +26,8 @@ signals:
     void extrasEntered(const ExtraPayments &extras);
 
 private:
-    void readAll();
+    // Reads every field after `entered` has been changed or entered.
+    void readAll(const QWidget *entered);
     void addOneTimeRow();
     void removeOneTimeRows();
 

@@ -3,6 +3,7 @@
 #include "background_work.h"
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
+#include "focus_frame.h"
 #include "named_action.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
@@ -12,6 +13,7 @@
 #include "schedule_report.h"
 #include "schedule_summary.h"
 #include "selected_rows.h"
+#include "spoken_notice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +93,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
     m_table->setTabKeyNavigation(false);
+    addFocusFrame(m_table);
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
@@ -208,8 +211,13 @@ void ScheduleWindow::fitChart()
 
 void ScheduleWindow::showSummary()
 {
+    const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
     m_summaryLabel->setText(m_summary);
+    // A new summary, after the window opened, comes of extras just entered, and the focus stays in
+    // their field: a screen reader is told of it.
+    if (!before.isEmpty() && m_summary != before)
+        SpokenNotice::say(this, m_summary);
 }
 
 // Sets each column to its widest text, and gives the width the whole table needs. Only a column

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QAbstractItemView;
+class QColor;
+class QPalette;
+
+// How far apart two colours stand to the eye: from 1 (the same) to 21 (black on white), as the
+// Web Content Accessibility Guidelines measure it from their relative luminance.
+double contrastRatio(const QColor &first, const QColor &second);
+
+// The colour that marks the focus on a view's background (the palette's Base): its Highlight
+// where that stands at least 3:1 from the background, as a mark that a user must see needs;
+// otherwise its Text, or black or white, whichever stands out more.
+QColor focusMarkColour(const QPalette &palette);
+
+// While the keyboard focus is in `view` (the view itself or a cell's editor), a frame 2 pixels
+// wide in the focus mark's colour runs round the inside of its viewport, shown even when the view
+// is empty, and the current line, where it is not selected, is boxed in the same colour. The
+// styles' own marks are 1 pixel wide and too faint to find at a glance; a selected line shows by
+// its Highlight fill.
+void addFocusFrame(QAbstractItemView *view);
