@@ -198,6 +198,7 @@ private slots:
     void refusedExtras();
     void scheduleProblemFromExtrasThatRead();
     void negativeAmount();
+    void chartForScreenReadersAndGreyscale();
     void tabLeavesTheOneTimeTable();
     void escapeInACellTakesBackTheTyping();
     void refusalInTheFieldsDescription_data();
@@ -1045,6 +1046,44 @@ void TestScheduleWindow::negativeAmount()
                 QVERIFY(point.y() >= balanceAxis->min() && point.y() <= 0);
         }
     }
+}
+
+void TestScheduleWindow::chartForScreenReadersAndGreyscale()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 30, 10000.0), usEnglish);
+    const QChartView &view = *window.chart();
+    QCOMPARE(view.accessibleName(), u"Chart of the payments and the balance"_s);
+    QCOMPARE(view.accessibleDescription(),
+             u"Bars for each of 3 years: the interest and the principal paid in the year. A line: the balance at "
+             "each year's end, from $10,000.00 down to $0.00."_s);
+    // With extras, the description follows the schedule and names the dashed line.
+    enter(window, "txtExtraMonthly", u"500"_s);
+    QCOMPARE(view.accessibleDescription(),
+             u"Bars for each of 2 years: the interest and the principal paid in the year. A line: the balance at "
+             "each year's end, from $10,000.00 down to $0.00. A dashed line: the balance without the extra "
+             "payments, repaid after 3 years."_s);
+
+    // Without colour: the interest's bars are solid and the principal's hatched, each with an edge,
+    // and both lines stand out at 4.5:1 from the interest's fill and from the white between the
+    // principal's hatching.
+    const QChart &chart = *view.chart();
+    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
+    const QBarSet &interest = *bars->barSets().at(0);
+    const QBarSet &principal = *bars->barSets().at(1);
+    QCOMPARE(interest.brush().style(), Qt::SolidPattern);
+    QVERIFY(principal.brush().style() != Qt::SolidPattern && principal.brush().style() != Qt::NoBrush);
+    for (const QBarSet *set : {&interest, &principal}) {
+        QVERIFY(set->pen().style() != Qt::NoPen && set->pen().color().alpha() == 255);
+        QVERIFY(wcagContrast(set->pen().color(), Qt::white) >= 3);
+    }
+    QCOMPARE(chart.series().size(), 3);
+    for (int line = 1; line <= 2; ++line) {
+        const QColor colour = qobject_cast<const QLineSeries *>(chart.series().at(line))->pen().color();
+        QVERIFY2(wcagContrast(colour, interest.brush().color()) >= 4.5, qPrintable(colour.name()));
+        QVERIFY2(wcagContrast(colour, Qt::white) >= 4.5, qPrintable(colour.name()));
+    }
+    const auto *withoutExtras = qobject_cast<const QLineSeries *>(chart.series().at(2));
+    QCOMPARE(withoutExtras->pen().style(), Qt::DashLine);
 }
 
 QTEST_MAIN(TestScheduleWindow)

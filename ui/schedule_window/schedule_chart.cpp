@@ -2,6 +2,7 @@
 
 #include "bidi_text.h"
 #include "loan_schedule.h"
+#include "regional_wording.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -202,6 +203,42 @@ QList<QPointF> scaled(QList<QPointF> points, double divisor)
     return points;
 }
 
+// What the chart shows, in words, for a screen reader.
+QString describe(int yearsPerBar, qsizetype yearCount, const QString &amount, const QString &nothing,
+                 qsizetype yearsWithoutExtras, const QLocale &locale)
+{
+    const QString years = locale.toString(yearCount);
+    QString description;
+    switch (yearsPerBar) {
+    case 1:
+        description = ScheduleChart::tr("Bars for each of %1 years: the interest and the principal paid in the year. "
+                                        "A line: the balance at each year's end, from %2 down to %3.");
+        break;
+    case 10:
+        description = ScheduleChart::tr("Bars for each decade of %1 years: the interest and the principal paid in the "
+                                        "decade. A line: the balance at each decade's end, from %2 down to %3.");
+        break;
+    default:
+        description = ScheduleChart::tr("Bars for each century of %1 years: the interest and the principal paid in "
+                                        "the century. A line: the balance at each century's end, from %2 down to %3.");
+        break;
+    }
+    description = description.arg(years, amount, nothing);
+    if (yearsWithoutExtras > 0) {
+        description += u' '
+            + ScheduleChart::tr("A dashed line: the balance without the extra payments, repaid after %1 years.")
+                  .arg(locale.toString(yearsWithoutExtras));
+    }
+    return description;
+}
+
+// The chart's colours: see the constructor.
+constexpr QColor interestFill(0xf5, 0xb7, 0x8a);
+constexpr QColor interestEdge(0x9c, 0x4a, 0x14);
+constexpr QColor principalEdge(0x2b, 0x5c, 0x8a);
+constexpr QColor balanceColour(0x1a, 0x1a, 0x1a);
+constexpr QColor withoutExtrasColour(0x8b, 0x1a, 0x1a);
+
 // Gives a bar set the new values, changing only those that differ: a recomputed schedule usually
 // differs from its last one in its last bars only.
 void setValues(QBarSet *set, const QList<qreal> &values)
@@ -233,13 +270,16 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
     legend()->setAlignment(Qt::AlignBottom);
     setMargins(QMargins(4, 4, 4, 4));
 
-    m_interest->setColor(QColor(0xd9, 0x6c, 0x3f));
-    m_principal->setColor(QColor(0x3f, 0x7f, 0xbf));
-    m_interest->setBorderColor(Qt::transparent);
-    m_principal->setBorderColor(Qt::transparent);
+    // Told apart without colour too: the interest is a light solid bar and the principal a hatched
+    // one, each edged in a dark tone of its colour, and the lines are dark enough to stand out from
+    // both (at least 4.5:1 against the interest's fill and the white between the hatching).
+    m_interest->setBrush(interestFill);
+    m_interest->setPen(QPen(interestEdge, 1));
+    m_principal->setBrush(QBrush(principalEdge, Qt::BDiagPattern));
+    m_principal->setPen(QPen(principalEdge, 1));
     m_bars->append(m_interest);
     m_bars->append(m_principal);
-    m_balance->setPen(QPen(QColor(0x2e, 0x2e, 0x2e), 2));
+    m_balance->setPen(QPen(balanceColour, 2.5));
     addSeries(m_bars);
     addSeries(m_balance);
 
@@ -294,6 +334,10 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     setValues(m_principal, scaled(paid.principal, paidDivisor));
     m_bars->setBarWidth(paid.interest.size() > 60 ? 1.0 : 0.8);
     m_balance->setName(balanceName(yearsPerBar, locale()));
+    const RegionalWording wording(locale());
+    m_description =
+        describe(yearsPerBar, qsizetype(schedule.years().size()), wording.moneyText(schedule.amount()),
+                 wording.moneyText(Cents()), compared ? qsizetype(withoutExtras.years().size()) : 0, locale());
     m_balance->replace(scaled(balance, owedDivisor));
     showWithoutExtras(compared);
     if (compared)
@@ -323,7 +367,7 @@ void ScheduleChart::showWithoutExtras(bool shown)
     if (shown) {
         m_balanceWithoutExtras = new QLineSeries;
         m_balanceWithoutExtras->setName(tr("Balance without extras"));
-        m_balanceWithoutExtras->setPen(QPen(QColor(0x8a, 0x8a, 0x8a), 2, Qt::DashLine));
+        m_balanceWithoutExtras->setPen(QPen(withoutExtrasColour, 2.5, Qt::DashLine));
         addSeries(m_balanceWithoutExtras);
         m_balanceWithoutExtras->attachAxis(m_yearAxis);
         m_balanceWithoutExtras->attachAxis(m_balanceAxis);

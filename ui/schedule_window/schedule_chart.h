@@ -44,6 +44,8 @@ public:
     // The years the chart spans (those of the longer of the loans it shows), and how many of them
     // each bar adds up: 1, 10 or 100.
     qsizetype yearCount() const { return m_yearCount; }
+    // What the chart shows, in words, for a screen reader: its bars, its lines and their span.
+    QString description() const { return m_description; }
     int yearsPerBar() const { return m_yearsPerBar; }
 
 private:
@@ -63,4 +65,5 @@ private:
     qsizetype m_yearCount = 0;
     int m_yearsPerBar = 1;
     bool m_roomy = true;
+    QString m_description;
 };

@@ -102,6 +102,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_chart->setMinimumSize(240, 120);
     // Nothing in the chart answers keys: Tab goes from the table straight to the buttons.
     m_chart->setFocusPolicy(Qt::NoFocus);
+    // A screen reader's review of the window finds the chart by its name and hears what it shows.
+    m_chart->setAccessibleName(tr("Chart of the payments and the balance"));
+    m_chart->setAccessibleDescription(m_scheduleChart->description());
 
     QAction *copy = addNamedAction(this, "actScheduleCopy", tr("&Copy"), Qt::WindowShortcut, QKeySequence::Copy);
     QAction *exportCsv = addNamedAction(this, "actScheduleExportCsv", tr("Export &CSV…"), Qt::WindowShortcut);
@@ -181,6 +184,7 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     showRefusal(m_scheduleProblem, QString());
     m_model->setSchedule(std::move(schedule).value());
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
+    m_chart->setAccessibleDescription(m_scheduleChart->description());
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
