@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's CSV export of 1,013,804 lines (30 years, 250000, 1 to 10001 by 0.01): its throughput
 // against the bare wording of every line on one thread, in the same run, and the longest the
 // window's event loop waits during an export run as the window runs it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's click until its list is drawn, for 1,013,804 and 16,777,215 lines, with the memory
 // each click adds, against the bare loop that works out every payment of the same table in the
 // same run; and the 1,013,804-line click against a plain list that stores one item per line. Then

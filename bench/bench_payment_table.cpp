@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the largest tables take to build and to word, against the plain loop that works out
 // every payment, and what they hold per line.
 #include "monthly_payment.h"

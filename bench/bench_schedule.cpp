@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule of the longest loan, 250000 over 2730 years (32,760 months): working it out in
 // cents, and opening its window until it is painted, beside the window of a one-year loan; the
 // same with extra payments, and recomputing either window as an extra is typed in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the benchmarks that open windows: off screen, and with the same regional formats on
 // every machine, so their figures compare from run to run.
 

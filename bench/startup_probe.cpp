@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts like the program does, shows one window and leaves the moment that window has been
 // painted for the first time: what the start-up benchmark times, from outside, per process.
 // Built three times: with the program's own window, with an empty window of the same size, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "csv_form.h"
 
 QString CsvForm::number(QString plainNumber) const

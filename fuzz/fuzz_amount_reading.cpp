@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount field's locale-aware reading, on any text, in regional formats that differ in their
 // decimal and grouping separators, their digits and the way they write money.
 #include "fuzz_check.h"

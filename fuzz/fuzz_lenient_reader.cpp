@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lenient reader of the rate, step and years fields, on any text at all.
 #include "fuzz_check.h"
 #include "number_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole request, as a press of Compute Payments, on any five field texts, and the schedules
 // of the table's first and last lines, without and with extra payments; and the extra payments'
 // fields read from the same texts.

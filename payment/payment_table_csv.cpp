@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "payment_table_csv.h"
 
 #include "csv_file.h"

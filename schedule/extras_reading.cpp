@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras_reading.h"
 
 #include "number_reading.h"

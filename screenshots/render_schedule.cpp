@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a schedule window for the documentation to a PNG file, or its printout to a PDF file
 // when the name ends in .pdf: 10000 over 5 years at 5.5%, or the loan given as rate, years and
 // amount after the file name; then, if given, an extra each month, and a month and an amount

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window for the documentation: once with a filled result list, once with a message
 // box over it, each to a PNG file in the folder given on the command line.
 #include "application_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Opens a widget's context menu from the keyboard and reads it, for the window tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A strict reader of RFC 4180 CSV for the tests, independent of the program's writer.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display, waits until its window is mapped with its
 # caption, clicks Quit, and checks that the program ends at once with exit status 0.
 set -euo pipefail

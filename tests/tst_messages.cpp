@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message the program words, written out once here, independently of the program, so that
 // a change to any wording fails. The other tests check the reasons behind them.
 #include "loan_schedule.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 #include "number_reading.h"
 #include "regional_wording.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result list in its window: keys, clicks, the wheel and the scroll bars, what it paints and
 // what a screen reader reads, on small tables and on the largest one a float's rates allow.
 #include "fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"

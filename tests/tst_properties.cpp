@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties that must hold for every input, checked over a few thousand generated ones. The
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.

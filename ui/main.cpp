@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application_title.h"
 #include "command_line.h"
 #include "loan_calculator_window.h"

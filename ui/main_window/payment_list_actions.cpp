@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "payment_list_actions.h"
 
 #include "background_work.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extra_payments_editor.h"
 
 #include "extras_reading.h"
