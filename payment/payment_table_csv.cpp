@@ -1,23 +1,25 @@
 #include "payment_table_csv.h"
 
-#include "csv_file.h"
+#include "monthly_payment.h"
 #include "payment_table.h"
 #include "plain_numbers.h"
+
+QStringList PaymentTable::csvHeader() const
+{
+    return {QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line"), QStringLiteral("amount"),
+            QStringLiteral("years")};
+}
+
+QStringList PaymentTable::csvRecord(qsizetype line, const CsvForm &form) const
+{
+    const float lineRate = rate(line);
+    const CurrencyValue linePayment = monthlyPayment(lineRate, m_months, m_presentValue).value();
+    return {form.number(shortestDecimal(lineRate)), form.number(plainCents(wholeCents(linePayment))),
+            m_wording.line(lineRate, linePayment), form.number(m_plainAmount), m_plainYears};
+}
 
 Outcome<Done, SaveFailure> exportPaymentTable(const PaymentTable &table, const QString &path, CsvForm form,
                                               WorkProgress &progress)
 {
-    const QStringList header{QStringLiteral("rate"), QStringLiteral("monthly payment"), QStringLiteral("line"),
-                             QStringLiteral("amount"), QStringLiteral("years")};
-    // The amount as the payments were worked out from it, held in single precision: written as
-    // the shortest decimal that reads back as that float, as the rates are.
-    const QString amount = form.number(shortestDecimal(-table.presentValue()));
-    const QString years = QString::number(table.termMonths() / 12);
-    return writeCsvFile(
-        path, header, table.lineCount(),
-        [&](qsizetype i) {
-            return QStringList{form.number(shortestDecimal(table.rate(i))),
-                               form.number(plainCents(wholeCents(table.payment(i)))), table.line(i), amount, years};
-        },
-        form.separator, progress);
+    return exportLineTable(table, path, form, progress);
 }

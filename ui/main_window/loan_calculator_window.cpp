@@ -1,5 +1,6 @@
 #include "loan_calculator_window.h"
 
+#include "affordable_window.h"
 #include "application_title.h"
 #include "fitting_font.h"
 #include "named_action.h"
@@ -122,6 +123,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     const auto updateShowSchedule = [this] { m_showSchedule->setEnabled(m_lines->currentIndex().isValid()); };
     connect(m_paymentList, &QAbstractItemModel::modelReset, this, updateShowSchedule);
     connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this, updateShowSchedule);
+    // What a monthly budget can borrow at these rates, in a window of its own.
+    addAffordableAction(m_lines, m_paymentList);
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));
