@@ -13,6 +13,7 @@
 #include "schedule_windows.h"
 #include "window_inputs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -60,7 +61,8 @@ protected:
 };
 
 // Answers the budget dialog from a timer while the action that opened it waits: `answer` gets the
-// dialog once it shows, and types, presses OK or Cancel, and looks at what the dialog says.
+// dialog once it shows, and types, presses OK or Cancel, and looks at what the dialog says; a
+// dialog it leaves open is then cancelled.
 class BudgetAnswer : public QObject
 {
 public:
@@ -74,6 +76,10 @@ public:
             m_timer.stop();
             seen = true;
             m_answer(*dialog);
+            // Whatever the answer left open, a failed check included, is cancelled, so that the
+            // action does not wait for ever.
+            if (dialog->isVisible())
+                dialog->reject();
         });
         m_timer.start(10);
     }
@@ -84,6 +90,19 @@ private:
     std::function<void(BudgetDialog &)> m_answer;
     QTimer m_timer;
 };
+
+// Whether each control is there by its name, with a name for screen readers.
+bool hasNamedControls(const QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *control = window->findChild<QWidget *>(name);
+        if (!control || QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty()) {
+            qWarning("%s: no control, or no accessible name", qPrintable(name));
+            return false;
+        }
+    }
+    return true;
+}
 
 // Types the budget and presses Enter, which is OK.
 void typeBudget(BudgetDialog &dialog, const QString &budget)
@@ -491,6 +510,9 @@ private slots:
                 // The field has the focus, and its label names it.
                 QCOMPARE(QApplication::focusWidget(), dialog.budgetField());
                 QCOMPARE(dialog.findChild<QLabel *>(u"lblBudget"_s)->buddy(), dialog.budgetField());
+                QVERIFY(hasNamedControls(
+                    &dialog,
+                    {u"lblBudgetQuestion"_s, u"lblBudget"_s, u"txtBudget"_s, u"cmdBudgetOk"_s, u"cmdBudgetCancel"_s}));
                 QCOMPARE(dialog.budgetField()->accessibleName(), u"Monthly budget"_s);
                 typeBudget(dialog, u"1,500"_s);
             });
@@ -505,7 +527,13 @@ private slots:
         QCOMPARE(affordable->windowTitle(), u"What 1,500.00 a month can borrow - Loan Tarnwick"_s);
         QCOMPARE(affordable->lines()->objectName(), u"lstAffordable"_s);
         QCOMPARE(affordable->lines()->accessibleName(), u"Amounts you can borrow"_s);
+        QVERIFY(hasNamedControls(affordable, {u"lblAffordableSummary"_s, u"lstAffordable"_s, u"cmdAffordableClose"_s}));
         QVERIFY(QTest::qWaitForWindowActive(affordable));
+        QCOMPARE(QApplication::focusWidget(), affordable->lines());
+        // Tab goes from the list to Close and back.
+        QTest::keyClick(affordable->lines(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"cmdAffordableClose"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), affordable->lines());
 
         const QStringList lines{u"At 5%, 1,500.00 a month for 5 years repays $79,486.32"_s,
@@ -562,6 +590,25 @@ private slots:
         QTRY_VERIFY(another.isNull());
     }
 
+    void affordableForEveryWholeRate()
+    {
+        // 16,777,215 rates, listed at once.
+        modelTester.reset();
+        compute(everyWholeRate);
+        {
+            BudgetAnswer answer([](BudgetDialog &dialog) { typeBudget(dialog, u"1500"_s); });
+            action(u"actAffordable"_s)->trigger();
+        }
+        QCOMPARE(affordableWindows().size(), 1);
+        QListView *list = affordableWindows().front()->lines();
+        QCOMPARE(list->model()->rowCount(), everyWholeRateCount);
+        // 139.81 a month for every cent at the last rate.
+        QVERIFY(QTest::qWaitForWindowActive(list->window()));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), everyWholeRateCount - 1);
+        QCOMPARE(list->currentIndex().data().toString(), u"At 16777215%, 1,500.00 a month for 30 years repays $0.10"_s);
+    }
+
     void budgetRefused_data()
     {
         QTest::addColumn<QString>("budget");
@@ -586,6 +633,8 @@ private slots:
             compute({u"2730"_s, u"1000"_s, u"1e-44"_s, u"1e-43"_s, u"1e-44"_s});
         BudgetAnswer answer([&](BudgetDialog &dialog) {
             typeBudget(dialog, budget);
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog.budgetField())->text(QAccessible::Description),
+                     refusal);
             // Said beside the field and to a screen reader; the dialog stays open, back in the
             // field with its text selected.
             QVERIFY(dialog.isVisible());
@@ -599,7 +648,6 @@ private slots:
             QTest::keyClicks(dialog.budgetField(), u"1"_s);
             QVERIFY(!label->isVisible());
             QCOMPARE(dialog.budgetField()->accessibleDescription(), QString());
-            QTest::keyClick(dialog.budgetField(), Qt::Key_Escape);
         });
         action(u"actAffordable"_s)->trigger();
         QVERIFY(answer.seen);
@@ -607,11 +655,23 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    void budgetCancelled_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel clicked") << false;
+        QTest::newRow("Escape") << true;
+    }
+
     void budgetCancelled()
     {
-        BudgetAnswer answer([](BudgetDialog &dialog) {
+        QFETCH(bool, byEscape);
+        BudgetAnswer answer([byEscape](BudgetDialog &dialog) {
             QTest::keyClicks(dialog.budgetField(), u"1500"_s);
-            QTest::mouseClick(dialog.findChild<QPushButton *>(u"cmdBudgetCancel"_s), Qt::LeftButton);
+            if (byEscape)
+                QTest::keyClick(dialog.budgetField(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog.findChild<QPushButton *>(u"cmdBudgetCancel"_s), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
         });
         action(u"actAffordable"_s)->trigger();
         QVERIFY(answer.seen);

@@ -10,6 +10,7 @@
 #include "payment_list_model.h"
 #include "refusal_label.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -113,10 +114,16 @@ void BudgetDialog::accept()
 void BudgetDialog::showRefusal(const QString &refusal)
 {
     ::showRefusal(m_refusal, refusal);
-    // Said to a screen reader as the field's description, which it reads with the field.
+    // Said to a screen reader as the field's description, which it reads with the field; this Qt
+    // does not tell screen readers of a new description by itself.
     m_budget->setAccessibleDescription(refusal);
+    QAccessibleEvent changed(m_budget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     if (refusal.isEmpty())
         return;
+    // And at once, as an alert, since the field keeps the focus it had.
+    QAccessibleEvent alert(m_refusal, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     // Back to the field, its text selected so that typing replaces it.
     m_budget->setFocus(Qt::OtherFocusReason);
     m_budget->selectAll();
@@ -153,7 +160,6 @@ AffordableWindow::AffordableWindow(AffordableTable table, const QLocale &locale,
     m_lines->setModel(m_model);
     // Copy, Copy All and Export CSV, as in the result list.
     addLineListActions(m_lines, m_model, QStringLiteral("borrowing.csv"));
-    summary->setBuddy(m_lines);
 
     auto *close = new QPushButton(tr("Close"));
     close->setObjectName(QStringLiteral("cmdAffordableClose"));
