@@ -53,8 +53,8 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     setWindowTitle(tr("What Can I Borrow - %1").arg(applicationTitle));
 
     auto *question = new QLabel(leftToRightSentence(
-        tr("How much can you pay each month? The list shows, for every rate, the largest loan that it repays "
-           "over %1.")
+        tr("How much can you pay each month? A list will show, for every rate, the largest loan that this "
+           "repays over %1.")
             .arg(yearsText(m_rates->termMonths(), locale))));
     question->setObjectName(QStringLiteral("lblBudgetQuestion"));
     question->setTextFormat(Qt::PlainText);
