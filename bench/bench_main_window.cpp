@@ -3,9 +3,12 @@
 // each click adds, against the bare loop that works out every payment of the same table in the
 // same run; and the 1,013,804-line click against a plain list that stores one item per line. Then
 // keyboard moves in that list, and the time to start the program up to its window shown, against
-// an empty Qt window.
+// an empty Qt window. And What Can I Borrow… for the 16,777,215 rates: from the budget's OK until
+// its window's list is drawn, in the same run as the click that lists them.
+#include "affordable_window.h"
 #include "loan_calculator_window.h"
 #include "monthly_payment.h"
+#include "payment_lines_view.h"
 #include "payment_list_model.h"
 #include "window_inputs.h"
 
@@ -144,6 +147,56 @@ void clickWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
     state.counters["added_MB"] = added / 1e6;
 }
 
+// Notes the first paint of a widget.
+class PaintSeen : public QObject
+{
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+// What the budget dialog's OK does with a budget that reads: the amounts for the table's rates,
+// and their window, opened over the main window, until its list has painted.
+void openAffordableWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
+{
+    LoanCalculatorWindow window;
+    window.showTable(*tabulatePayments(inputs, QLocale::system()));
+    window.show();
+    settle();
+    const std::shared_ptr<const PaymentTable> rates = window.paymentModel()->sharedTable();
+    double added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double before = heapInUse();
+        PaintSeen painted;
+        state.ResumeTiming();
+
+        auto table = AffordableTable::make(*rates, Cents(1500'00), QLocale::system());
+        auto *affordable = new AffordableWindow(std::move(table).value(), QLocale::system(), &window);
+        affordable->lines()->viewport()->installEventFilter(&painted);
+        affordable->show();
+        settle();
+        while (!painted.seen)
+            QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        added = heapInUse() - before;
+        if (affordable->lines()->model()->rowCount() != lines)
+            state.SkipWithError("the window did not list every rate");
+        delete affordable;
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["added_MB"] = added / 1e6;
+}
+
 void pressKey(QWidget *widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -241,6 +294,12 @@ BENCHMARK_CAPTURE(tableWalk, walk, everyWholeRate)
     ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(clickWindow, window, everyWholeRate, everyWholeRateLines)
     ->Name("click_16777215_lines/window_list_model")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(openAffordableWindow, window, everyWholeRate, everyWholeRateLines)
+    ->Name("click_16777215_lines/affordable_window")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Repetitions(5)

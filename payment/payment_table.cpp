@@ -2,6 +2,7 @@
 #include "payment_table.h"
 
 #include "monthly_payment.h"
+#include "plain_numbers.h"
 
 #include <cmath>
 #include <optional>
@@ -9,11 +10,6 @@
 namespace {
 
 constexpr qsizetype keepEvery = 64;
-
-// The largest payment magnitude a table accepts. It stays a little under what a CurrencyValue
-// holds (about 9.22e14) so that no other line's payment, whose rounding error could differ in the
-// last bits, can reach the limit either.
-constexpr double largestPayment = 9.2e14;
 
 // The lines from one kept rate up to the next, and the rate after them.
 struct Stretch
@@ -46,6 +42,10 @@ PaymentTable::PaymentTable(float rateStep, qint16 months, float presentValue, co
     , m_months(months)
     , m_presentValue(presentValue)
     , m_wording(locale)
+    // The amount as the payments were worked out from it, held in single precision: written as
+    // the shortest decimal that reads back as that float, as the rates are.
+    , m_plainAmount(shortestDecimal(-presentValue))
+    , m_plainYears(QString::number(months / 12))
 {
 }
 

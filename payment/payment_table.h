@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "line_table.h"
 #include "money.h"
 #include "outcome.h"
 #include "regional_wording.h"
@@ -17,7 +18,7 @@
 // kept, and line i is worked out when it is asked for, by repeating at most 63 of the same
 // single-precision additions from the nearest kept rate. Float addition is exact to the bit and
 // repeatable, so rate(i) is the very value the loop held.
-class PaymentTable
+class PaymentTable : public LineTable
 {
 public:
     enum class Problem {
@@ -27,14 +28,25 @@ public:
         PaymentTooLarge,
     };
 
+    // The largest payment magnitude a table accepts. It stays a little under what a CurrencyValue
+    // holds (about 9.22e14) so that no other line's payment, whose rounding error could differ in
+    // the last bits, can reach the limit either.
+    static constexpr double largestPayment = 9.2e14;
+
     // Walks the rates once. The first rate must not exceed the last and the step must be positive.
     static Outcome<PaymentTable, Problem> walk(float firstRate, float lastRate, float rateStep, qint16 months,
                                                float presentValue, const QLocale &locale);
 
-    qsizetype lineCount() const { return m_count; }
+    qsizetype lineCount() const override { return m_count; }
     float rate(qsizetype line) const;
     CurrencyValue payment(qsizetype line) const;
-    QString line(qsizetype line) const;
+    QString line(qsizetype line) const override;
+
+    // One record per line: the rate as the loop held it, the monthly payment in whole cents, the
+    // line as the list shows it, and the loan the table is for (its amount and years), so that
+    // the file says what it answers.
+    QStringList csvHeader() const override;
+    QStringList csvRecord(qsizetype line, const CsvForm &form) const override;
 
     qint16 termMonths() const { return m_months; }
     float presentValue() const { return m_presentValue; }
@@ -51,4 +63,7 @@ private:
     qint16 m_months;
     float m_presentValue;
     RegionalWording m_wording;
+    // The amount and the years as every CSV record writes them, worked out once.
+    QString m_plainAmount;
+    QString m_plainYears;
 };

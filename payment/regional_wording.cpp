@@ -68,11 +68,22 @@ QString RegionalWording::exactRateText(float rate) const
 
 QString RegionalWording::moneyText(Cents cents) const
 {
+    const QString number = magnitudeText(cents);
+    return cents.count < 0 ? m_negativePrefix % number % m_negativeSuffix
+                           : m_positivePrefix % number % m_positiveSuffix;
+}
+
+QString RegionalWording::numberText(Cents cents) const
+{
+    const QString number = magnitudeText(cents);
+    return cents.count < 0 ? m_locale.negativeSign() % number : number;
+}
+
+QString RegionalWording::magnitudeText(Cents cents) const
+{
     // The magnitude is unsigned, so every count of cents has one, the most negative too.
     const quint64 units = magnitude(cents) / 100;
     const int fraction = int(magnitude(cents) % 100);
-    const QString number = m_locale.toString(units) % m_locale.decimalPoint() % m_locale.toString(fraction / 10)
+    return m_locale.toString(units) % m_locale.decimalPoint() % m_locale.toString(fraction / 10)
         % m_locale.toString(fraction % 10);
-    return cents.count < 0 ? m_negativePrefix % number % m_negativeSuffix
-                           : m_positivePrefix % number % m_positiveSuffix;
 }

@@ -28,7 +28,14 @@ public:
     // and the locale's own negative form.
     QString moneyText(Cents cents) const;
 
+    // Whole cents as a plain number in the locale's format: grouping, two decimals and the
+    // locale's minus sign, without a currency symbol: 1,500.00.
+    QString numberText(Cents cents) const;
+
 private:
+    // |cents| with grouping and two decimals.
+    QString magnitudeText(Cents cents) const;
+
     QLocale m_locale;
     QLocale m_ungroupedLocale;
     // The currency format split around the number, learned once from the locale itself.

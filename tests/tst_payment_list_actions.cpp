@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "affordable_window.h"
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
@@ -6,17 +7,20 @@
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
+#include "payment_lines_view.h"
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "schedule_windows.h"
 #include "window_inputs.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -28,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +61,57 @@ protected:
     }
 };
 
+// Answers the budget dialog from a timer while the action that opened it waits: `answer` gets the
+// dialog once it shows, and types, presses OK or Cancel, and looks at what the dialog says; a
+// dialog it leaves open is then cancelled.
+class BudgetAnswer : public QObject
+{
+public:
+    explicit BudgetAnswer(std::function<void(BudgetDialog &)> answer)
+        : m_answer(std::move(answer))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<BudgetDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_timer.stop();
+            seen = true;
+            m_answer(*dialog);
+            // Whatever the answer left open, a failed check included, is cancelled, so that the
+            // action does not wait for ever.
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        m_timer.start(10);
+    }
+
+    bool seen = false;
+
+private:
+    std::function<void(BudgetDialog &)> m_answer;
+    QTimer m_timer;
+};
+
+// Whether each control is there by its name, with a name for screen readers.
+bool hasNamedControls(const QWidget *window, const QStringList &names)
+{
+    for (const QString &name : names) {
+        auto *control = window->findChild<QWidget *>(name);
+        if (!control || QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty()) {
+            qWarning("%s: no control, or no accessible name", qPrintable(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Types the budget and presses Enter, which is OK.
+void typeBudget(BudgetDialog &dialog, const QString &budget)
+{
+    QTest::keyClicks(dialog.budgetField(), budget);
+    QTest::keyClick(dialog.budgetField(), Qt::Key_Return);
+}
+
 } // namespace
 
 class TestPaymentListActions : public MainWindowTest
@@ -75,6 +132,11 @@ class TestPaymentListActions : public MainWindowTest
     QList<ScheduleWindow *> scheduleWindows() const
     {
         return window->findChildren<ScheduleWindow *>(u"frmSchedule"_s, Qt::FindDirectChildrenOnly);
+    }
+
+    QList<AffordableWindow *> affordableWindows() const
+    {
+        return window->findChildren<AffordableWindow *>(u"frmAffordable"_s, Qt::FindDirectChildrenOnly);
     }
 
     // Copies and exports run off the window's thread; this waits until the one started is over.
@@ -103,8 +165,10 @@ private slots:
 
     void actionsInTheListsMenu()
     {
-        const QStringList names{u"actCopy"_s, u"actCopyAll"_s, u"actExportCsv"_s, u"actShowSchedule"_s};
-        const QStringList texts{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s};
+        const QStringList names{u"actCopy"_s, u"actCopyAll"_s, u"actExportCsv"_s, u"actShowSchedule"_s,
+                                u"actAffordable"_s};
+        const QStringList texts{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s,
+                                u"What Can I Borrow…"_s};
         QCOMPARE(listView()->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(listView()->actions().size(), names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -114,6 +178,9 @@ private slots:
             QCOMPARE(listView()->actions()[i], found);
         }
         QCOMPARE(action(u"actCopy"_s)->shortcut(), QKeySequence(QKeySequence::Copy));
+        // Ctrl+B while the list has the focus; in a field it is the field's.
+        QCOMPARE(action(u"actAffordable"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        QCOMPARE(action(u"actAffordable"_s)->shortcutContext(), Qt::WidgetShortcut);
 
         // Nothing new on the window itself: its direct children are the thirteen controls.
         QStringList controls;
@@ -139,8 +206,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         listView()->setFocus();
-        QCOMPARE(contextMenuOpenedBy(listView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)),
-                 (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s}));
+        QCOMPARE(
+            contextMenuOpenedBy(listView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)),
+            (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s, u"What Can I Borrow…"_s}));
     }
 
     void copyThroughTheClipboard()
@@ -177,8 +245,202 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
 
-    // Before the tests whose file dialog visits /proc: a dialog left there reads its files,
-    // some of which never end, while this test's dialog waits for the question to replace.
+    void affordableEnabledWithLines()
+    {
+        QAction *affordable = action(u"actAffordable"_s);
+        QVERIFY(affordable->isEnabled());
+        {
+            // A refused press clears the list.
+            ModalAnswer answer;
+            compute({u"5"_s, u"10000"_s, u"6"_s, u"5"_s, u"0.5"_s});
+            QVERIFY(answer.box.seen);
+        }
+        QCOMPARE(listView()->model()->rowCount(), 0);
+        QVERIFY(!affordable->isEnabled());
+        compute({u"5"_s, u"10000"_s, u"5"_s, u"6"_s, u"0.5"_s});
+        QVERIFY(affordable->isEnabled());
+    }
+
+    void affordableWindow()
+    {
+        listView()->setFocus();
+        {
+            BudgetAnswer answer([](BudgetDialog &dialog) {
+                // The field has the focus, and its label names it.
+                QCOMPARE(QApplication::focusWidget(), dialog.budgetField());
+                QCOMPARE(dialog.findChild<QLabel *>(u"lblBudget"_s)->buddy(), dialog.budgetField());
+                QVERIFY(hasNamedControls(
+                    &dialog,
+                    {u"lblBudgetQuestion"_s, u"lblBudget"_s, u"txtBudget"_s, u"cmdBudgetOk"_s, u"cmdBudgetCancel"_s}));
+                QCOMPARE(dialog.budgetField()->accessibleName(), u"Monthly budget"_s);
+                typeBudget(dialog, u"1,500"_s);
+            });
+            QTest::keyClick(listView(), Qt::Key_B, Qt::ControlModifier);
+            QVERIFY(answer.seen);
+        }
+        QCOMPARE(affordableWindows().size(), 1);
+        AffordableWindow *affordable = affordableWindows().front();
+        QVERIFY(affordable->isVisible());
+        QVERIFY(affordable->isWindow());
+        QVERIFY(!affordable->isModal());
+        QCOMPARE(affordable->windowTitle(), u"What 1,500.00 a month can borrow - Loan Tarnwick"_s);
+        QCOMPARE(affordable->lines()->objectName(), u"lstAffordable"_s);
+        QCOMPARE(affordable->lines()->accessibleName(), u"Amounts you can borrow"_s);
+        QVERIFY(hasNamedControls(affordable, {u"lblAffordableSummary"_s, u"lstAffordable"_s, u"cmdAffordableClose"_s}));
+        QVERIFY(QTest::qWaitForWindowActive(affordable));
+        QCOMPARE(QApplication::focusWidget(), affordable->lines());
+        // Tab goes from the list to Close and back.
+        QTest::keyClick(affordable->lines(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"cmdAffordableClose"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), affordable->lines());
+
+        const QStringList lines{u"At 5%, 1,500.00 a month for 5 years repays $79,486.32"_s,
+                                u"At 5.5%, 1,500.00 a month for 5 years repays $78,529.51"_s,
+                                u"At 6%, 1,500.00 a month for 5 years repays $77,588.60"_s};
+        QListView *list = affordable->lines();
+        QCOMPARE(list->model()->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->model()->index(row, 0).data().toString(), lines[row]);
+        // The list's own menu, as the result list has it.
+        QCOMPARE(contextMenuOpenedBy(list, Qt::Key_Menu), (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s}));
+
+        // Copy and Copy All, through the clipboard.
+        list->doItemsLayout();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualRect(list->model()->index(0, 0)).center());
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), lines[0] + u'\n' + lines[2]);
+        QTRY_VERIFY(!affordable->findChild<QObject *>(u"backgroundWork"_s));
+        affordable->findChild<QAction *>(u"actCopyAll"_s)->trigger();
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), lines.join(u'\n'));
+        QTRY_VERIFY(!affordable->findChild<QObject *>(u"backgroundWork"_s));
+
+        // Export CSV, read back.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"borrowing.csv"_s);
+        {
+            ModalAnswer answer(path);
+            affordable->findChild<QAction *>(u"actExportCsv"_s)->trigger();
+            QTRY_VERIFY(!affordable->findChild<QObject *>(u"backgroundWork"_s));
+            QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+        }
+        QCOMPARE(readCsvFile(path),
+                 (Records{{u"rate as shown"_s, u"rate as stepped"_s, u"monthly budget"_s, u"years"_s, u"amount"_s,
+                           u"line"_s},
+                          {u"5"_s, u"5"_s, u"1500.00"_s, u"5"_s, u"79486.32"_s, lines[0]},
+                          {u"5.5"_s, u"5.5"_s, u"1500.00"_s, u"5"_s, u"78529.51"_s, lines[1]},
+                          {u"6"_s, u"6"_s, u"1500.00"_s, u"5"_s, u"77588.60"_s, lines[2]}}));
+
+        // Escape closes it; another stays open until the main window goes. (The offscreen platform
+        // has no window manager to give the activation back after the file dialog.)
+        affordable->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(affordable));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(affordableWindows().isEmpty());
+        {
+            BudgetAnswer answer([](BudgetDialog &dialog) { typeBudget(dialog, u"100"_s); });
+            action(u"actAffordable"_s)->trigger();
+        }
+        const QPointer<AffordableWindow> another = affordableWindows().value(0);
+        QVERIFY(another);
+        window->close();
+        QTRY_VERIFY(another.isNull());
+    }
+
+    void affordableForEveryWholeRate()
+    {
+        // 16,777,215 rates, listed at once.
+        modelTester.reset();
+        compute(everyWholeRate);
+        {
+            BudgetAnswer answer([](BudgetDialog &dialog) { typeBudget(dialog, u"1500"_s); });
+            action(u"actAffordable"_s)->trigger();
+        }
+        QCOMPARE(affordableWindows().size(), 1);
+        QListView *list = affordableWindows().front()->lines();
+        QCOMPARE(list->model()->rowCount(), everyWholeRateCount);
+        // 139.81 a month for every cent at the last rate.
+        QVERIFY(QTest::qWaitForWindowActive(list->window()));
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentIndex().row(), everyWholeRateCount - 1);
+        QCOMPARE(list->currentIndex().data().toString(), u"At 16777215%, 1,500.00 a month for 30 years repays $0.10"_s);
+    }
+
+    void budgetRefused_data()
+    {
+        QTest::addColumn<QString>("budget");
+        QTest::addColumn<bool>("tinyRates");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("empty") << QString() << false << messageOf(BudgetProblem::NotAnAmount);
+        QTest::newRow("words") << u"a lot"_s << false << messageOf(BudgetProblem::NotAnAmount);
+        QTest::newRow("zero") << u"0"_s << false << messageOf(BudgetProblem::TooSmall);
+        QTest::newRow("negative") << u"-1,500"_s << false << messageOf(BudgetProblem::TooSmall);
+        QTest::newRow("too large") << u"1e15"_s << false << messageOf(BudgetProblem::TooLarge);
+        // With no interest to speak of, 9e14 a month for 2730 years repays more cents than are held.
+        QTest::newRow("amount too large to show")
+            << u"900,000,000,000,000"_s << true << messageOf(BudgetProblem::AmountTooLarge);
+    }
+
+    void budgetRefused()
+    {
+        QFETCH(QString, budget);
+        QFETCH(bool, tinyRates);
+        QFETCH(QString, refusal);
+        if (tinyRates)
+            compute({u"2730"_s, u"1000"_s, u"1e-44"_s, u"1e-43"_s, u"1e-44"_s});
+        BudgetAnswer answer([&](BudgetDialog &dialog) {
+            typeBudget(dialog, budget);
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog.budgetField())->text(QAccessible::Description),
+                     refusal);
+            // Said beside the field and to a screen reader; the dialog stays open, back in the
+            // field with its text selected.
+            QVERIFY(dialog.isVisible());
+            const auto *label = dialog.findChild<QLabel *>(u"lblBudgetProblem"_s);
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->text(), refusal);
+            QCOMPARE(dialog.budgetField()->accessibleDescription(), refusal);
+            QCOMPARE(QApplication::focusWidget(), dialog.budgetField());
+            QCOMPARE(dialog.budgetField()->selectedText(), budget);
+            // Typing again takes the refusal away.
+            QTest::keyClicks(dialog.budgetField(), u"1"_s);
+            QVERIFY(!label->isVisible());
+            QCOMPARE(dialog.budgetField()->accessibleDescription(), QString());
+        });
+        action(u"actAffordable"_s)->trigger();
+        QVERIFY(answer.seen);
+        QVERIFY(affordableWindows().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void budgetCancelled_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Cancel clicked") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void budgetCancelled()
+    {
+        QFETCH(bool, byEscape);
+        BudgetAnswer answer([byEscape](BudgetDialog &dialog) {
+            QTest::keyClicks(dialog.budgetField(), u"1500"_s);
+            if (byEscape)
+                QTest::keyClick(dialog.budgetField(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(dialog.findChild<QPushButton *>(u"cmdBudgetCancel"_s), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        });
+        action(u"actAffordable"_s)->trigger();
+        QVERIFY(answer.seen);
+        QVERIFY(affordableWindows().isEmpty());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // These and the tests of What Can I Borrow… before them come before the tests whose file
+    // dialog visits /proc: a dialog left there reads its files, some of which never end, while
+    // this test's dialog waits for the question to replace.
     void longExportCancelled_data()
     {
         QTest::addColumn<bool>("byEscape");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loan_calculator_window.h"
 
+#include "affordable_window.h"
 #include "application_title.h"
 #include "fitting_font.h"
 #include "line_edit_focus.h"
@@ -144,6 +145,8 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     const auto updateShowSchedule = [this] { m_showSchedule->setEnabled(m_lines->currentIndex().isValid()); };
     connect(m_paymentList, &QAbstractItemModel::modelReset, this, updateShowSchedule);
     connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this, updateShowSchedule);
+    // What a monthly budget can borrow at these rates, in a window of its own.
+    addAffordableAction(m_lines, m_paymentList);
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));

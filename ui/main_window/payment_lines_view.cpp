@@ -20,7 +20,8 @@
 namespace {
 
 // The payment grows with the rate, and the last lines carry the rate's longest whole part and
-// every kind of decimal ending the step makes, so the widest line is among the last ones.
+// every kind of decimal ending the step makes, so the widest line is among the last ones; an
+// amount a budget repays shrinks as the rate grows, so its widest lines can be the first ones.
 constexpr int linesMeasured = 128;
 constexpr int linesMeasuredExactly = 4;
 
@@ -120,8 +121,14 @@ void PaymentLinesView::measureRows()
     const int rows = rowCount();
     AdvanceSum advanceSum(option.font);
     std::vector<std::pair<qreal, int>> widths;
-    for (int row = std::max(0, rows - linesMeasured); row < rows; ++row)
+    const auto measure = [&](int row) {
         widths.emplace_back(advanceSum(model()->index(row, modelColumn(), rootIndex()).data().toString()), row);
+    };
+    // The first lines and the last ones, each once.
+    for (int row = 0; row < std::min(rows, linesMeasured); ++row)
+        measure(row);
+    for (int row = std::max(linesMeasured, rows - linesMeasured); row < rows; ++row)
+        measure(row);
     const auto widest = widths.begin() + std::min<qsizetype>(linesMeasuredExactly, qsizetype(widths.size()));
     std::partial_sort(widths.begin(), widest, widths.end(), std::greater<>());
 

@@ -4,9 +4,8 @@
 #include "background_work.h"
 #include "chunks_in_order.h"
 #include "context_menu_keys.h"
+#include "line_list_model.h"
 #include "named_action.h"
-#include "payment_list_model.h"
-#include "payment_table_csv.h"
 #include "save_prompts.h"
 #include "selected_rows.h"
 
@@ -22,7 +21,7 @@ namespace {
 constexpr qsizetype mostLinesToCopy = 2'000'000;
 
 // The lines of the runs, one a line, worded on every core.
-Outcome<QString, NoProblem> linesOf(const PaymentTable &table, const QList<RowRun> &runs, WorkProgress &progress)
+Outcome<QString, NoProblem> linesOf(const LineTable &table, const QList<RowRun> &runs, WorkProgress &progress)
 {
     constexpr qsizetype linesPerChunk = 4096;
     progress.setTotal(totalRows(runs));
@@ -46,30 +45,30 @@ Outcome<QString, NoProblem> linesOf(const PaymentTable &table, const QList<RowRu
     return text;
 }
 
-class PaymentListActions : public QObject
+class LineListActions : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(PaymentListActions)
+    Q_DECLARE_TR_FUNCTIONS(LineListActions)
 
 public:
-    PaymentListActions(QListView *list, PaymentListModel *model)
+    LineListActions(QListView *list, LineListModel *model, const QString &csvName)
         : QObject(list)
         , m_list(list)
         , m_model(model)
+        , m_csvName(csvName)
     {
         m_copy = add("actCopy", tr("Copy"), QKeySequence::Copy);
         m_copyAll = add("actCopyAll", tr("Copy All"));
         m_exportCsv = add("actExportCsv", tr("Export CSV…"));
-        connect(m_copy, &QAction::triggered, this, &PaymentListActions::copySelected);
-        connect(m_copyAll, &QAction::triggered, this, &PaymentListActions::copyAll);
-        connect(m_exportCsv, &QAction::triggered, this, &PaymentListActions::exportCsv);
+        connect(m_copy, &QAction::triggered, this, &LineListActions::copySelected);
+        connect(m_copyAll, &QAction::triggered, this, &LineListActions::copyAll);
+        connect(m_exportCsv, &QAction::triggered, this, &LineListActions::exportCsv);
 
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         addContextMenuKeys(list);
         // Lines are copied in any number, so several can be selected (Shift and Ctrl with a click or the arrows).
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        connect(model, &QAbstractItemModel::modelReset, this, &PaymentListActions::updateEnabled);
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &PaymentListActions::updateEnabled);
+        connect(model, &QAbstractItemModel::modelReset, this, &LineListActions::updateEnabled);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &LineListActions::updateEnabled);
         updateEnabled();
     }
 
@@ -90,7 +89,7 @@ private:
 
     void copyRuns(const QList<RowRun> &runs)
     {
-        const PaymentTable *table = m_model->table();
+        std::shared_ptr<const LineTable> table = m_model->sharedLines();
         if (!table || runs.isEmpty())
             return;
         if (totalRows(runs) > mostLinesToCopy) {
@@ -102,7 +101,7 @@ private:
         // The text is built off the window's thread, and put on the clipboard on it.
         runInBackground(
             m_list->window(), tr("Copying lines…"),
-            [table = *table, runs](WorkProgress &progress) { return linesOf(table, runs, progress); },
+            [table = std::move(table), runs](WorkProgress &progress) { return linesOf(*table, runs, progress); },
             [](const Outcome<QString, NoProblem> &text) {
                 if (text)
                     QGuiApplication::clipboard()->setText(*text);
@@ -119,18 +118,17 @@ private:
 
     void exportCsv()
     {
-        const PaymentTable *table = m_model->table();
+        std::shared_ptr<const LineTable> table = m_model->sharedLines();
         if (!table)
             return;
-        const CsvSaveChoice choice =
-            askCsvSavePath(m_list->window(), tr("Export CSV"), QStringLiteral("payments.csv"), QLocale::system());
+        const CsvSaveChoice choice = askCsvSavePath(m_list->window(), tr("Export CSV"), m_csvName, QLocale::system());
         if (choice.path.isEmpty())
             return;
         QWidget *window = m_list->window();
         runInBackground(
             window, tr("Exporting CSV…"),
-            [table = *table, choice](WorkProgress &progress) {
-                return exportPaymentTable(table, choice.path, choice.form, progress);
+            [table = std::move(table), choice](WorkProgress &progress) {
+                return exportLineTable(*table, choice.path, choice.form, progress);
             },
             [window](const Outcome<Done, SaveFailure> &saved) {
                 if (const SaveFailure *failure = saved.problem())
@@ -139,7 +137,8 @@ private:
     }
 
     QListView *m_list;
-    PaymentListModel *m_model;
+    LineListModel *m_model;
+    QString m_csvName;
     QAction *m_copy;
     QAction *m_copyAll;
     QAction *m_exportCsv;
@@ -147,7 +146,12 @@ private:
 
 } // namespace
 
-void addPaymentListActions(QListView *list, PaymentListModel *model)
+void addLineListActions(QListView *list, LineListModel *model, const QString &csvName)
 {
-    new PaymentListActions(list, model);
+    new LineListActions(list, model, csvName);
+}
+
+void addPaymentListActions(QListView *list, LineListModel *model)
+{
+    addLineListActions(list, model, QStringLiteral("payments.csv"));
 }

@@ -1,30 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "line_list_model.h"
 #include "payment_table.h"
 
-#include <QAbstractListModel>
-
-#include <optional>
-
-// The result list's rows: one per line of the current table. The table keeps no text, so a line
-// is worded only when the view asks for it, which is what keeps a million-line table instant.
-class PaymentListModel : public QAbstractListModel
+// The main window's result list: one row per line of the current table of payments.
+class PaymentListModel : public LineListModel
 {
     Q_OBJECT
 
 public:
     explicit PaymentListModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-
     // The table being shown, or null while the list is empty.
-    const PaymentTable *table() const { return m_table ? &*m_table : nullptr; }
+    const PaymentTable *table() const { return dynamic_cast<const PaymentTable *>(lines()); }
+    std::shared_ptr<const PaymentTable> sharedTable() const
+    {
+        return std::dynamic_pointer_cast<const PaymentTable>(sharedLines());
+    }
 
     void setTable(PaymentTable table);
-    void clear();
-
-private:
-    std::optional<PaymentTable> m_table;
 };

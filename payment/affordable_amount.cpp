@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "affordable_amount.h"
+
+#include "monthly_payment.h"
+#include "number_reading.h"
+#include "plain_numbers.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr qint64 mostCents = std::numeric_limits<qint64>::max();
+
+// The largest budget: the largest payment the result list shows, in cents.
+constexpr Cents largestBudget(qint64(PaymentTable::largestPayment) * 100);
+
+// The amount of a count of cents as a double, the very one its decimal text ("264183.17") reads
+// as, so that an amount typed into the window as the list shows it has the same payment.
+double amountOf(Cents amount)
+{
+    // Up to 2^53 the count is exact in a double, and one correctly rounded division gives the
+    // nearest double to the decimal.
+    if (magnitude(amount) <= (quint64(1) << 53))
+        return double(amount.count) / 100.0;
+    // Beyond, the count itself would be rounded first; reading the decimal rounds once.
+    const QByteArray text = plainCents(amount).toLatin1();
+    double value = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    return value;
+}
+
+bool withinBudget(float annualRatePercent, qint16 months, qint64 amount, Cents budget)
+{
+    const std::optional<Cents> payment = shownPayment(annualRatePercent, months, Cents(amount));
+    // A payment too large for a CurrencyValue is far beyond any budget.
+    return payment && *payment <= budget;
+}
+
+} // namespace
+
+QString messageOf(BudgetProblem problem)
+{
+    switch (problem) {
+    case BudgetProblem::NotAnAmount:
+        return QStringLiteral("Please enter a valid amount for the monthly budget.");
+    case BudgetProblem::TooSmall:
+        return QStringLiteral("The monthly budget should be at least 0.01.");
+    case BudgetProblem::TooLarge:
+        return QStringLiteral("The monthly budget is too large.");
+    case BudgetProblem::AmountTooLarge:
+        return QStringLiteral("The amount this budget repays at the first rate is too large to show.");
+    }
+    Q_UNREACHABLE();
+}
+
+Outcome<Cents, BudgetProblem> readBudget(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> amount = readAmount(text, locale);
+    if (!amount)
+        return BudgetProblem::NotAnAmount;
+    // Nothing for a number beyond what cents can hold, infinities included.
+    const std::optional<Cents> cents = toCents(*amount);
+    if (!cents)
+        return *amount > 0 ? BudgetProblem::TooLarge : BudgetProblem::TooSmall;
+    if (cents->count < 1)
+        return BudgetProblem::TooSmall;
+    if (*cents > largestBudget)
+        return BudgetProblem::TooLarge;
+    return *cents;
+}
+
+std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents amount)
+{
+    const std::optional<CurrencyValue> payment =
+        monthlyPayment(annualRatePercent, months, presentValueOf(amountOf(amount)));
+    if (!payment)
+        return std::nullopt;
+    return wholeCents(*payment);
+}
+
+std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 months, Cents budget)
+{
+    Q_ASSERT(budget.count >= 0);
+    const auto within = [&](qint64 amount) { return withinBudget(annualRatePercent, months, amount, budget); };
+
+    // The formula gives a first guess: the payment on one unit divides the budget, plus the half
+    // cent up to which a payment still rounds to the budget. The guess is then only where the
+    // search starts; the answer is decided by the payments themselves, cent by cent.
+    const double perUnit = levelPayment(monthlyRateOf(annualRatePercent), months, -1.0f);
+    const double guess = (double(budget.count) + 0.5) / perUnit;
+    // Checked before converting: the guess may be beyond what a qint64 holds.
+    qint64 low = 0;
+    qint64 high = 0;
+    const qint64 start = guess >= 0x1p63 ? mostCents : guess > 0 ? qint64(guess) : 0;
+
+    // From the guess, steps that double until they pass the answer: low within the budget,
+    // high beyond it. An amount of 0 has a payment of 0, within every budget.
+    qint64 step = 1;
+    if (within(start)) {
+        low = start;
+        for (;;) {
+            if (low == mostCents)
+                return std::nullopt;
+            const qint64 next = low + std::min(step, mostCents - low);
+            if (!within(next)) {
+                high = next;
+                break;
+            }
+            low = next;
+            step = std::min(step * 2, mostCents / 2);
+        }
+    } else {
+        high = start;
+        for (;;) {
+            // Only a budget below 0, which has no amount within it, could come down this far.
+            if (high == 0)
+                return Cents(0);
+            const qint64 next = high - std::min(step, high);
+            if (within(next)) {
+                low = next;
+                break;
+            }
+            high = next;
+            step = std::min(step * 2, mostCents / 2);
+        }
+    }
+    // Then halving, which the payment's never decreasing with the amount makes exact.
+    while (high - low > 1) {
+        const qint64 middle = low + (high - low) / 2;
+        if (within(middle))
+            low = middle;
+        else
+            high = middle;
+    }
+    return Cents(low);
+}
+
+AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale &locale)
+    : m_rates(std::move(rates))
+    , m_budget(budget)
+    , m_wording(locale)
+    , m_plainWording(QLocale::c())
+    , m_plainBudget(plainCents(budget))
+    , m_plainYears(QString::number(m_rates.termMonths() / 12))
+{
+    const int years = m_rates.termMonths() / 12;
+    m_budgetAndTerm = m_wording.numberText(budget) % QStringLiteral(" a month for ") % locale.toString(years)
+        % (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+}
+
+Outcome<AffordableTable, BudgetProblem> AffordableTable::make(PaymentTable rates, Cents budget, const QLocale &locale)
+{
+    if (budget.count < 1)
+        return BudgetProblem::TooSmall;
+    if (budget > largestBudget)
+        return BudgetProblem::TooLarge;
+    if (rates.lineCount() > 0 && !largestAffordableAmount(rates.rate(0), rates.termMonths(), budget))
+        return BudgetProblem::AmountTooLarge;
+    return AffordableTable(std::move(rates), budget, locale);
+}
+
+std::optional<Cents> AffordableTable::amount(qsizetype line) const
+{
+    return largestAffordableAmount(rate(line), termMonths(), m_budget);
+}
+
+QString AffordableTable::line(qsizetype line) const
+{
+    const float lineRate = rate(line);
+    return wordedLine(lineRate, largestAffordableAmount(lineRate, termMonths(), m_budget));
+}
+
+QString AffordableTable::wordedLine(float rate, std::optional<Cents> amount) const
+{
+    const QString start = QStringLiteral("At ") % m_wording.rateText(rate) % QStringLiteral("%, ") % m_budgetAndTerm;
+    if (!amount)
+        return start % QStringLiteral(" repays more than can be shown, at least ")
+            % m_wording.moneyText(Cents(mostCents));
+    return start % QStringLiteral(" repays ") % m_wording.moneyText(*amount);
+}
+
+QStringList AffordableTable::csvHeader() const
+{
+    return {QStringLiteral("rate as shown"), QStringLiteral("rate as stepped"), QStringLiteral("monthly budget"),
+            QStringLiteral("years"),         QStringLiteral("amount"),          QStringLiteral("line")};
+}
+
+QStringList AffordableTable::csvRecord(qsizetype line, const CsvForm &form) const
+{
+    const float lineRate = rate(line);
+    const std::optional<Cents> lineAmount = largestAffordableAmount(lineRate, termMonths(), m_budget);
+    return {form.number(m_plainWording.rateText(lineRate)),
+            form.number(shortestDecimal(lineRate)),
+            form.number(m_plainBudget),
+            m_plainYears,
+            lineAmount ? form.number(plainCents(*lineAmount)) : QString(),
+            wordedLine(lineRate, lineAmount)};
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "line_table.h"
+#include "money.h"
+#include "outcome.h"
+#include "payment_table.h"
+#include "regional_wording.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// "I can pay 1,500 a month: how much can I borrow?" For each rate of a result list, the largest
+// loan in whole cents whose monthly payment, as the list would show it, stays within the budget.
+
+// Why a monthly budget gives no amounts, in the order of the checks.
+enum class BudgetProblem {
+    // The text is not an amount in the regional format.
+    NotAnAmount,
+    // 0 or less, or less than a cent once taken to whole cents.
+    TooSmall,
+    // More than any monthly payment the result list shows.
+    TooLarge,
+    // At the list's first rate, where a budget repays the most, the amount has more cents than
+    // the program can hold.
+    AmountTooLarge,
+};
+
+QString messageOf(BudgetProblem problem);
+
+// Reads a monthly budget as the loan amount is read (the whole text, in the regional format of
+// `locale`) and takes it to whole cents, halves to even, as money is shown. Gives the budget, or
+// why it is not one (NotAnAmount, TooSmall or TooLarge).
+Outcome<Cents, BudgetProblem> readBudget(const QString &text, const QLocale &locale);
+
+// The monthly payment, in whole cents, that the result list shows for a loan of `amount` at the
+// rate over the term: the amount goes through presentValueOf() and monthlyPayment() exactly as a
+// typed amount does. Nothing when the payment does not fit a CurrencyValue. It never decreases as
+// the amount grows, since every step on the way (the float, the payment, both roundings) keeps order.
+std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents amount);
+
+// The largest amount A of at least 0 with shownPayment(A) <= budget < shownPayment(A + 1 cent),
+// for a budget of at least 0; nothing when even the largest amount a Cents holds stays within
+// the budget, so that the answer is too large to show.
+std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 months, Cents budget);
+
+// The budget's amount for every rate of a result list, in the list's order and over its term,
+// worded only when asked for, like the list's own lines: "At 5.5%, 1,500.00 a month for 30 years
+// repays $264,183.17".
+class AffordableTable : public LineTable
+{
+public:
+    // Checks the budget (TooSmall, TooLarge), and that the amount at the first rate can be shown.
+    static Outcome<AffordableTable, BudgetProblem> make(PaymentTable rates, Cents budget, const QLocale &locale);
+
+    qsizetype lineCount() const override { return m_rates.lineCount(); }
+    float rate(qsizetype line) const { return m_rates.rate(line); }
+    // Nothing when the amount at this rate is too large to show; make() has checked the first
+    // line, and every later rate is higher, so that only a rounding in the last bits could make
+    // such a line, which then says so.
+    std::optional<Cents> amount(qsizetype line) const;
+    QString line(qsizetype line) const override;
+
+    Cents budget() const { return m_budget; }
+    qint16 termMonths() const { return m_rates.termMonths(); }
+
+    // One record per line: the rate as the line shows it and as the list stepped it, the budget,
+    // the years, the amount in whole cents (empty where it is too large to show) and the line.
+    QStringList csvHeader() const override;
+    QStringList csvRecord(qsizetype line, const CsvForm &form) const override;
+
+private:
+    AffordableTable(PaymentTable rates, Cents budget, const QLocale &locale);
+    QString wordedLine(float rate, std::optional<Cents> amount) const;
+
+    PaymentTable m_rates;
+    Cents m_budget;
+    RegionalWording m_wording;
+    // The rate as the line shows it, with a decimal point, for the CSV records.
+    RegionalWording m_plainWording;
+    // What every line says the same way: the budget "1,500.00 a month for 30 years".
+    QString m_budgetAndTerm;
+    QString m_plainBudget;
+    QString m_plainYears;
+};

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "affordable_amount.h"
+#include "cents_printing.h"
+#include "csv_reader.h"
+#include "fixtures.h"
+#include "save_outcome.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cfloat>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(BudgetProblem)
+Q_DECLARE_METATYPE(Cents)
+Q_DECLARE_METATYPE(CsvForm)
+
+namespace {
+
+PaymentTable tableOf(float first, float last, float step, int months, const QLocale &locale = usEnglish)
+{
+    // The amount plays no part: only the rates and the term count. A tiny one lets every rate's
+    // payment fit.
+    return *PaymentTable::walk(first, last, step, qint16(months), presentValueOf(1e-30), locale);
+}
+
+AffordableTable affordableOf(PaymentTable rates, Cents budget, const QLocale &locale = usEnglish)
+{
+    auto table = AffordableTable::make(std::move(rates), budget, locale);
+    if (const auto *problem = table.problem())
+        qFatal("no amounts: %s", qPrintable(messageOf(*problem)));
+    return std::move(table).value();
+}
+
+// The rule every amount keeps: its payment, as the list shows it, stays within the budget, and a
+// cent more would not.
+bool keepsTheBudget(float rate, qint16 months, Cents budget, Cents amount)
+{
+    const std::optional<Cents> payment = shownPayment(rate, months, amount);
+    const std::optional<Cents> centMore = shownPayment(rate, months, Cents(amount.count + 1));
+    if (amount.count < 0 || !payment || *payment > budget || (centMore && *centMore <= budget)) {
+        qWarning("at %.9g%% over %d months, %lld cents pay %lld, a cent more %lld, for a budget of %lld", double(rate),
+                 int(months), amount.count, payment ? payment->count : -1, centMore ? centMore->count : -1,
+                 budget.count);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestAffordableAmount : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void largestAmount_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<Cents>("budget");
+        QTest::addColumn<Cents>("expected");
+
+        QTest::newRow("1,500.00 over 30 years at 5.5%") << 5.5f << 360 << Cents(1500'00) << Cents(264183'54);
+        QTest::newRow("1,500.00 over 1 year at 5%") << 5.0f << 12 << Cents(1500'00) << Cents(17521'89);
+        // The monthly rate is 0 in single precision: the payment is the amount over the months.
+        // 540,001.84 is held as 540001.8125, whose payment 1500.00503… still shows as 1,500.00;
+        // 540,001.85 is held as the next float, 540001.875, and shows 1,500.01.
+        QTest::newRow("monthly rate underflows")
+            << std::numeric_limits<float>::denorm_min() << 360 << Cents(1500'00) << Cents(540001'84);
+        // 139.81 a month for every cent: ten cents is all 1,500.00 repays.
+        QTest::newRow("16777215%") << 16777215.0f << 360 << Cents(1500'00) << Cents(10);
+        // Not even a cent: its payment does not fit a CurrencyValue.
+        QTest::newRow("largest rate") << FLT_MAX << 360 << Cents(1500'00) << Cents(0);
+        // Under 0.0833…% a month, 17.93 owes less than half a cent of interest.
+        QTest::newRow("one cent a month over 2730 years at 1%") << 1.0f << 32760 << Cents(1) << Cents(17'93);
+        // Amounts far beyond a float's cents: many cents share one float, and the answer is the
+        // last cent of the last float whose payment keeps the budget.
+        QTest::newRow("400 trillion a month at 5%")
+            << 5.0f << 360 << Cents(400'000'000'000'000'00) << Cents(74'512'644'588'961'783'99);
+    }
+
+    void largestAmount()
+    {
+        QFETCH(float, rate);
+        QFETCH(int, months);
+        QFETCH(Cents, budget);
+        QFETCH(Cents, expected);
+        const std::optional<Cents> amount = largestAffordableAmount(rate, qint16(months), budget);
+        QVERIFY(amount);
+        QVERIFY(keepsTheBudget(rate, qint16(months), budget, *amount));
+        QCOMPARE(*amount, expected);
+    }
+
+    void everyRateOfATable_data()
+    {
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("last");
+        QTest::addColumn<float>("step");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<Cents>("budget");
+
+        // From 1 by 0.1 in single precision the rates drift: 1.1000000238…, up to 1.9999998.
+        QTest::newRow("1 to 2 by 0.1, drifted") << 1.0f << 2.0f << 0.1f << 360 << Cents(1500'00);
+        QTest::newRow("tiny rates whose monthly rate underflows")
+            << std::numeric_limits<float>::denorm_min() << 1e-43f << std::numeric_limits<float>::denorm_min() << 120
+            << Cents(999'99);
+        QTest::newRow("1% to 10001% by 97.3") << 1.0f << 10001.0f << 97.3f << 24 << Cents(1'00);
+        QTest::newRow("highest rates") << 1e30f << 1e31f << 1e30f << 12 << Cents(92'000'000'000'000'000);
+        QTest::newRow("2730 years, odd budget") << 0.5f << 30.0f << 0.7f << 32760 << Cents(12345'67);
+    }
+
+    void everyRateOfATable()
+    {
+        QFETCH(float, first);
+        QFETCH(float, last);
+        QFETCH(float, step);
+        QFETCH(int, months);
+        QFETCH(Cents, budget);
+        const PaymentTable rates = tableOf(first, last, step, months);
+        const AffordableTable table = affordableOf(rates, budget);
+        QCOMPARE(table.lineCount(), rates.lineCount());
+        for (qsizetype i = 0; i < table.lineCount(); ++i) {
+            // The list's own rates, in its order.
+            QCOMPARE(table.rate(i), rates.rate(i));
+            const std::optional<Cents> amount = table.amount(i);
+            QVERIFY(amount);
+            QVERIFY2(keepsTheBudget(table.rate(i), qint16(months), budget, *amount), qPrintable(QString::number(i)));
+        }
+    }
+
+    void readBudget_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Cents>("budget");
+        QTest::addColumn<BudgetProblem>("problem");
+        const Cents none(-1);
+        const auto ok = BudgetProblem(-1);
+
+        QTest::newRow("grouped, US") << u"1,500.00"_s << usEnglish << Cents(1500'00) << ok;
+        QTest::newRow("grouped, German") << u"1.500,25"_s << german << Cents(1500'25) << ok;
+        QTest::newRow("half a cent up to the even cent") << u"0.015"_s << usEnglish << Cents(2) << ok;
+        QTest::newRow("largest") << u"920,000,000,000,000"_s << usEnglish << Cents(92'000'000'000'000'000) << ok;
+        QTest::newRow("empty") << QString() << usEnglish << none << BudgetProblem::NotAnAmount;
+        QTest::newRow("words") << u"fifteen hundred"_s << usEnglish << none << BudgetProblem::NotAnAmount;
+        QTest::newRow("German decimal comma in US") << u"1500,5"_s << usEnglish << none << BudgetProblem::NotAnAmount;
+        QTest::newRow("inf") << u"inf"_s << usEnglish << none << BudgetProblem::NotAnAmount;
+        QTest::newRow("zero") << u"0"_s << usEnglish << none << BudgetProblem::TooSmall;
+        QTest::newRow("negative") << u"-1500"_s << usEnglish << none << BudgetProblem::TooSmall;
+        QTest::newRow("half a cent, to the even 0") << u"0.005"_s << usEnglish << none << BudgetProblem::TooSmall;
+        QTest::newRow("beyond a double, negative") << u"-1e400"_s << usEnglish << none << BudgetProblem::TooSmall;
+        QTest::newRow("one over the largest") << u"920000000000001"_s << usEnglish << none << BudgetProblem::TooLarge;
+        QTest::newRow("beyond cents") << u"1e300"_s << usEnglish << none << BudgetProblem::TooLarge;
+        QTest::newRow("beyond a double") << u"1e400"_s << usEnglish << none << BudgetProblem::TooLarge;
+    }
+
+    void readBudget()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(Cents, budget);
+        QFETCH(BudgetProblem, problem);
+        const Outcome<Cents, BudgetProblem> read = ::readBudget(text, locale);
+        if (budget.count >= 0)
+            QCOMPARE(read, (Outcome<Cents, BudgetProblem>(budget)));
+        else
+            QCOMPARE(read, (Outcome<Cents, BudgetProblem>(problem)));
+    }
+
+    void amountTooLargeToShow_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<Cents>("budget");
+        QTest::addColumn<bool>("shown");
+
+        // With no interest, the amount is the budget times the months, and the most cents a
+        // Cents holds, 92,233,720,368,547,758.07, is 256,204,778,801,521.55 a month over 30 years.
+        const float noInterest = std::numeric_limits<float>::denorm_min();
+        QTest::newRow("just shown") << noInterest << 360 << Cents(250'000'000'000'000'00) << true;
+        QTest::newRow("too large") << noInterest << 360 << Cents(260'000'000'000'000'00) << false;
+        QTest::newRow("largest budget, 2730 years at 1%") << 1.0f << 32760 << Cents(92'000'000'000'000'000) << false;
+    }
+
+    void amountTooLargeToShow()
+    {
+        QFETCH(float, rate);
+        QFETCH(int, months);
+        QFETCH(Cents, budget);
+        QFETCH(bool, shown);
+        const std::optional<Cents> amount = largestAffordableAmount(rate, qint16(months), budget);
+        QCOMPARE(amount.has_value(), shown);
+        if (amount)
+            QVERIFY(keepsTheBudget(rate, qint16(months), budget, *amount));
+        // The table is refused when its first rate, where the amount is largest, cannot be shown.
+        const auto table = AffordableTable::make(tableOf(rate, rate * 2, rate, months), budget, usEnglish);
+        QCOMPARE(table.hasValue(), shown);
+        if (!shown)
+            QCOMPARE(*table.problem(), BudgetProblem::AmountTooLarge);
+    }
+
+    void budgetCheckedByTheTable()
+    {
+        const PaymentTable rates = tableOf(5.0f, 6.0f, 0.5f, 60);
+        QCOMPARE(*AffordableTable::make(rates, Cents(0), usEnglish).problem(), BudgetProblem::TooSmall);
+        QCOMPARE(*AffordableTable::make(rates, Cents(92'000'000'000'000'001), usEnglish).problem(),
+                 BudgetProblem::TooLarge);
+        QVERIFY(AffordableTable::make(rates, Cents(1), usEnglish));
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<Cents>("budget");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("US, 30 years") << usEnglish << 360 << Cents(1500'00)
+                                      << QStringList{u"At 5%, 1,500.00 a month for 30 years repays $279,423.35"_s,
+                                                     u"At 5.5%, 1,500.00 a month for 30 years repays $264,183.54"_s,
+                                                     u"At 6%, 1,500.00 a month for 30 years repays $250,188.27"_s};
+        QTest::newRow("German, 1 year")
+            << german << 12 << Cents(1234567'89)
+            << QStringList{u"At 5%, 1.234.567,89 a month for 1 year repays 14.421.261,49\u00a0€"_s,
+                           u"At 5,5%, 1.234.567,89 a month for 1 year repays 14.382.736,50\u00a0€"_s,
+                           u"At 6%, 1.234.567,89 a month for 1 year repays 14.344.360,50\u00a0€"_s};
+    }
+
+    void lines()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, months);
+        QFETCH(Cents, budget);
+        QFETCH(QStringList, expected);
+        const AffordableTable table = affordableOf(tableOf(5.0f, 6.0f, 0.5f, months, locale), budget, locale);
+        QStringList lines;
+        for (qsizetype i = 0; i < table.lineCount(); ++i)
+            lines << table.line(i);
+        QCOMPARE(lines, expected);
+    }
+
+    void csvReadsBack_data()
+    {
+        QTest::addColumn<CsvForm>("form");
+        QTest::addColumn<Records>("expected");
+        const QStringList header{u"rate as shown"_s, u"rate as stepped"_s, u"monthly budget"_s,
+                                 u"years"_s,         u"amount"_s,          u"line"_s};
+        // From 2.85 by 0.05 in single precision the rates drift below what the lines show.
+        const QStringList lines{u"At 2,85%, 1.500,50 a month for 2 years repays 34.964,66\u00a0€"_s,
+                                u"At 2,9%, 1.500,50 a month for 2 years repays 34.946,67\u00a0€"_s,
+                                u"At 2,95%, 1.500,50 a month for 2 years repays 34.928,68\u00a0€"_s,
+                                u"At 3%, 1.500,50 a month for 2 years repays 34.910,72\u00a0€"_s};
+        QTest::newRow("plain") << plainCsv
+                               << Records{header,
+                                          {u"2.85"_s, u"2.85"_s, u"1500.50"_s, u"2"_s, u"34964.66"_s, lines[0]},
+                                          {u"2.9"_s, u"2.8999999"_s, u"1500.50"_s, u"2"_s, u"34946.67"_s, lines[1]},
+                                          {u"2.95"_s, u"2.9499998"_s, u"1500.50"_s, u"2"_s, u"34928.68"_s, lines[2]},
+                                          {u"3"_s, u"2.9999998"_s, u"1500.50"_s, u"2"_s, u"34910.72"_s, lines[3]}};
+        QTest::newRow("decimal commas")
+            << decimalCommaCsv
+            << Records{header,
+                       {u"2,85"_s, u"2,85"_s, u"1500,50"_s, u"2"_s, u"34964,66"_s, lines[0]},
+                       {u"2,9"_s, u"2,8999999"_s, u"1500,50"_s, u"2"_s, u"34946,67"_s, lines[1]},
+                       {u"2,95"_s, u"2,9499998"_s, u"1500,50"_s, u"2"_s, u"34928,68"_s, lines[2]},
+                       {u"3"_s, u"2,9999998"_s, u"1500,50"_s, u"2"_s, u"34910,72"_s, lines[3]}};
+    }
+
+    void csvReadsBack()
+    {
+        QFETCH(CsvForm, form);
+        QFETCH(Records, expected);
+        // In German the lines hold commas, which must come back whole.
+        const AffordableTable table = affordableOf(tableOf(2.85f, 3.0f, 0.05f, 24, german), Cents(1500'50), german);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"borrowing.csv"_s);
+        WorkProgress progress;
+        QCOMPARE(exportLineTable(table, path, form, progress), savedWhole);
+        QCOMPARE(readCsvFile(path, form.separator), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAffordableAmount)
+#include "tst_affordable_amount.moc"
