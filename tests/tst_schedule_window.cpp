@@ -323,6 +323,10 @@ void TestScheduleWindow::chartOfTheYears()
     CheckedScheduleWindow inEuros(scheduleOf(6.0f, 30, 10000.0), german);
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
 
+    // A region without a currency symbol names none.
+    CheckedScheduleWindow noSymbol(scheduleOf(5.0f, 360, 250000.0), QLocale::c());
+    QCOMPARE(noSymbol.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (thousands)"_s);
+    QCOMPARE(noSymbol.chart()->chart()->axes(Qt::Vertical).at(1)->titleText(), u"Balance (thousands)"_s);
     // A century of the longest loan, one bar of its chart, pays thousands.
     CheckedScheduleWindow longest(scheduleOf(5.0f, 32760, 250000.0), usEnglish);
     QCOMPARE(longest.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(),

@@ -80,9 +80,16 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
         scale.divisor *= 1000;
         ++unit;
     }
-    scale.title = unit == 0
-        ? ScheduleChart::tr("%1 (%2)").arg(counted, isolated(currency))
-        : ScheduleChart::tr("%1 (%2 of %3)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolated(currency));
+    // A region without a currency symbol (the C locale's) names no currency: "(thousands of )"
+    // would read as a slip.
+    if (currency.isEmpty()) {
+        scale.title =
+            unit == 0 ? counted : ScheduleChart::tr("%1 (%2)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]));
+    } else {
+        scale.title = unit == 0 ? ScheduleChart::tr("%1 (%2)").arg(counted, isolated(currency))
+                                : ScheduleChart::tr("%1 (%2 of %3)")
+                                      .arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolated(currency));
+    }
     scale.title = leftToRightSentence(scale.title);
     return scale;
 }
