@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The schedule of the longest loan, 250000 over 2730 years (32,760 months): working it out in
 // cents, and opening its window until it is painted, beside the window of a one-year loan; the
-// same with extra payments, and recomputing either window as an extra is typed in.
+// same with extra payments, and recomputing either window as an extra is typed in; and the extra
+// that pays it off by a given month.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "payoff_goal.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 
@@ -44,6 +46,18 @@ void workOutSchedule(benchmark::State &state)
     state.counters["months"] = double(months);
 }
 BENCHMARK(workOutSchedule)->Arg(12)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
+
+// The extra each month that pays the 2730-year loan off by the given month, found by a search over
+// cents, each step a working out of the schedule: against workOutSchedule/32760 of the same run.
+void findExtraToPayOffBy(benchmark::State &state)
+{
+    const LoanSchedule plain = scheduleOf(32760);
+    for (auto _ : state) {
+        auto extra = extraToPayOffBy(plain, {}, state.range(0));
+        benchmark::DoNotOptimize(extra);
+    }
+}
+BENCHMARK(findExtraToPayOffBy)->Arg(12000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // The 2730-year loan with extras from the given month.
 void workOutScheduleWithExtras(benchmark::State &state)
