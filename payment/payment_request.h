@@ -15,6 +15,8 @@ struct LoanInputs
     QString firstRate;
     QString lastRate;
     QString rateStep;
+
+    friend bool operator==(const LoanInputs &, const LoanInputs &) = default;
 };
 
 // Why a press of Compute Payments shows a message instead of a table, in the order of the checks.

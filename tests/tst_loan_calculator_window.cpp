@@ -4,6 +4,7 @@
 #include "main_window_test.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
+#include "payment_lines_view.h"
 #include "payment_list_model.h"
 #include "payment_request.h"
 #include "window_inputs.h"
@@ -555,6 +556,46 @@ private slots:
         button("cmdCalculate")->setFocus(Qt::TabFocusReason);
         QVERIFY(pressCompute().seen);
         QTRY_COMPARE(window->focusWidget(), combo("cboLastRate"));
+    }
+
+    // Lines that no longer answer the fields are marked: drawn faint, and said in words in the
+    // list's tooltip and to a screen reader, until a press or until the fields are as they were.
+    void staleLinesMarked()
+    {
+        auto *list = control<PaymentLinesView>("lstpaymentinfo");
+        const auto darkestInFirstLine = [list] {
+            const QImage image = list->viewport()->grab().toImage();
+            const QRect line = list->visualRect(list->model()->index(0, 0));
+            int darkest = 255;
+            for (int y = line.top(); y <= line.bottom(); ++y) {
+                for (int x = line.left(); x < std::min(line.right(), image.width()); ++x)
+                    darkest = std::min(darkest, qGray(image.pixel(x, y)));
+            }
+            return darkest;
+        };
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(list->staleness(), QString());
+        QCOMPARE(list->accessibleDescription(), QString());
+        const int fresh = darkestInFirstLine();
+
+        auto *amount = control<QLineEdit>("txtLoanAmount");
+        amount->setText(text("20000"));
+        QVERIFY(list->staleness().startsWith(text("The inputs have changed since these payments were computed")));
+        QCOMPARE(list->accessibleDescription(), list->staleness());
+        QVERIFY2(darkestInFirstLine() > fresh + 40, qPrintable(QString::number(darkestInFirstLine())));
+        // What is shown is still what Copy and Export take.
+        QCOMPARE(shownLines().size(), 3);
+
+        // The fields as they were at the press: the lines answer them again.
+        amount->setText(text("10000"));
+        QCOMPARE(list->staleness(), QString());
+        QCOMPARE(darkestInFirstLine(), fresh);
+
+        combo("cboYears")->setEditText(text("6"));
+        QVERIFY(!list->staleness().isEmpty());
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(list->staleness(), QString());
     }
 
     void millionLines()

@@ -186,6 +186,9 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     m_years->setFocus();
 
     connect(m_calculate, &QPushButton::clicked, this, &LoanCalculatorWindow::computePayments);
+    for (QComboBox *combo : {m_years, m_firstRate, m_lastRate, m_rateStep})
+        connect(combo, &QComboBox::currentTextChanged, this, &LoanCalculatorWindow::markStaleLines);
+    connect(m_amount, &QLineEdit::textChanged, this, &LoanCalculatorWindow::markStaleLines);
     // Quit ends the program at once: nothing to ask and nothing to save.
     connect(m_exit, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); });
 
@@ -201,11 +204,25 @@ LoanInputs LoanCalculatorWindow::inputs() const
 void LoanCalculatorWindow::clearLines()
 {
     m_paymentList->clear();
+    m_shownInputs.reset();
+    markStaleLines();
 }
 
 void LoanCalculatorWindow::showTable(PaymentTable table)
 {
     m_paymentList->setTable(std::move(table));
+    m_shownInputs = inputs();
+    markStaleLines();
+}
+
+// Lines that no longer answer the fields as they stand are marked, until the next press or until
+// the fields say again what they said at the last one.
+void LoanCalculatorWindow::markStaleLines()
+{
+    const bool stale = m_shownInputs && inputs() != *m_shownInputs;
+    m_lines->setStale(stale ? tr("The inputs have changed since these payments were computed: press Compute Payments "
+                                 "to bring them up to date.")
+                            : QString());
 }
 
 void LoanCalculatorWindow::showProblem(RequestProblem problem)

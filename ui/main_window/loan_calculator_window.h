@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class PaymentLinesView;
 class PaymentListModel;
 class QAction;
@@ -46,6 +48,7 @@ protected:
 
 private:
     void computePayments();
+    void markStaleLines();
     void fitLinesFont();
     void openSchedule(int row);
     QWidget *fieldOf(RequestProblem problem) const;
@@ -73,6 +76,8 @@ private:
     PaymentLinesView *m_lines;
     QPushButton *m_calculate;
     QPushButton *m_exit;
+    // The inputs of the press whose lines the list shows, while it shows any.
+    std::optional<LoanInputs> m_shownInputs;
     QAction *m_showSchedule;
     PaymentListModel *m_paymentList;
 };

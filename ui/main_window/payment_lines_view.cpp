@@ -364,6 +364,8 @@ void PaymentLinesView::paintEvent(QPaintEvent *event)
             option.state.setFlag(QStyle::State_Enabled, itemEnabled);
             option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
         }
+        if (!m_stale.isEmpty())
+            option.palette.setColor(QPalette::Text, palette().color(QPalette::Disabled, QPalette::Text));
         option.state.setFlag(QStyle::State_HasFocus, focus && index == current);
         option.state.setFlag(QStyle::State_MouseOver, row == m_hoverRow);
         option.features.setFlag(QStyleOptionViewItem::Alternate, alternatingRowColors() && row % 2 == 1);
@@ -388,8 +390,14 @@ bool PaymentLinesView::viewportEvent(QEvent *event)
         const QModelIndex index = indexAt(help->pos());
         QStyleOptionViewItem option;
         initViewItemOption(&option);
+        QStringList tip;
+        if (!m_stale.isEmpty())
+            tip << m_stale;
         if (index.isValid() && itemDelegateForIndex(index)->sizeHint(option, index).width() > viewport()->width())
-            QToolTip::showText(help->globalPos(), index.data().toString(), viewport(), visualRect(index));
+            tip << index.data().toString();
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip.join(u'\n'), viewport(),
+                               index.isValid() ? visualRect(index) : QRect());
         else
             QToolTip::hideText();
         return true;
@@ -398,6 +406,15 @@ bool PaymentLinesView::viewportEvent(QEvent *event)
         break;
     }
     return QListView::viewportEvent(event);
+}
+
+void PaymentLinesView::setStale(const QString &why)
+{
+    if (why == m_stale)
+        return;
+    m_stale = why;
+    setAccessibleDescription(why);
+    viewport()->update();
 }
 
 void PaymentLinesView::notifyAccessibility(QAccessible::Event kind, const QModelIndex &index)

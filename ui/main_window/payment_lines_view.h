@@ -30,6 +30,12 @@ public:
     void reset() override;
     void keyboardSearch(const QString &search) override;
 
+    // Marks the lines as no longer matching what they answer, and says why (an empty text clears
+    // the mark): they are drawn in the palette's disabled text colour, and the words are the list's
+    // tooltip and its accessible description.
+    void setStale(const QString &why);
+    QString staleness() const { return m_stale; }
+
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     int horizontalOffset() const override;
@@ -66,4 +72,5 @@ private:
     QSize m_rowSize{1, 1};
     bool m_rowsMeasured = false;
     int m_hoverRow = -1;
+    QString m_stale;
 };
