@@ -200,6 +200,8 @@ private slots:
     void scheduleProblemFromExtrasThatRead();
     void negativeAmount();
     void chartForScreenReadersAndGreyscale();
+    void summaryMovesNothing();
+    void summarySaysWhenBehind();
     void tabLeavesTheOneTimeTable();
     void escapeInACellTakesBackTheTyping();
     void refusalInTheFieldsDescription_data();
@@ -1089,6 +1091,69 @@ void TestScheduleWindow::chartForScreenReadersAndGreyscale()
     }
     const auto *withoutExtras = qobject_cast<const QLineSeries *>(chart.series().at(2));
     QCOMPARE(withoutExtras->pen().style(), Qt::DashLine);
+}
+
+void TestScheduleWindow::summaryMovesNothing()
+{
+    // 250000 at 6% over 30 years: with 200 extra each month the summary grows by a sentence and
+    // wraps, at this width onto more lines than before.
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    window.resize(1100, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s);
+    const auto linesOf = [summary] {
+        const QFontMetrics metrics = summary->fontMetrics();
+        return metrics
+                   .boundingRect(QRect(0, 0, summary->contentsRect().width(), 10'000), Qt::TextWordWrap,
+                                 summary->text())
+                   .height()
+            / metrics.lineSpacing();
+    };
+    const int linesBefore = linesOf();
+    QStringList fields{u"txtExtraMonthly"_s, u"txtExtraFromMonth"_s, u"tblOneTimeExtra"_s, u"tblSchedule"_s};
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (const QString &name : fields) {
+            const auto *field = window.findChild<QWidget *>(name);
+            rects << QRect(field->mapTo(&window, QPoint(0, 0)), field->size());
+        }
+        return rects;
+    };
+    const QList<QRect> before = places();
+    enter(window, "txtExtraMonthly", u"200"_s);
+    QTRY_VERIFY(window.summary().contains(u"Paid off after"_s));
+    QVERIFY2(linesOf() > linesBefore, qPrintable(QString::number(linesOf())));
+    QCoreApplication::processEvents();
+    QCOMPARE(places(), before);
+}
+
+void TestScheduleWindow::summarySaysWhenBehind()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    auto *label = window.findChild<QLabel *>(u"lblScheduleSummary"_s);
+    enter(window, "txtExtraMonthly", u"200"_s);
+    const QString withExtra = window.summary();
+    QCOMPARE(label->text(), withExtra);
+
+    // A refused field: the schedule stays, and the summary says it is not that of the fields.
+    enter(window, "txtExtraFromMonth", u"0"_s);
+    enter(window, "txtExtraMonthly", u"1,000"_s);
+    QCOMPARE(window.summary(), withExtra);
+    QCOMPARE(label->text(),
+             withExtra + u" The schedule shown does not include the latest changes to the extra payments."_s);
+
+    // Mended, the schedule follows the fields and the words go.
+    enter(window, "txtExtraFromMonth", u"1"_s);
+    QVERIFY(window.summary() != withExtra);
+    QCOMPARE(label->text(), window.summary());
+
+    // Back to the extras shown, after a refusal: nothing to work out, and nothing behind.
+    const QString thousand = window.summary();
+    enter(window, "txtExtraMonthly", u"-1"_s);
+    QVERIFY(label->text() != thousand);
+    enter(window, "txtExtraMonthly", u"1,000"_s);
+    QCOMPARE(label->text(), thousand);
 }
 
 QTEST_MAIN(TestScheduleWindow)

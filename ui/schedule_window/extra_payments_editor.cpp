@@ -176,6 +176,8 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
         m_oneTime, repeat(m_oneTime));
     if (reading.extras)
         emit extrasEntered(*reading.extras);
+    else
+        emit extrasRefused();
 }
 
 void ExtraPaymentsEditor::addOneTimeRow()

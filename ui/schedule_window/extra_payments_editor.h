@@ -25,6 +25,8 @@ public:
 signals:
     // Every field reads: these are the extras.
     void extrasEntered(const ExtraPayments &extras);
+    // Some field is refused: the extras as they stand give no schedule.
+    void extrasRefused();
 
 private:
     // Reads every field after `entered` has been changed or entered.

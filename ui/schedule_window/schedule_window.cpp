@@ -75,6 +75,10 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_summaryLabel->setTextFormat(Qt::PlainText);
     m_summaryLabel->setWordWrap(true);
     m_summaryLabel->setLayoutDirection(Qt::LeftToRight);
+    // Room for three lines from the start, so that a summary that wraps onto a second or third line
+    // as extras are typed moves none of the controls below it, where a click may be aimed.
+    m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summaryLabel->setMinimumHeight(3 * m_summaryLabel->fontMetrics().lineSpacing());
     showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
@@ -143,6 +147,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addLayout(buttons);
 
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
+    connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
 
     // The whole table beside a chart of a comfortable size, within the screen's available area,
     // leaving room for the window's frame, at any scale.
@@ -174,15 +179,21 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ScheduleWindow::applyExtras(const ExtraPayments &extras)
 {
-    if (extras == m_model->schedule().extras())
+    if (extras == m_model->schedule().extras()) {
+        // Back to the extras shown: nothing to work out, and nothing left behind.
+        showRefusal(m_scheduleProblem, QString());
+        setExtrasBehind(false);
         return;
+    }
     auto schedule = m_withoutExtras.withExtras(extras);
     if (const auto *problem = schedule.problem()) {
         // The schedule stays as it was.
         showRefusal(m_scheduleProblem, messageOf(*problem));
+        setExtrasBehind(true);
         return;
     }
     showRefusal(m_scheduleProblem, QString());
+    m_extrasBehind = false;
     m_model->setSchedule(std::move(schedule).value());
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
     m_chart->setAccessibleDescription(m_scheduleChart->description());
@@ -214,11 +225,29 @@ void ScheduleWindow::fitChart()
     m_chart->setToolTip(m_scheduleChart->leftOutText());
 }
 
+void ScheduleWindow::setExtrasBehind(bool behind)
+{
+    if (behind == m_extrasBehind)
+        return;
+    m_extrasBehind = behind;
+    showSummaryText();
+}
+
+// The summary as the window shows it: while the extras as typed give no schedule, it says that the
+// one shown is not theirs. (Printed and saved reports carry the summary of the schedule alone.)
+void ScheduleWindow::showSummaryText()
+{
+    m_summaryLabel->setText(
+        m_extrasBehind
+            ? m_summary + u' ' + tr("The schedule shown does not include the latest changes to the extra payments.")
+            : m_summary);
+}
+
 void ScheduleWindow::showSummary()
 {
     const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
-    m_summaryLabel->setText(m_summary);
+    showSummaryText();
     // A new summary, after the window opened, comes of extras just entered, and the focus stays in
     // their field: a screen reader is told of it.
     if (!before.isEmpty() && m_summary != before)

@@ -57,6 +57,8 @@ protected:
 private:
     void applyExtras(const ExtraPayments &extras);
     void showSummary();
+    void showSummaryText();
+    void setExtrasBehind(bool behind);
     int fitColumns();
     void shareTheWidth(int room);
     void fitChart();
@@ -84,6 +86,8 @@ private:
     ExtraPaymentsEditor *m_extras;
     QLabel *m_summaryLabel;
     QString m_summary;
+    // The extras as typed are refused, or give no schedule: the one shown is that of earlier ones.
+    bool m_extrasBehind = false;
     // Why the extras, each of which reads, give no schedule.
     QLabel *m_scheduleProblem;
 };
