@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -369,7 +371,7 @@ private slots:
     void focusShowsOnTheEmptyList_data()
     {
         QTest::addColumn<QPalette>("palette");
-        const QPalette fusion = QStyleFactory::create(u"Fusion"_s)->standardPalette();
+        const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
         QTest::newRow("Fusion") << fusion;
         QPalette dark = fusion;
         dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));

@@ -39,12 +39,13 @@ public:
     explicit FocusFrame(QAbstractItemView *view)
         : QWidget(view)
         , m_view(view)
+        , m_viewport(view->viewport())
     {
         setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
-        view->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         followViewport();
         connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     }
@@ -52,7 +53,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view->viewport()) {
+        // The viewport is compared as it was kept: while the view is being destroyed, its viewport
+        // still sends events, and the view is then no longer a view to ask for its viewport.
+        if (watched == m_viewport) {
             switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
@@ -90,11 +93,12 @@ protected:
 private:
     void followViewport()
     {
-        setGeometry(m_view->viewport()->geometry());
+        setGeometry(m_viewport->geometry());
         raise();
     }
 
     QAbstractItemView *m_view;
+    QWidget *m_viewport;
 };
 
 } // namespace
