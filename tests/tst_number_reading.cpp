@@ -184,17 +184,10 @@ void TestNumberReading::moneyForms_data()
     QTest::newRow("ar dollars") << ar << u"$١٢٣٤"_s << false << 0.0;
 }
 
+// The same check as the amount's, on a table of its own.
 void TestNumberReading::moneyForms()
 {
-    QFETCH(QLocale, locale);
-    QFETCH(QString, text);
-    QFETCH(bool, numeric);
-    QFETCH(double, value);
-
-    const std::optional<double> amount = ::readAmount(text, locale);
-    QCOMPARE(amount.has_value(), numeric);
-    if (numeric)
-        QCOMPARE(*amount, value);
+    readAmount();
 }
 
 // Whatever money the program writes, in any region, reads back as the same cents.
