@@ -67,7 +67,7 @@ void checkExtras(const LoanInputs &inputs, const QLocale &locale, const PaymentT
     const qint16 term = table ? table->termMonths() : qint16(360);
     const ExtraTexts texts{inputs.amount, inputs.years, {{inputs.firstRate, inputs.lastRate}, {inputs.rateStep, {}}}};
     const ExtrasReading reading = readExtras(texts, locale, term);
-    FUZZ_CHECK(reading.extras.has_value() == (!reading.monthly && !reading.fromMonth && !reading.oneTime), text);
+    FUZZ_CHECK(reading.extras.has_value() == (!reading.monthly && !reading.fromMonth && reading.oneTime.empty()), text);
     for (const auto &problem : {reading.monthly, reading.fromMonth})
         FUZZ_CHECK(!problem || !messageOf(*problem, term, locale).isEmpty(), text);
     if (!reading.extras)

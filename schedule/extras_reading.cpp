@@ -67,21 +67,21 @@ ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 
     else
         reading.fromMonth = *fromMonth.problem();
 
-    for (qsizetype row = 0; row < qsizetype(texts.oneTime.size()) && !reading.oneTime; ++row) {
+    for (qsizetype row = 0; row < qsizetype(texts.oneTime.size()); ++row) {
         const ExtraTexts::OneTime &oneTime = texts.oneTime[std::size_t(row)];
         if (oneTime.month.trimmed().isEmpty() && oneTime.amount.isEmpty())
             continue;
         const auto month = readExtraMonth(oneTime.month, locale, termMonths);
         const auto amount = readExtraAmount(oneTime.amount, locale);
         if (!month)
-            reading.oneTime = {row, *month.problem()};
+            reading.oneTime.push_back({row, *month.problem()});
         else if (!amount)
-            reading.oneTime = {row, *amount.problem()};
+            reading.oneTime.push_back({row, *amount.problem()});
         else
             extras.oneTime.push_back({*month, *amount});
     }
 
-    if (!reading.monthly && !reading.fromMonth && !reading.oneTime)
+    if (!reading.monthly && !reading.fromMonth && reading.oneTime.empty())
         reading.extras = std::move(extras);
     return reading;
 }

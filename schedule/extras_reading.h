@@ -43,8 +43,8 @@ struct ExtraTexts
 };
 
 // The fields read together: a problem for each field that does not read, and the extras when
-// every field reads. A one-time row left empty is not a payment yet; the first row that does not
-// read is named, by its index.
+// every field reads. A one-time row left empty is not a payment yet; every row that does not read
+// is named, by its index, in order.
 struct ExtrasReading
 {
     std::optional<ExtraProblem> monthly;
@@ -54,7 +54,7 @@ struct ExtrasReading
         qsizetype row = 0;
         ExtraProblem problem = ExtraProblem::AmountNotValid;
     };
-    std::optional<RowProblem> oneTime;
+    std::vector<RowProblem> oneTime;
     // Only when no field has a problem.
     std::optional<ExtraPayments> extras;
 };

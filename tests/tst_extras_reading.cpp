@@ -124,9 +124,10 @@ void TestExtrasReading::everyField_data()
         << ExtraTexts{QString(), u"1"_s, {{QString(), QString()}, {u" "_s, QString()}}} << none << none << none << true;
     QTest::newRow("each of the two fields") << ExtraTexts{u"-1"_s, u"0"_s, {}} << problem(ExtraProblem::AmountNotValid)
                                             << problem(ExtraProblem::MonthOutsideTerm) << none << false;
-    QTest::newRow("the first bad row, its month first")
+    QTest::newRow("every bad row, each by its month first")
         << ExtraTexts{QString(), u"1"_s, {{u"2"_s, u"5"_s}, {u"0"_s, u"x"_s}, {u"9"_s, u"-1"_s}}} << none << none
-        << u"1 "_s + problem(ExtraProblem::MonthOutsideTerm) << false;
+        << u"1 "_s + problem(ExtraProblem::MonthOutsideTerm) + u", 2 "_s + problem(ExtraProblem::AmountNotValid)
+        << false;
     QTest::newRow("a row with a month and no amount is an extra of 0")
         << ExtraTexts{QString(), u"1"_s, {{u"2"_s, QString()}}} << none << none << none << true;
     QTest::newRow("a row with an amount and no month")
@@ -146,8 +147,10 @@ void TestExtrasReading::everyField()
     const auto shownProblem = [](std::optional<ExtraProblem> p) { return p ? problem(*p) : QString(); };
     QCOMPARE(shownProblem(reading.monthly), monthly);
     QCOMPARE(shownProblem(reading.fromMonth), fromMonth);
-    QCOMPARE(reading.oneTime ? u"%1 "_s.arg(reading.oneTime->row) + problem(reading.oneTime->problem) : QString(),
-             oneTime);
+    QStringList rows;
+    for (const ExtrasReading::RowProblem &row : reading.oneTime)
+        rows << u"%1 "_s.arg(row.row) + problem(row.problem);
+    QCOMPARE(rows.join(u", "_s), oneTime);
     QCOMPARE(reading.extras.has_value(), read);
     if (qstrcmp(QTest::currentDataTag(), "all read") == 0) {
         const ExtraPayments expected{Cents(10000), 12, {{3, Cents(50000)}, {3, Cents(100)}}};

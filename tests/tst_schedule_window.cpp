@@ -202,6 +202,7 @@ private slots:
     void chartForScreenReadersAndGreyscale();
     void summaryMovesNothing();
     void summarySaysWhenBehind();
+    void everyBadRowNamed();
     void tabLeavesTheOneTimeTable();
     void escapeInACellTakesBackTheTyping();
     void refusalInTheFieldsDescription_data();
@@ -1154,6 +1155,17 @@ void TestScheduleWindow::summarySaysWhenBehind()
     QVERIFY(label->text() != thousand);
     enter(window, "txtExtraMonthly", u"1,000"_s);
     QCOMPARE(label->text(), thousand);
+}
+
+void TestScheduleWindow::everyBadRowNamed()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    addOneTime(window, u"7"_s, u"100"_s);
+    addOneTime(window, u"2"_s, u"100"_s);
+    addOneTime(window, u"3"_s, u"lots"_s);
+    const auto *refusal = window.findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
+    QCOMPARE(refusal->text(),
+             u"Row 1: Enter a month from 1 to 6.\nRow 3: Enter an amount of at least 0, or nothing."_s);
 }
 
 QTEST_MAIN(TestScheduleWindow)

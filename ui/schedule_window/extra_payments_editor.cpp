@@ -153,6 +153,17 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentsEditor::removeOneTimeRows);
 }
 
+// Every one-time row that does not read, each named: "Row 2: …", one a line.
+QString ExtraPaymentsEditor::oneTimeRefusal(const std::vector<ExtrasReading::RowProblem> &rows) const
+{
+    QStringList refusals;
+    for (const ExtrasReading::RowProblem &row : rows) {
+        refusals
+            << tr("Row %1: %2").arg(m_locale.toString(row.row + 1), messageOf(row.problem, m_termMonths, m_locale));
+    }
+    return refusals.join(u'\n');
+}
+
 void ExtraPaymentsEditor::readAll(const QWidget *entered)
 {
     ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}};
@@ -168,12 +179,7 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
     };
     showRefusal(m_monthlyProblem, refusal(reading.monthly), m_monthly, repeat(m_monthly));
     showRefusal(m_fromMonthProblem, refusal(reading.fromMonth), m_fromMonth, repeat(m_fromMonth));
-    showRefusal(
-        m_oneTimeProblem,
-        reading.oneTime
-            ? tr("Row %1: %2").arg(m_locale.toString(reading.oneTime->row + 1), refusal(reading.oneTime->problem))
-            : QString(),
-        m_oneTime, repeat(m_oneTime));
+    showRefusal(m_oneTimeProblem, oneTimeRefusal(reading.oneTime), m_oneTime, repeat(m_oneTime));
     if (reading.extras)
         emit extrasEntered(*reading.extras);
     else

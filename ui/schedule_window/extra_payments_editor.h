@@ -2,6 +2,7 @@
 #pragma once
 
 #include "extra_payments.h"
+#include "extras_reading.h"
 
 #include <QLocale>
 #include <QWidget>
@@ -31,6 +32,7 @@ signals:
 private:
     // Reads every field after `entered` has been changed or entered.
     void readAll(const QWidget *entered);
+    QString oneTimeRefusal(const std::vector<ExtrasReading::RowProblem> &rows) const;
     void addOneTimeRow();
     void removeOneTimeRows();
 
