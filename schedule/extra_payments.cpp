@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extra_payments.h"
 
-#include <algorithm>
+std::optional<qint16> ExtraPayments::firstMonthPaid() const
+{
+    std::optional<qint16> first;
+    if (monthly != Cents())
+        first = fromMonth;
+    for (const OneTimeExtra &extra : oneTime) {
+        if (extra.amount != Cents() && (!first || extra.month < *first))
+            first = extra.month;
+    }
+    return first;
+}
 
 bool ExtraPayments::any() const
 {
-    return monthly != Cents() || std::any_of(oneTime.begin(), oneTime.end(), [](const OneTimeExtra &extra) {
-               return extra.amount != Cents();
-           });
+    return firstMonthPaid().has_value();
 }

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 // One payment on top of the level payment, in one month.
@@ -27,6 +28,8 @@ struct ExtraPayments
 
     // Whether any extra is paid at all.
     bool any() const;
+    // The first month in which an extra is paid, or nothing when none is.
+    std::optional<qint16> firstMonthPaid() const;
 
     friend bool operator==(const ExtraPayments &, const ExtraPayments &) = default;
 };

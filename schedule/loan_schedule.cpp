@@ -109,11 +109,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
     if (!m_extras.any()) {
-        qsizetype firstPaid = extras.monthly != Cents() ? extras.fromMonth : std::numeric_limits<qsizetype>::max();
-        for (const OneTimeExtra &oneTime : extras.oneTime) {
-            if (oneTime.amount != Cents())
-                firstPaid = std::min<qsizetype>(firstPaid, oneTime.month);
-        }
+        const qsizetype firstPaid = extras.firstMonthPaid().value_or(std::numeric_limits<qint16>::max());
         const qsizetype same = std::min(firstPaid - 1, qsizetype(m_months.size()) - 1);
         if (same > 0)
             schedule.startWith(*this, same);
@@ -131,11 +127,10 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
         for (qsizetype month = wholeYears * monthsPerYear; month < count; ++month)
             addInto(m_years.back(), m_months[std::size_t(month)]);
     }
-    // Parts of sums that fitted: they fit too.
+    // Parts of sums that fitted: they fit too. The last year's balance is the last month's.
     m_totals = ScheduleFigures();
     for (const ScheduleFigures &year : m_years)
         addInto(m_totals, year);
-    m_totals.balance = m_months.back().balance;
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)

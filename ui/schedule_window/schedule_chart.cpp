@@ -94,47 +94,42 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
     return scale;
 }
 
-// What a bar stands for, in the titles and the legend.
-QString paidTitle(int yearsPerBar, const QLocale &locale)
+// What a bar stands for, in the titles, the legend and the chart's description: a year, a decade
+// or a century (the longest loan, 2730 years, has 28 centuries, within the bars a chart shows).
+struct BarWords
 {
-    switch (yearsPerBar) {
-    case 1:
-        return ScheduleChart::tr("Paid in the year");
-    case 10:
-        return ScheduleChart::tr("Paid in the decade");
-    case 100:
-        return ScheduleChart::tr("Paid in the century");
-    default:
-        return ScheduleChart::tr("Paid in each %1 years").arg(locale.toString(yearsPerBar));
-    }
-}
+    const char *paidTitle;
+    const char *yearTitle;
+    const char *balanceName;
+    // Of the years in all, the amount lent and nothing owed.
+    const char *description;
+};
 
-QString yearTitle(int yearsPerBar, const QLocale &locale)
+const BarWords &barWordsFor(int yearsPerBar)
 {
-    switch (yearsPerBar) {
-    case 1:
-        return ScheduleChart::tr("Year");
-    case 10:
-        return ScheduleChart::tr("Year (a bar for each decade)");
-    case 100:
-        return ScheduleChart::tr("Year (a bar for each century)");
-    default:
-        return ScheduleChart::tr("Year (a bar for each %1 years)").arg(locale.toString(yearsPerBar));
-    }
-}
-
-QString balanceName(int yearsPerBar, const QLocale &locale)
-{
-    switch (yearsPerBar) {
-    case 1:
-        return ScheduleChart::tr("Balance at year end");
-    case 10:
-        return ScheduleChart::tr("Balance at decade end");
-    case 100:
-        return ScheduleChart::tr("Balance at century end");
-    default:
-        return ScheduleChart::tr("Balance every %1 years").arg(locale.toString(yearsPerBar));
-    }
+    static const std::array<BarWords, 3> words{{
+        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the year"), QT_TRANSLATE_NOOP("ScheduleChart", "Year"),
+         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at year end"),
+         QT_TRANSLATE_NOOP("ScheduleChart",
+                           "Bars for each of %1 years: the interest and the principal paid in the "
+                           "year. A line: the balance at each year's end, from %2 down to %3.")},
+        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the decade"),
+         QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each decade)"),
+         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at decade end"),
+         QT_TRANSLATE_NOOP("ScheduleChart",
+                           "Bars for each decade of %1 years: the interest and the principal paid "
+                           "in the decade. A line: the balance at each decade's end, from %2 down "
+                           "to %3.")},
+        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the century"),
+         QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each century)"),
+         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at century end"),
+         QT_TRANSLATE_NOOP("ScheduleChart",
+                           "Bars for each century of %1 years: the interest and the principal paid "
+                           "in the century. A line: the balance at each century's end, from %2 "
+                           "down to %3.")},
+    }};
+    Q_ASSERT(yearsPerBar == 1 || yearsPerBar == 10 || yearsPerBar == 100);
+    return words[yearsPerBar == 1 ? 0 : yearsPerBar == 10 ? 1 : 2];
 }
 
 // The interest and the principal paid in each bar's years, in cents. Chart values are for the eye
@@ -215,23 +210,8 @@ QList<QPointF> scaled(QList<QPointF> points, double divisor)
 QString describe(int yearsPerBar, qsizetype yearCount, const QString &amount, const QString &nothing,
                  qsizetype yearsWithoutExtras, const QLocale &locale)
 {
-    const QString years = locale.toString(yearCount);
-    QString description;
-    switch (yearsPerBar) {
-    case 1:
-        description = ScheduleChart::tr("Bars for each of %1 years: the interest and the principal paid in the year. "
-                                        "A line: the balance at each year's end, from %2 down to %3.");
-        break;
-    case 10:
-        description = ScheduleChart::tr("Bars for each decade of %1 years: the interest and the principal paid in the "
-                                        "decade. A line: the balance at each decade's end, from %2 down to %3.");
-        break;
-    default:
-        description = ScheduleChart::tr("Bars for each century of %1 years: the interest and the principal paid in "
-                                        "the century. A line: the balance at each century's end, from %2 down to %3.");
-        break;
-    }
-    description = description.arg(years, amount, nothing);
+    QString description =
+        ScheduleChart::tr(barWordsFor(yearsPerBar).description).arg(locale.toString(yearCount), amount, nothing);
     if (yearsWithoutExtras > 0) {
         description += u' '
             + ScheduleChart::tr("A dashed line: the balance without the extra payments, repaid after %1 years.")
@@ -332,8 +312,8 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
 
     // The axes count money in the user's currency, and say so.
     const QString currency = locale().currencySymbol();
-    const MoneyScale paidScale =
-        moneyScale(std::max(-paid.least, paid.most) / 100, paidTitle(yearsPerBar, locale()), currency);
+    const MoneyScale paidScale = moneyScale(std::max(-paid.least, paid.most) / 100,
+                                            ScheduleChart::tr(barWordsFor(yearsPerBar).paidTitle), currency);
     const MoneyScale owedScale = moneyScale(std::max(-leastBalance, mostBalance) / 100, tr("Balance"), currency);
     const double paidDivisor = 100 * paidScale.divisor;
     const double owedDivisor = 100 * owedScale.divisor;
@@ -341,7 +321,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     setValues(m_interest, scaled(paid.interest, paidDivisor));
     setValues(m_principal, scaled(paid.principal, paidDivisor));
     m_bars->setBarWidth(paid.interest.size() > 60 ? 1.0 : 0.8);
-    m_balance->setName(balanceName(yearsPerBar, locale()));
+    m_balance->setName(ScheduleChart::tr(barWordsFor(yearsPerBar).balanceName));
     const RegionalWording wording(locale());
     m_description =
         describe(yearsPerBar, qsizetype(schedule.years().size()), wording.moneyText(schedule.amount()),
@@ -362,7 +342,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     if (yearCount != m_yearCount || yearsPerBar != m_yearsPerBar) {
         m_yearCount = yearCount;
         m_yearsPerBar = yearsPerBar;
-        m_yearAxis->setTitleText(yearTitle(yearsPerBar, locale()));
+        m_yearAxis->setTitleText(ScheduleChart::tr(barWordsFor(yearsPerBar).yearTitle));
         m_yearAxis->setRange(-0.5, qreal((yearCount + yearsPerBar - 1) / yearsPerBar) - 0.5);
         labelYears();
     }
