@@ -4,6 +4,7 @@
 #include "cent_interest.h"
 #include "money.h"
 #include "monthly_payment.h"
+#include "payment_dates.h"
 #include "payment_request.h"
 
 #include <QtNumeric>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr qsizetype monthsPerYear = 12;
-// Twelve months and their subtotal.
+// A whole year's months and their subtotal.
 constexpr qsizetype linesPerYear = monthsPerYear + 1;
 
 // Checked arithmetic for every figure. The most negative qint64 counts as an overflow too: it
@@ -72,7 +73,8 @@ QString messageOf(LoanSchedule::Problem problem)
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
-                                                                    float presentValue, const ExtraPayments &extras)
+                                                                    float presentValue, const ExtraPayments &extras,
+                                                                    QDate firstPayment)
 {
     if (months < 1)
         return Problem::NoMonths;
@@ -93,6 +95,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annual
     schedule.m_amount = *amount;
     schedule.m_levelPayment = wholeCents(*payment);
     schedule.m_extras = extras;
+    schedule.m_firstPayment = firstPayment;
     return repay(std::move(schedule));
 }
 
@@ -105,11 +108,13 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     schedule.m_amount = m_amount;
     schedule.m_levelPayment = m_levelPayment;
     schedule.m_extras = extras;
+    schedule.m_firstPayment = m_firstPayment;
     // Before the first month the extras pay anything, a schedule without extras is this one: only
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
     if (!m_extras.any()) {
-        const qsizetype firstPaid = extras.firstMonthPaid().value_or(std::numeric_limits<qint16>::max());
+        const qsizetype firstPaid =
+            extras.firstMonthPaid(firstCalendarMonth()).value_or(std::numeric_limits<qint16>::max());
         const qsizetype same = std::min(firstPaid - 1, qsizetype(m_months.size()) - 1);
         if (same > 0)
             schedule.startWith(*this, same);
@@ -117,20 +122,53 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     return repay(std::move(schedule));
 }
 
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
+{
+    LoanSchedule schedule;
+    schedule.m_annualRatePercent = m_annualRatePercent;
+    schedule.m_decimalRate = m_decimalRate;
+    schedule.m_termMonths = m_termMonths;
+    schedule.m_amount = m_amount;
+    schedule.m_levelPayment = m_levelPayment;
+    schedule.m_extras = m_extras;
+    schedule.m_firstPayment = firstPayment;
+    // Without an extra each year the months are the same on any date, and only the years are
+    // counted again; with one, the extra's months move.
+    if (m_extras.yearly == Cents())
+        schedule.startWith(*this, qsizetype(m_months.size()));
+    else
+        return repay(std::move(schedule));
+    return schedule;
+}
+
 void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
 {
     m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
-    const qsizetype wholeYears = count / monthsPerYear;
-    m_years.assign(other.m_years.begin(), other.m_years.begin() + wholeYears);
-    if (count % monthsPerYear != 0) {
-        m_years.emplace_back();
-        for (qsizetype month = wholeYears * monthsPerYear; month < count; ++month)
-            addInto(m_years.back(), m_months[std::size_t(month)]);
-    }
-    // Parts of sums that fitted: they fit too. The last year's balance is the last month's.
+    // The years are this schedule's own, which may start in another month than the other's.
+    // Parts of sums that fitted fit too, and so does the same sum again in other years.
+    m_years.clear();
     m_totals = ScheduleFigures();
-    for (const ScheduleFigures &year : m_years)
-        addInto(m_totals, year);
+    for (qsizetype index = 0; index < count; ++index) {
+        if (index == 0 || (firstCalendarMonth() - 1 + index) % monthsPerYear == 0)
+            m_years.emplace_back();
+        addInto(m_years.back(), m_months[std::size_t(index)]);
+        addInto(m_totals, m_months[std::size_t(index)]);
+    }
+}
+
+QDate LoanSchedule::dateOf(qsizetype number) const
+{
+    return isDated() ? paymentDate(m_firstPayment, number) : QDate();
+}
+
+int LoanSchedule::yearNumber(qsizetype index) const
+{
+    return int((isDated() ? m_firstPayment.year() : 1) + index);
+}
+
+qsizetype LoanSchedule::firstYearMonths() const
+{
+    return monthsPerYear + 1 - firstCalendarMonth();
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
@@ -138,7 +176,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     const qint16 months = schedule.m_termMonths;
     const Cents level = schedule.m_levelPayment;
     schedule.m_months.reserve(std::size_t(months));
-    schedule.m_years.reserve(std::size_t((months + monthsPerYear - 1) / monthsPerYear));
+    schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
 
     // The one-time extras in month order, taken up as their months come.
     std::vector<OneTimeExtra> oneTime = schedule.m_extras.oneTime;
@@ -147,6 +185,10 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     auto nextOneTime = oneTime.cbegin();
     // Extras go the way the payments go: a negative amount is repaid by negative payments.
     const bool negativeLoan = schedule.m_amount < Cents();
+    const ExtraPayments &extras = schedule.m_extras;
+    // Counted from 0 for January, the calendar month of each payment tells when a year starts and
+    // when the extra each year is paid.
+    const int firstCalendarMonth = schedule.firstCalendarMonth() - 1;
 
     const qsizetype monthsHeld = qsizetype(schedule.m_months.size());
     Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_amount;
@@ -155,7 +197,10 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
     for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
-        Cents extra = number >= schedule.m_extras.fromMonth ? schedule.m_extras.monthly : Cents();
+        const auto calendarMonth = int((firstCalendarMonth + number - 1) % monthsPerYear);
+        Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
+        if (calendarMonth == extras.yearlyMonth - 1 && !add(extra, extras.yearly, &extra))
+            return Problem::TooLarge;
         for (; nextOneTime != oneTime.cend() && nextOneTime->month <= number; ++nextOneTime) {
             if (nextOneTime->month == number && !add(extra, nextOneTime->amount, &extra))
                 return Problem::TooLarge;
@@ -192,7 +237,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
             return overflow();
         balance = month.balance;
 
-        if ((number - 1) % monthsPerYear == 0)
+        if (number == 1 || calendarMonth == 0)
             schedule.m_years.emplace_back();
         if (!addInto(schedule.m_years.back(), month) || !addInto(schedule.m_totals, month))
             return overflow();
@@ -211,18 +256,27 @@ qsizetype LoanSchedule::lineCount() const
 LoanSchedule::Line LoanSchedule::line(qsizetype index) const
 {
     Q_ASSERT(index >= 0 && index < lineCount());
-    // Every year but the last has twelve months, so the lines before the last year come in
-    // blocks of thirteen.
+    // The first year holds its months and its subtotal; every later year but the last has twelve
+    // months, so the lines after the first year come in blocks of thirteen.
+    const qsizetype firstYearLines = firstYearMonths() + 1;
+    const auto firstLineOf = [firstYearLines](qsizetype year) {
+        return year == 0 ? 0 : firstYearLines + (year - 1) * linesPerYear;
+    };
+    const auto firstMonthOf = [this](qsizetype year) {
+        return year == 0 ? 0 : firstYearMonths() + (year - 1) * monthsPerYear;
+    };
     const qsizetype lastYear = qsizetype(m_years.size()) - 1;
-    const qsizetype year = std::min(index / linesPerYear, lastYear);
-    const qsizetype within = index - year * linesPerYear;
-    const qsizetype monthsThisYear = qsizetype(m_months.size()) - year * monthsPerYear;
+    const qsizetype year =
+        std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
+    const qsizetype within = index - firstLineOf(year);
+    const qsizetype monthsThisYear = std::min(year == 0 ? firstYearMonths() : monthsPerYear,
+                                              qsizetype(m_months.size()) - firstMonthOf(year));
 
-    if (within < std::min(monthsThisYear, monthsPerYear)) {
-        const qsizetype monthIndex = year * monthsPerYear + within;
-        return {LineKind::Month, monthIndex + 1, m_months[std::size_t(monthIndex)]};
+    if (within < monthsThisYear) {
+        const qsizetype number = firstMonthOf(year) + within + 1;
+        return {LineKind::Month, number, dateOf(number), m_months[std::size_t(number - 1)]};
     }
-    if (within == std::min(monthsThisYear, monthsPerYear))
-        return {LineKind::YearSubtotal, year + 1, m_years[std::size_t(year)]};
-    return {LineKind::Total, 0, m_totals};
+    if (within == monthsThisYear)
+        return {LineKind::YearSubtotal, yearNumber(year), {}, m_years[std::size_t(year)]};
+    return {LineKind::Total, 0, {}, m_totals};
 }

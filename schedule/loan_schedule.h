@@ -6,6 +6,7 @@
 #include "money.h"
 #include "outcome.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,17 +52,26 @@ struct ScheduleFigures
 // Extra payments go on top of the level payment and straight to the principal. The month whose
 // level payment and extra would cover everything owed pays exactly that and ends the loan; its
 // extra is only what the level payment leaves owed. With no extras this is the plain schedule.
+//
+// A schedule given the date of its first payment is dated: each payment falls due on the date
+// paymentDate() gives, and its years are calendar years, the first and the last of which may hold
+// fewer than twelve payments. Dates only label the months: the arithmetic is the same on any date,
+// except that an extra each year falls in its calendar month. An undated schedule counts the
+// loan's own years, twelve payments each, as if it were first paid in a January.
 class LoanSchedule
 {
 public:
-    // A line of the schedule as it is shown: twelve months, then that year's subtotal, and so on;
+    // A line of the schedule as it is shown: a year's months, then that year's subtotal, and so on;
     // after the last year, the totals.
     enum class LineKind { Month, YearSubtotal, Total };
     struct Line
     {
         LineKind kind = LineKind::Month;
-        // The payment number (from 1) of a month, the year (from 1) of a subtotal, 0 for the totals.
+        // The payment number (from 1) of a month; the year of a subtotal: the calendar year of a
+        // dated schedule, the loan's year (from 1) otherwise; 0 for the totals.
         qsizetype number = 0;
+        // When a month's payment falls due; no date for an undated schedule or for a sum.
+        QDate date;
         ScheduleFigures figures;
     };
 
@@ -78,11 +88,14 @@ public:
     };
 
     // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
-    // present value (minus the amount), as the result list has them, or gives the problem.
+    // present value (minus the amount), as the result list has them, or gives the problem. Without
+    // a valid first payment date, the schedule is undated.
     static Outcome<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue,
-                                                   const ExtraPayments &extras = {});
+                                                   const ExtraPayments &extras = {}, QDate firstPayment = {});
     // The same loan with other extra payments.
     Outcome<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
+    // The same loan and extras, first paid on another date.
+    Outcome<LoanSchedule, Problem> withFirstPayment(QDate firstPayment) const;
 
     float annualRatePercent() const { return m_annualRatePercent; }
     // The rate the interest is worked out at, which the list's line shows rounded to two decimals.
@@ -91,9 +104,19 @@ public:
     Cents amount() const { return m_amount; }
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
+    // The first payment's date; not valid for an undated schedule.
+    QDate firstPayment() const { return m_firstPayment; }
+    bool isDated() const { return m_firstPayment.isValid(); }
+    // When payment `number` (from 1) falls due; no date for an undated schedule.
+    QDate dateOf(qsizetype number) const;
 
     const std::vector<ScheduleFigures> &months() const { return m_months; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }
+    // The year that years()[index] stands for: a calendar year, or the loan's year from 1.
+    int yearNumber(qsizetype index) const;
+    // How many payments the first year holds, had the loan as many as it takes: 12, or fewer in
+    // a calendar year that starts after January.
+    qsizetype firstYearMonths() const;
     // All payments, all interest, all principal (the amount), and a balance of 0.
     const ScheduleFigures &totals() const { return m_totals; }
 
@@ -106,6 +129,8 @@ private:
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
+    // The calendar month (1 to 12) of the first payment: January for an undated schedule.
+    int firstCalendarMonth() const { return isDated() ? m_firstPayment.month() : 1; }
 
     float m_annualRatePercent = 0;
     DecimalRate m_decimalRate;
@@ -113,6 +138,7 @@ private:
     Cents m_amount;
     Cents m_levelPayment;
     ExtraPayments m_extras;
+    QDate m_firstPayment;
     std::vector<ScheduleFigures> m_months;
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;

@@ -57,11 +57,30 @@ QString sumBroken(const QString &where, const ScheduleFigures &figures, const Su
     return {};
 }
 
-// The extra asked for in a month (the monthly one from its month on, and the one-time ones of
-// that month), in the direction the loan is repaid; nothing if it does not fit 64 bits.
-std::optional<qint64> extraAskedFor(const ExtraPayments &extras, qsizetype month, bool negativeLoan)
+// The calendar month of payment `number`, counted from 0 for January; an undated schedule is
+// counted as first paid in a January.
+int calendarMonthOf(const LoanSchedule &schedule, qsizetype number)
 {
+    const int first = schedule.isDated() ? schedule.firstPayment().month() - 1 : 0;
+    return int((first + number - 1) % monthsPerYear);
+}
+
+// Whether payment `number` is the last of its year: the next one falls in a January.
+bool endsAYear(const LoanSchedule &schedule, qsizetype number)
+{
+    return calendarMonthOf(schedule, number) == monthsPerYear - 1;
+}
+
+// The extra asked for in a month (the monthly one from its month on, the yearly one in its
+// calendar month and the one-time ones of that month), in the direction the loan is repaid;
+// nothing if it does not fit 64 bits.
+std::optional<qint64> extraAskedFor(const LoanSchedule &schedule, qsizetype month, bool negativeLoan)
+{
+    const ExtraPayments &extras = schedule.extras();
     qint64 asked = month >= extras.fromMonth ? extras.monthly.count : 0;
+    if (calendarMonthOf(schedule, month) == extras.yearlyMonth - 1
+        && qAddOverflow(asked, extras.yearly.count, &asked))
+        return std::nullopt;
     for (const OneTimeExtra &once : extras.oneTime) {
         if (once.month == month && qAddOverflow(asked, once.amount.count, &asked))
             return std::nullopt;
@@ -80,39 +99,52 @@ QString figuresText(const ScheduleFigures &figures)
         .arg(figures.balance.count);
 }
 
-// The lines as shown: each month, a subtotal after each year's last month, then the totals.
+// How many years the first `count` payments reach into.
+qsizetype yearsOf(const LoanSchedule &schedule, qsizetype count)
+{
+    qsizetype years = 0;
+    for (qsizetype number = 1; number <= count; ++number)
+        years += endsAYear(schedule, number) || number == count ? 1 : 0;
+    return years;
+}
+
+// The lines as shown: each month with its date, a subtotal after each year's last month, then
+// the totals.
 QString linesBroken(const LoanSchedule &schedule)
 {
     const auto count = qsizetype(schedule.months().size());
-    const qsizetype years = (count + monthsPerYear - 1) / monthsPerYear;
+    const qsizetype years = yearsOf(schedule, count);
     if (schedule.lineCount() != count + years + 1)
         return u"%1 lines for %2 months and %3 years"_s.arg(schedule.lineCount()).arg(count).arg(years);
     const auto lineBroken = [&schedule](qsizetype index, LoanSchedule::LineKind kind, qsizetype number,
-                                        const ScheduleFigures &figures) -> QString {
+                                        QDate date, const ScheduleFigures &figures) -> QString {
         const LoanSchedule::Line line = schedule.line(index);
-        if (line.kind != kind || line.number != number || line.figures != figures)
-            return u"line %1 is kind %2, number %3, %4; expected kind %5, number %6, %7"_s.arg(index)
+        if (line.kind != kind || line.number != number || line.date != date || line.figures != figures)
+            return u"line %1 is kind %2, number %3, date %4, %5; expected kind %6, number %7, date %8, %9"_s
+                .arg(index)
                 .arg(int(line.kind))
                 .arg(line.number)
-                .arg(figuresText(line.figures))
+                .arg(line.date.toString(Qt::ISODate), figuresText(line.figures))
                 .arg(int(kind))
                 .arg(number)
-                .arg(figuresText(figures));
+                .arg(date.toString(Qt::ISODate), figuresText(figures));
         return {};
     };
     qsizetype index = 0;
+    qsizetype year = 0;
     for (qsizetype number = 1; number <= count; ++number) {
-        QString broken =
-            lineBroken(index++, LoanSchedule::LineKind::Month, number, schedule.months()[std::size_t(number - 1)]);
-        if (broken.isEmpty() && (number % monthsPerYear == 0 || number == count)) {
-            const qsizetype year = (number + monthsPerYear - 1) / monthsPerYear;
-            broken = lineBroken(index++, LoanSchedule::LineKind::YearSubtotal, year,
-                                schedule.years()[std::size_t(year - 1)]);
+        QString broken = lineBroken(index++, LoanSchedule::LineKind::Month, number, schedule.dateOf(number),
+                                    schedule.months()[std::size_t(number - 1)]);
+        if (broken.isEmpty() && (endsAYear(schedule, number) || number == count)) {
+            const qsizetype shownYear = schedule.isDated() ? schedule.firstPayment().year() + year : year + 1;
+            broken = lineBroken(index++, LoanSchedule::LineKind::YearSubtotal, shownYear, {},
+                                schedule.years()[std::size_t(year)]);
+            ++year;
         }
         if (!broken.isEmpty())
             return broken;
     }
-    return lineBroken(index, LoanSchedule::LineKind::Total, 0, schedule.totals());
+    return lineBroken(index, LoanSchedule::LineKind::Total, 0, {}, schedule.totals());
 }
 
 } // namespace
@@ -133,12 +165,13 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
         return u"level payment %1, while the result list shows %2"_s.arg(level.count).arg(wholeCents(*payment).count);
 
     const Cents amount = schedule.amount();
-    const qsizetype years = (count + monthsPerYear - 1) / monthsPerYear;
+    const qsizetype years = yearsOf(schedule, count);
     if (qsizetype(schedule.years().size()) != years)
         return u"%1 subtotals for %2 months"_s.arg(schedule.years().size()).arg(count);
 
     qint64 balance = amount.count;
     Sums year;
+    qsizetype yearIndex = 0;
     Sums total;
     for (qsizetype number = 1; number <= count; ++number) {
         const ScheduleFigures &month = months[std::size_t(number - 1)];
@@ -155,7 +188,7 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
             return where + u": the balance is past 0 from the amount %1"_s.arg(amount.count);
         if (number < count && month.payment != level)
             return where + u": not the level payment %1, though not the last month"_s.arg(level.count);
-        const std::optional<qint64> asked = extraAskedFor(schedule.extras(), number, amount < Cents());
+        const std::optional<qint64> asked = extraAskedFor(schedule, number, amount < Cents());
         if (!asked)
             return where + u": the extras asked for add up beyond 64 bits"_s;
         // The last month's extra is only what the level payment leaves owed, up to the one asked for.
@@ -169,10 +202,10 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
         year.add(month);
         total.add(month);
 
-        if (number % monthsPerYear == 0 || number == count) {
-            const qsizetype yearNumber = (number + monthsPerYear - 1) / monthsPerYear;
-            const ScheduleFigures &subtotal = schedule.years()[std::size_t(yearNumber - 1)];
-            const QString yearWhere = u"year %1 (%2)"_s.arg(yearNumber).arg(figuresText(subtotal));
+        if (endsAYear(schedule, number) || number == count) {
+            const ScheduleFigures &subtotal = schedule.years()[std::size_t(yearIndex)];
+            const QString yearWhere = u"year %1 (%2)"_s.arg(schedule.yearNumber(yearIndex)).arg(figuresText(subtotal));
+            ++yearIndex;
             if (QString broken = sumBroken(yearWhere, subtotal, year); !broken.isEmpty())
                 return broken;
             if (subtotal.balance != month.balance)

@@ -17,10 +17,12 @@
 //   balance falls by the principal, from the amount lent to exactly 0, never passing 0;
 // - every month's extra is the one asked for, in the direction the loan is repaid, except that
 //   the last month's may be less;
-// - each year's subtotal adds up its months and ends on its last month's balance, and the totals
+// - each year (a calendar year of a dated schedule, the first and the last possibly short) has a
+//   subtotal that adds up its months and ends on its last month's balance, and the totals
 //   add up every month: the principal is the amount, and all that is paid is the amount and the
 //   interest;
-// - the lines shown are the months, a subtotal after each year, and the totals, in that order;
+// - the lines shown are the months with their dates, a subtotal after each year, and the totals,
+//   in that order;
 // - without extras, the last payment differs from the level payment by no more than a cent a
 //   month of rounding, and the interest the decimal rate adds to or takes from the monthly rate
 //   the payment was worked out at, could have left, grown by the loan's own interest.

@@ -67,6 +67,12 @@ private slots:
     void addsUp();
     void lines();
     void endsEarlyRatherThanOverpay();
+    void datedLines();
+    void calendarYears_data();
+    void calendarYears();
+    void yearlyExtra();
+    void anotherFirstPayment_data();
+    void anotherFirstPayment();
     void extraPayments_data();
     void extraPayments();
     void noExtraIsThePlainSchedule_data();
@@ -379,6 +385,131 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
+void TestLoanSchedule::datedLines()
+{
+    // A first payment on January 31 of a leap year falls on each month's last day where that is
+    // earlier, and on the 31st again where the month has one.
+    const auto outcome = LoanSchedule::amortize(6.0f, 14, presentValueOf(1400.0), {}, QDate(2028, 1, 31));
+    const LoanSchedule &schedule = *outcome;
+    QList<QDate> dates;
+    for (qsizetype line = 0; line < 4; ++line)
+        dates << schedule.line(line).date;
+    QCOMPARE(dates, (QList<QDate>{QDate(2028, 1, 31), QDate(2028, 2, 29), QDate(2028, 3, 31), QDate(2028, 4, 30)}));
+    // Its subtotals are labelled with their calendar years; sums have no date.
+    QCOMPARE(schedule.line(12).kind, LoanSchedule::LineKind::YearSubtotal);
+    QCOMPARE(schedule.line(12).number, 2028);
+    QVERIFY(!schedule.line(12).date.isValid());
+    QCOMPARE(schedule.line(15).number, 2029);
+
+    // The longest loan's last payment, in the year 4756.
+    const auto longest = LoanSchedule::amortize(5.0f, 32760, presentValueOf(250000.0), {}, QDate(2027, 1, 1));
+    QCOMPARE(longest->line(longest->lineCount() - 3).date, QDate(4756, 12, 1));
+    QCOMPARE(longest->line(longest->lineCount() - 2).number, 4756);
+}
+
+void TestLoanSchedule::calendarYears_data()
+{
+    QTest::addColumn<QDate>("firstPayment");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<qsizetype>("firstYearMonths");
+    QTest::addColumn<qsizetype>("years");
+
+    // From October: 3 payments in the first year, 27 years of 12, and 9 in the last.
+    QTest::newRow("30 years from October") << QDate(2026, 10, 1) << 360 << qsizetype(3) << qsizetype(31);
+    QTest::newRow("30 years from January") << QDate(2027, 1, 1) << 360 << qsizetype(12) << qsizetype(30);
+    QTest::newRow("from December") << QDate(2026, 12, 15) << 14 << qsizetype(1) << qsizetype(3);
+    QTest::newRow("a loan within its first year") << QDate(2027, 3, 1) << 5 << qsizetype(5) << qsizetype(1);
+    QTest::newRow("2730 years from July") << QDate(2027, 7, 1) << 32760 << qsizetype(6) << qsizetype(2731);
+}
+
+void TestLoanSchedule::calendarYears()
+{
+    QFETCH(QDate, firstPayment);
+    QFETCH(int, months);
+    QFETCH(qsizetype, firstYearMonths);
+    QFETCH(qsizetype, years);
+
+    const auto outcome = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), {}, firstPayment);
+    const LoanSchedule &schedule = *outcome;
+    QCOMPARE(qsizetype(schedule.years().size()), years);
+    const LoanSchedule::Line firstSubtotal = schedule.line(firstYearMonths);
+    QCOMPARE(firstSubtotal.kind, LoanSchedule::LineKind::YearSubtotal);
+    QCOMPARE(firstSubtotal.number, firstPayment.year());
+    // The subtotals add up to the totals, and every line is where it belongs.
+    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(250000.0));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    // The months are those of the undated loan: dates only label them.
+    QCOMPARE(schedule.months(), scheduleOf(6.0f, months, 250000.0).months());
+}
+
+void TestLoanSchedule::yearlyExtra()
+{
+    // 1000 over 6 months at 12% (172.55 a month), first paid in November: 50 a month from month 2,
+    // 100 once in month 3 and 25 each January, which is month 3 too:
+    //   1: interest 10.00, principal 162.55, owed 837.45
+    //   2: interest 8.3745 -> 8.37, paid 222.55, principal 214.18, owed 623.27
+    //   3: interest 6.2327 -> 6.23, paid 347.55, principal 341.32, owed 281.95
+    //   4: interest 2.8195 -> 2.82, paid 222.55, principal 219.73, owed 62.22
+    //   5: 62.22 + 0.62 interest is paid and the loan ends.
+    ExtraPayments extras{Cents(5000), 2, {{3, Cents(10000)}}};
+    extras.yearly = Cents(2500);
+    extras.yearlyMonth = 1;
+    const QDate november(2026, 11, 15);
+    const Months handWorked{month(17255, 1000, 16255, 83745), month(17255, 837, 21418, 62327, 5000),
+                            month(17255, 623, 34132, 28195, 17500), month(17255, 282, 21973, 6222, 5000),
+                            month(6284, 62, 6222, 0)};
+    const auto direct = LoanSchedule::amortize(12.0f, 6, presentValueOf(1000.0), extras, november);
+    QCOMPARE(Months(direct->months().begin(), direct->months().end()), handWorked);
+    // Worked out from the plain schedule's months before the first extra, the same.
+    const auto plain = LoanSchedule::amortize(12.0f, 6, presentValueOf(1000.0), {}, november);
+    QCOMPARE(plain->withExtras(extras)->months(), direct->months());
+    const QString broken = brokenScheduleInvariant(*direct, presentValueOf(1000.0));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+
+    // Each year: the 2730-year loan with 1000 each July, first paid in October, pays it in
+    // payment 10 and every twelfth after.
+    ExtraPayments july;
+    july.yearly = Cents(100000);
+    july.yearlyMonth = 7;
+    const auto longest = LoanSchedule::amortize(5.0f, 32760, presentValueOf(250000.0), {}, QDate(2026, 10, 1));
+    const auto withJuly = longest->withExtras(july);
+    QCOMPARE(withJuly->months()[8].extra, Cents());
+    QCOMPARE(withJuly->months()[9].extra, Cents(100000));
+    QCOMPARE(withJuly->months()[21].extra, Cents(100000));
+    const QString julyBroken = brokenScheduleInvariant(*withJuly, presentValueOf(250000.0));
+    QVERIFY2(julyBroken.isEmpty(), qPrintable(julyBroken));
+}
+
+void TestLoanSchedule::anotherFirstPayment_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<ExtraPayments>("extras");
+
+    ExtraPayments yearly{Cents(1000), 3, {{20, Cents(50000)}}};
+    yearly.yearly = Cents(120000);
+    yearly.yearlyMonth = 4;
+    QTest::newRow("no extras") << 360 << ExtraPayments{};
+    QTest::newRow("an extra each year moves with the calendar") << 360 << yearly;
+    QTest::newRow("2730 years") << 32760 << ExtraPayments{};
+}
+
+void TestLoanSchedule::anotherFirstPayment()
+{
+    QFETCH(int, months);
+    QFETCH(ExtraPayments, extras);
+
+    // Moving the first payment gives the schedule first paid on that date from the start.
+    const auto april = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, QDate(2027, 4, 1));
+    for (const QDate other : {QDate(2026, 10, 31), QDate(2027, 1, 1), QDate()}) {
+        const auto moved = april->withFirstPayment(other);
+        const auto fresh = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, other);
+        QCOMPARE(moved->firstPayment(), other);
+        QCOMPARE(moved->months(), fresh->months());
+        QCOMPARE(moved->years(), fresh->years());
+        QCOMPARE(moved->totals(), fresh->totals());
+    }
+}
+
 void TestLoanSchedule::extraPayments_data()
 {
     QTest::addColumn<int>("term");
@@ -453,7 +584,8 @@ void TestLoanSchedule::noExtraIsThePlainSchedule()
 
     // Extras of 0 change nothing to the cent.
     const LoanSchedule plain = scheduleOf(rate, months, amount);
-    const ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
+    ExtraPayments zero{Cents(), 1, {{1, Cents()}, {qint16(months), Cents()}}};
+    zero.yearlyMonth = 7;
     QVERIFY(!zero.any());
     const auto outcome = plain.withExtras(zero);
     const auto &same = *outcome;
