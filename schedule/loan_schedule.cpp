@@ -266,11 +266,10 @@ LoanSchedule::Line LoanSchedule::line(qsizetype index) const
         return year == 0 ? 0 : firstYearMonths() + (year - 1) * monthsPerYear;
     };
     const qsizetype lastYear = qsizetype(m_years.size()) - 1;
-    const qsizetype year =
-        std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
+    const qsizetype year = std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
     const qsizetype within = index - firstLineOf(year);
-    const qsizetype monthsThisYear = std::min(year == 0 ? firstYearMonths() : monthsPerYear,
-                                              qsizetype(m_months.size()) - firstMonthOf(year));
+    const qsizetype monthsThisYear =
+        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(m_months.size()) - firstMonthOf(year));
 
     if (within < monthsThisYear) {
         const qsizetype number = firstMonthOf(year) + within + 1;

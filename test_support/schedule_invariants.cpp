@@ -78,8 +78,7 @@ std::optional<qint64> extraAskedFor(const LoanSchedule &schedule, qsizetype mont
 {
     const ExtraPayments &extras = schedule.extras();
     qint64 asked = month >= extras.fromMonth ? extras.monthly.count : 0;
-    if (calendarMonthOf(schedule, month) == extras.yearlyMonth - 1
-        && qAddOverflow(asked, extras.yearly.count, &asked))
+    if (calendarMonthOf(schedule, month) == extras.yearlyMonth - 1 && qAddOverflow(asked, extras.yearly.count, &asked))
         return std::nullopt;
     for (const OneTimeExtra &once : extras.oneTime) {
         if (once.month == month && qAddOverflow(asked, once.amount.count, &asked))
@@ -116,12 +115,11 @@ QString linesBroken(const LoanSchedule &schedule)
     const qsizetype years = yearsOf(schedule, count);
     if (schedule.lineCount() != count + years + 1)
         return u"%1 lines for %2 months and %3 years"_s.arg(schedule.lineCount()).arg(count).arg(years);
-    const auto lineBroken = [&schedule](qsizetype index, LoanSchedule::LineKind kind, qsizetype number,
-                                        QDate date, const ScheduleFigures &figures) -> QString {
+    const auto lineBroken = [&schedule](qsizetype index, LoanSchedule::LineKind kind, qsizetype number, QDate date,
+                                        const ScheduleFigures &figures) -> QString {
         const LoanSchedule::Line line = schedule.line(index);
         if (line.kind != kind || line.number != number || line.date != date || line.figures != figures)
-            return u"line %1 is kind %2, number %3, date %4, %5; expected kind %6, number %7, date %8, %9"_s
-                .arg(index)
+            return u"line %1 is kind %2, number %3, date %4, %5; expected kind %6, number %7, date %8, %9"_s.arg(index)
                 .arg(int(line.kind))
                 .arg(line.number)
                 .arg(line.date.toString(Qt::ISODate), figuresText(line.figures))

@@ -499,7 +499,8 @@ void TestLoanSchedule::anotherFirstPayment()
     QFETCH(ExtraPayments, extras);
 
     // Moving the first payment gives the schedule first paid on that date from the start.
-    const auto april = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, QDate(2027, 4, 1));
+    const auto april =
+        LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, QDate(2027, 4, 1));
     for (const QDate other : {QDate(2026, 10, 31), QDate(2027, 1, 1), QDate()}) {
         const auto moved = april->withFirstPayment(other);
         const auto fresh = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, other);
