@@ -17,9 +17,12 @@
 
 namespace {
 
+// Dated, as the result list hands schedules to their windows.
+const QDate firstPayment(2027, 1, 1);
+
 LoanSchedule scheduleOf(int months)
 {
-    return *LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0));
+    return *LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0), {}, firstPayment);
 }
 
 // 100 a month and 1000 once, from the given month. From month 1 the loan ends after 576
@@ -40,7 +43,7 @@ void workOutSchedule(benchmark::State &state)
 {
     const auto months = qint16(state.range(0));
     for (auto _ : state) {
-        auto schedule = LoanSchedule::amortize(5.0f, months, presentValueOf(250000.0));
+        auto schedule = LoanSchedule::amortize(5.0f, months, presentValueOf(250000.0), {}, firstPayment);
         benchmark::DoNotOptimize(schedule);
     }
     state.counters["months"] = double(months);

@@ -3,6 +3,8 @@
 
 #include "decimal_rate.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -31,6 +33,21 @@ RegionalWording::RegionalWording(const QLocale &locale)
     const QString one = locale.toString(1.0, 'f', 2);
     splitAround(locale.toCurrencyString(1.0, QString(), 2), one, m_positivePrefix, m_positiveSuffix);
     splitAround(locale.toCurrencyString(-1.0, QString(), 2), one, m_negativePrefix, m_negativeSuffix);
+
+    // The short format with a two-digit year (US English "M/d/yy") writes the year in full.
+    m_dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!m_dateFormat.contains(QStringLiteral("yyyy")))
+        m_dateFormat.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+}
+
+QString RegionalWording::dateText(QDate date) const
+{
+    return m_locale.toString(date, m_dateFormat);
+}
+
+QString RegionalWording::yearText(int year) const
+{
+    return m_ungroupedLocale.toString(year);
 }
 
 QString RegionalWording::line(float rate, CurrencyValue payment) const

@@ -3,6 +3,7 @@
 
 #include "money.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -32,12 +33,20 @@ public:
     // locale's minus sign, without a currency symbol: 1,500.00.
     QString numberText(Cents cents) const;
 
+    // A date in the locale's short format, its year always in full (a loan can end centuries on,
+    // where "1/1/56" would not say which century): 1/31/2028, 31.01.2028.
+    QString dateText(QDate date) const;
+
+    // The year of a calendar year's subtotal, in the locale's digits and without grouping: 2027.
+    QString yearText(int year) const;
+
 private:
     // |cents| with grouping and two decimals.
     QString magnitudeText(Cents cents) const;
 
     QLocale m_locale;
     QLocale m_ungroupedLocale;
+    QString m_dateFormat;
     // The currency format split around the number, learned once from the locale itself.
     QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
 };

@@ -166,6 +166,11 @@ int LoanSchedule::yearNumber(qsizetype index) const
     return int((isDated() ? m_firstPayment.year() : 1) + index);
 }
 
+qsizetype LoanSchedule::yearIndexOf(qsizetype number) const
+{
+    return number <= firstYearMonths() ? 0 : 1 + (number - firstYearMonths() - 1) / monthsPerYear;
+}
+
 qsizetype LoanSchedule::firstYearMonths() const
 {
     return monthsPerYear + 1 - firstCalendarMonth();

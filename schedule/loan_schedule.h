@@ -114,6 +114,8 @@ public:
     const std::vector<ScheduleFigures> &years() const { return m_years; }
     // The year that years()[index] stands for: a calendar year, or the loan's year from 1.
     int yearNumber(qsizetype index) const;
+    // The index in years() of the year payment `number` (from 1) falls in.
+    qsizetype yearIndexOf(qsizetype number) const;
     // How many payments the first year holds, had the loan as many as it takes: 12, or fewer in
     // a calendar year that starts after January.
     qsizetype firstYearMonths() const;

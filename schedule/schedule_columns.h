@@ -8,17 +8,18 @@
 #include <array>
 
 // The columns of a schedule, in the order the window's table, the printed report and the CSV
-// file show them: the line's number, then its figures. The titles are English; the window and
-// the report translate them in the context "ScheduleColumns".
+// file show them: the line's number, the payment's date, then its figures. The titles are
+// English; the window and the report translate them in the context "ScheduleColumns".
 struct ScheduleColumn
 {
     const char *title;
-    // The column's figure, or null for the number column.
+    // The column's figure, or null for the number and the date columns.
     Cents ScheduleFigures::*figure;
 };
 
-inline constexpr std::array<ScheduleColumn, 6> scheduleColumns{{
+inline constexpr std::array<ScheduleColumn, 7> scheduleColumns{{
     {QT_TRANSLATE_NOOP("ScheduleColumns", "No."), nullptr},
+    {QT_TRANSLATE_NOOP("ScheduleColumns", "Date"), nullptr},
     {QT_TRANSLATE_NOOP("ScheduleColumns", "Payment"), &ScheduleFigures::payment},
     {QT_TRANSLATE_NOOP("ScheduleColumns", "Extra"), &ScheduleFigures::extra},
     {QT_TRANSLATE_NOOP("ScheduleColumns", "Interest"), &ScheduleFigures::interest},
@@ -27,3 +28,5 @@ inline constexpr std::array<ScheduleColumn, 6> scheduleColumns{{
 }};
 
 inline constexpr int scheduleColumnCount = int(scheduleColumns.size());
+inline constexpr int scheduleNumberColumn = 0;
+inline constexpr int scheduleDateColumn = 1;

@@ -9,24 +9,22 @@
 Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const QString &path, CsvForm form,
                                           WorkProgress &progress)
 {
-    // The table's columns, with the year after the number: the file holds no subtotal lines.
+    // The table's columns, with the year after the date: the file holds no subtotal lines. Dates
+    // are ISO 8601 whatever the region, so that any spreadsheet reads them as dates.
     QStringList header;
-    for (const ScheduleColumn &column : scheduleColumns) {
+    for (const ScheduleColumn &column : scheduleColumns)
         header << QLatin1StringView(column.title);
-        if (!column.figure)
-            header << QStringLiteral("Year");
-    }
+    header.insert(scheduleDateColumn + 1, QStringLiteral("Year"));
     const std::vector<ScheduleFigures> &months = schedule.months();
     return writeCsvFile(
         path, header, qsizetype(months.size()),
-        [&months, form](qsizetype i) {
+        [&schedule, &months, form](qsizetype i) {
             const ScheduleFigures &month = months[std::size_t(i)];
-            QStringList record;
+            QStringList record{QString::number(i + 1), schedule.dateOf(i + 1).toString(Qt::ISODate),
+                               QString::number(schedule.yearNumber(schedule.yearIndexOf(i + 1)))};
             for (const ScheduleColumn &column : scheduleColumns) {
                 if (column.figure)
                     record << form.number(plainCents(month.*column.figure));
-                else
-                    record << QString::number(i + 1) << QString::number(i / 12 + 1);
             }
             return record;
         },

@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     const int years = arguments.value(3, QStringLiteral("5")).toInt();
     const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
 
-    auto schedule = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount));
+    // A fixed first payment, so that the picture does not change with the day it is taken.
+    auto schedule = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount), {}, QDate(2027, 1, 1));
     if (const auto *problem = schedule.problem()) {
         std::fprintf(stderr, "%s\n", qPrintable(messageOf(*problem)));
         return 1;

@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "payment_dates.h"
 #include "payment_table.h"
 #include "payment_table_csv.h"
 #include "plain_numbers.h"
@@ -235,9 +236,12 @@ void TestCsv::scheduleReadsBack()
     QFETCH(QLocale, reader);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"schedule.csv"_s);
-    // 14 months at 1% a month, with 10 a month from month 6 and 20 once in month 12.
+    // 14 months at 1% a month, first paid on October 31, with 10 a month from month 6 and 20 once
+    // in month 12.
     const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
-    const LoanSchedule schedule = scheduleOf(12.0f, 14, 1000.0, extras);
+    const QDate firstPayment(2026, 10, 31);
+    const auto outcome = LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras, firstPayment);
+    const LoanSchedule &schedule = *outcome;
     WorkProgress progress;
     QCOMPARE(exportSchedule(schedule, path, form, progress), savedWhole);
 
@@ -247,24 +251,28 @@ void TestCsv::scheduleReadsBack()
     QVERIFY(monthCount < 14);
     QCOMPARE(records->size(), 1 + monthCount);
     QCOMPARE(records->at(0),
-             (QStringList{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s}));
-    // Each record reads back as its month, to the cent; the year turns after month 12.
+             (QStringList{u"No."_s, u"Date"_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s,
+                          u"Balance"_s}));
+    // Each record reads back as its month, to the cent, with its date whatever the region; the
+    // calendar year turns after month 3.
     for (qsizetype i = 1; i <= monthCount; ++i) {
         const QStringList &record = records->at(i);
         const ScheduleFigures &month = schedule.months()[std::size_t(i - 1)];
         QCOMPARE(record.at(0), QString::number(i));
-        QCOMPARE(record.at(1), i <= 12 ? u"1"_s : u"2"_s);
+        QCOMPARE(QDate::fromString(record.at(1), Qt::ISODate), paymentDate(firstPayment, i));
+        QCOMPARE(record.at(2), i <= 3 ? u"2026"_s : u"2027"_s);
         const auto cents = [&](int field) { return Cents(qRound64(reader.toDouble(record.at(field)) * 100)); };
         const ScheduleFigures read{
-            .payment = cents(2), .extra = cents(3), .interest = cents(4), .principal = cents(5), .balance = cents(6)};
+            .payment = cents(3), .extra = cents(4), .interest = cents(5), .principal = cents(6), .balance = cents(7)};
         QCOMPARE(read, month);
     }
+    QCOMPARE(records->at(2).at(1), u"2026-11-30"_s);
     // 1000 at 1% a month: the first month's interest is 10.00, and month 6 has the first extra.
-    QCOMPARE(records->at(1).at(4), form.number(u"10.00"_s));
-    QCOMPARE(records->at(5).at(3), form.number(u"0.00"_s));
-    QCOMPARE(records->at(6).at(3), form.number(u"10.00"_s));
-    QCOMPARE(records->at(12).at(3), form.number(u"30.00"_s));
-    QCOMPARE(records->back().at(6), form.number(u"0.00"_s));
+    QCOMPARE(records->at(1).at(5), form.number(u"10.00"_s));
+    QCOMPARE(records->at(5).at(4), form.number(u"0.00"_s));
+    QCOMPARE(records->at(6).at(4), form.number(u"10.00"_s));
+    QCOMPARE(records->at(12).at(4), form.number(u"30.00"_s));
+    QCOMPARE(records->back().at(7), form.number(u"0.00"_s));
 }
 
 void TestCsv::failureLeavesNoFile_data()

@@ -44,12 +44,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The first payment of the tests' schedules: in a January, so that calendar years are the loan's
+// years, and on a fixed day, so that no test depends on the day it runs.
+const QDate firstPayment(2027, 1, 1);
+
+LoanSchedule datedFromJanuary(const LoanSchedule &schedule)
+{
+    return schedule.isDated() ? schedule : *schedule.withFirstPayment(firstPayment);
+}
+
 // A schedule window whose table's model Qt's own model checks go over as it is made.
 class CheckedScheduleWindow : public ScheduleWindow
 {
 public:
-    CheckedScheduleWindow(LoanSchedule schedule, const QLocale &locale)
-        : ScheduleWindow(std::move(schedule), locale)
+    CheckedScheduleWindow(const LoanSchedule &schedule, const QLocale &locale)
+        : ScheduleWindow(datedFromJanuary(schedule), locale)
     {
     }
 
@@ -104,8 +113,9 @@ QStringList monthsShown(const ScheduleWindow &window)
     const QAbstractItemModel &model = *window.table()->model();
     for (int row = 0; row < model.rowCount(); ++row) {
         const QStringList cells = rowTexts(model, row);
-        if (!cells[0].startsWith(u"Year") && cells[0] != u"Total")
-            months << cells[0] + u' ' + cells[1] + u" + " + cells[2] + u" -> " + cells[5];
+        // Months have a date; subtotals and the totals do not.
+        if (!cells[1].isEmpty())
+            months << cells[0] + u' ' + cells[2] + u" + " + cells[3] + u" -> " + cells[6];
     }
     return months;
 }
@@ -222,26 +232,28 @@ void TestScheduleWindow::rowsAsShown_data()
     QTest::addColumn<QList<QStringList>>("rows");
 
     // 1000 over 3 months at 12%, worked by hand: 340.02 twice, then 340.03.
-    QTest::newRow("en_US") << usEnglish
-                           << QList<QStringList>{
-                                  {u"1"_s, u"$340.02"_s, u"$0.00"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
-                                  {u"2"_s, u"$340.02"_s, u"$0.00"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
-                                  {u"3"_s, u"$340.03"_s, u"$0.00"_s, u"$3.37"_s, u"$336.66"_s, u"$0.00"_s},
-                                  {u"Year 1"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
-                                  {u"Total"_s, u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
-                              };
-    QTest::newRow("de_DE")
-        << german
+    QTest::newRow("en_US")
+        << usEnglish
         << QList<QStringList>{
-               {u"1"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"10,00\u00a0€"_s, u"330,02\u00a0€"_s,
-                u"669,98\u00a0€"_s},
-               {u"2"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"6,70\u00a0€"_s, u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
-               {u"3"_s, u"340,03\u00a0€"_s, u"0,00\u00a0€"_s, u"3,37\u00a0€"_s, u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
-               {u"Year 1"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s,
-                u"0,00\u00a0€"_s},
-               {u"Total"_s, u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s, u"1.000,00\u00a0€"_s,
-                u"0,00\u00a0€"_s},
+               {u"1"_s, u"1/1/2027"_s, u"$340.02"_s, u"$0.00"_s, u"$10.00"_s, u"$330.02"_s, u"$669.98"_s},
+               {u"2"_s, u"2/1/2027"_s, u"$340.02"_s, u"$0.00"_s, u"$6.70"_s, u"$333.32"_s, u"$336.66"_s},
+               {u"3"_s, u"3/1/2027"_s, u"$340.03"_s, u"$0.00"_s, u"$3.37"_s, u"$336.66"_s, u"$0.00"_s},
+               {u"2027"_s, QString(), u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
+               {u"Total"_s, QString(), u"$1,020.07"_s, u"$0.00"_s, u"$20.07"_s, u"$1,000.00"_s, u"$0.00"_s},
            };
+    QTest::newRow("de_DE") << german
+                           << QList<QStringList>{
+                                  {u"1"_s, u"01.01.2027"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"10,00\u00a0€"_s,
+                                   u"330,02\u00a0€"_s, u"669,98\u00a0€"_s},
+                                  {u"2"_s, u"01.02.2027"_s, u"340,02\u00a0€"_s, u"0,00\u00a0€"_s, u"6,70\u00a0€"_s,
+                                   u"333,32\u00a0€"_s, u"336,66\u00a0€"_s},
+                                  {u"3"_s, u"01.03.2027"_s, u"340,03\u00a0€"_s, u"0,00\u00a0€"_s, u"3,37\u00a0€"_s,
+                                   u"336,66\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"2027"_s, QString(), u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s,
+                                   u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                                  {u"Total"_s, QString(), u"1.020,07\u00a0€"_s, u"0,00\u00a0€"_s, u"20,07\u00a0€"_s,
+                                   u"1.000,00\u00a0€"_s, u"0,00\u00a0€"_s},
+                              };
 }
 
 void TestScheduleWindow::rowsAsShown()
@@ -275,8 +287,9 @@ void TestScheduleWindow::copiesSelectedRowsAsCells()
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     // In the table's order whatever the order of selecting, one row a line, one cell a tab.
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"1\t$340.02\t$0.00\t$10.00\t$330.02\t$669.98\nYear 1\t$1,020.07\t$0.00\t$20.07\t$1,000.00\t$0.00"_s);
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        u"1\t1/1/2027\t$340.02\t$0.00\t$10.00\t$330.02\t$669.98\n2027\t\t$1,020.07\t$0.00\t$20.07\t$1,000.00\t$0.00"_s);
 }
 
 void TestScheduleWindow::chartOfTheYears()
@@ -457,11 +470,13 @@ void TestScheduleWindow::exportsCsv()
     CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), german);
     QCOMPARE(window.exportCsv(path, decimalCommaCsv), savedWhole);
     // Numbers without grouping or currency whatever the regional format, in the form chosen.
-    QCOMPARE(readCsvFile(path, u';'),
-             (Records{{u"No."_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s},
-                      {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
-                      {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
-                      {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}}));
+    QCOMPARE(
+        readCsvFile(path, u';'),
+        (Records{
+            {u"No."_s, u"Date"_s, u"Year"_s, u"Payment"_s, u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s},
+            {u"1"_s, u"2027-01-01"_s, u"2027"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
+            {u"2"_s, u"2027-02-01"_s, u"2027"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
+            {u"3"_s, u"2027-03-01"_s, u"2027"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}}));
 }
 
 void TestScheduleWindow::exportsTheFormChosenInTheDialog_data()
@@ -470,16 +485,18 @@ void TestScheduleWindow::exportsTheFormChosenInTheDialog_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<Records>("records");
 
-    const QStringList header{u"No."_s,      u"Year"_s,      u"Payment"_s, u"Extra"_s,
-                             u"Interest"_s, u"Principal"_s, u"Balance"_s};
-    const Records decimalCommas{header,
-                                {u"1"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
-                                {u"2"_s, u"1"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
-                                {u"3"_s, u"1"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}};
-    const Records decimalPoints{header,
-                                {u"1"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"10.00"_s, u"330.02"_s, u"669.98"_s},
-                                {u"2"_s, u"1"_s, u"340.02"_s, u"0.00"_s, u"6.70"_s, u"333.32"_s, u"336.66"_s},
-                                {u"3"_s, u"1"_s, u"340.03"_s, u"0.00"_s, u"3.37"_s, u"336.66"_s, u"0.00"_s}};
+    const QStringList header{u"No."_s,   u"Date"_s,     u"Year"_s,      u"Payment"_s,
+                             u"Extra"_s, u"Interest"_s, u"Principal"_s, u"Balance"_s};
+    const Records decimalCommas{
+        header,
+        {u"1"_s, u"2027-01-01"_s, u"2027"_s, u"340,02"_s, u"0,00"_s, u"10,00"_s, u"330,02"_s, u"669,98"_s},
+        {u"2"_s, u"2027-02-01"_s, u"2027"_s, u"340,02"_s, u"0,00"_s, u"6,70"_s, u"333,32"_s, u"336,66"_s},
+        {u"3"_s, u"2027-03-01"_s, u"2027"_s, u"340,03"_s, u"0,00"_s, u"3,37"_s, u"336,66"_s, u"0,00"_s}};
+    const Records decimalPoints{
+        header,
+        {u"1"_s, u"2027-01-01"_s, u"2027"_s, u"340.02"_s, u"0.00"_s, u"10.00"_s, u"330.02"_s, u"669.98"_s},
+        {u"2"_s, u"2027-02-01"_s, u"2027"_s, u"340.02"_s, u"0.00"_s, u"6.70"_s, u"333.32"_s, u"336.66"_s},
+        {u"3"_s, u"2027-03-01"_s, u"2027"_s, u"340.03"_s, u"0.00"_s, u"3.37"_s, u"336.66"_s, u"0.00"_s}};
     // In German regional formats the spreadsheets' form comes first, then the plain one.
     QTest::newRow("semicolons and decimal commas")
         << u"CSV for spreadsheets in this region, semicolons and decimal commas (*.csv)"_s << u";"_s << decimalCommas;
@@ -596,7 +613,8 @@ void TestScheduleWindow::longestLoan()
     const QAbstractItemModel &model = *window.table()->model();
     QCOMPARE(model.rowCount(), 32760 + 2730 + 1);
     QCOMPARE(rowTexts(model, model.rowCount() - 3).front(), u"32,760"_s);
-    QCOMPARE(rowTexts(model, model.rowCount() - 2).front(), u"Year 2,730"_s);
+    QCOMPARE(rowTexts(model, model.rowCount() - 3).at(1), u"12/1/4756"_s);
+    QCOMPARE(rowTexts(model, model.rowCount() - 2).front(), u"4756"_s);
     // Rows of one fixed height: the view never measures them one by one.
     QCOMPARE(window.table()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     window.table()->scrollToBottom();
@@ -659,10 +677,10 @@ void TestScheduleWindow::tableShownWhole()
     QCOMPARE(window.chart()->toolTip(), QString());
 
     // An extra of thousands widens its column, and the table stays whole.
-    const int extraWidth = window.table()->columnWidth(2);
+    const int extraWidth = window.table()->columnWidth(3);
     enter(window, "txtExtraMonthly", u"200"_s);
     addOneTime(window, u"12"_s, u"5000"_s);
-    QVERIFY(window.table()->columnWidth(2) > extraWidth);
+    QVERIFY(window.table()->columnWidth(3) > extraWidth);
     QVERIFY(shownWhole());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
@@ -727,7 +745,7 @@ void TestScheduleWindow::summaryReadsLeftToRight()
     // With an extra payment, so that the comparison and a differing last payment join the summary.
     addOneTime(window, arabic.toString(12), arabic.toString(1000).remove(arabic.groupSeparator()));
     const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
-    QVERIFY2(summary.contains(u"Paid off after"_s), qPrintable(summary));
+    QVERIFY2(summary.contains(u"Paid off in"_s), qPrintable(summary));
     // The regional digits stay: 60 months, 5.5%.
     QVERIFY(summary.contains(u"٦٠"_s));
     QVERIFY(summary.contains(u"٥٫٥%"_s));
@@ -744,7 +762,7 @@ void TestScheduleWindow::summaryReadsLeftToRight()
     qreal previous = -1;
     for (const QString &words :
          {u"over"_s, u"months at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s, u"is paid"_s,
-          u"of it interest"_s, u"Paid off after"_s, u"months instead of"_s, u"saving"_s, u"in interest"_s}) {
+          u"of it interest"_s, u"Paid off in"_s, u"months instead of"_s, u"saving"_s, u"in interest"_s}) {
         const qreal x = line.cursorToX(int(summary.indexOf(words)));
         QVERIFY2(x > previous, qPrintable(words));
         previous = x;
@@ -759,7 +777,7 @@ void TestScheduleWindow::summaryNamesTheLastPayment()
     CheckedScheduleWindow differs(scheduleOf(12.0f, 3, 1000.0), usEnglish);
     QCOMPARE(differs.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(),
              u"$1,000.00 over 3 months at 12%: $340.02 a month, the last payment $340.03. In all $1,020.07 is "
-             "paid, $20.07 of it interest."_s);
+             "paid, $20.07 of it interest. Paid off in March 2027."_s);
     // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
     CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), usEnglish);
     QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
@@ -829,15 +847,17 @@ void TestScheduleWindow::extraPayments()
     enter(window, "txtExtraMonthly", u"50"_s);
     enter(window, "txtExtraFromMonth", u"2"_s);
     addOneTime(window, u"3"_s, u"100,00"_s);
-    QCOMPARE(window.table()->model()->headerData(2, Qt::Horizontal).toString(), u"Extra"_s);
+    QCOMPARE(window.table()->model()->headerData(3, Qt::Horizontal).toString(), u"Extra"_s);
     QCOMPARE(monthsShown(window),
              (QStringList{u"1 172,55\u00a0€ + 0,00\u00a0€ -> 837,45\u00a0€"_s,
                           u"2 172,55\u00a0€ + 50,00\u00a0€ -> 623,27\u00a0€"_s,
                           u"3 172,55\u00a0€ + 150,00\u00a0€ -> 306,95\u00a0€"_s,
                           u"4 172,55\u00a0€ + 50,00\u00a0€ -> 87,47\u00a0€"_s,
                           u"5 88,34\u00a0€ + 0,00\u00a0€ -> 0,00\u00a0€"_s}));
-    QVERIFY2(window.summary().endsWith(u"Paid off after 5 months instead of 6, saving 6,74\u00a0€ in interest."_s),
-             qPrintable(window.summary()));
+    QVERIFY2(
+        window.summary().endsWith(
+            u"Paid off in Mai 2027 after 5 months instead of Juni 2027 after 6, saving 6,74\u00a0€ in interest."_s),
+        qPrintable(window.summary()));
     QCOMPARE(window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(), window.summary());
     // The chart shows the balance with and without the extras.
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
@@ -852,7 +872,8 @@ void TestScheduleWindow::extraPayments()
     QVERIFY(records);
     QCOMPARE(records->size(), 1 + 5);
     QCOMPARE(records->at(3),
-             (QStringList{u"3"_s, u"1"_s, u"172.55"_s, u"150.00"_s, u"6.23"_s, u"316.32"_s, u"306.95"_s}));
+             (QStringList{u"3"_s, u"2027-03-01"_s, u"2027"_s, u"172.55"_s, u"150.00"_s, u"6.23"_s, u"316.32"_s,
+                          u"306.95"_s}));
 
     // Removing the row and emptying the field give back the plain schedule.
     auto *oneTime = window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s);
@@ -867,18 +888,20 @@ void TestScheduleWindow::extraPayments()
 
 void TestScheduleWindow::leavingAFieldRecomputes()
 {
-    ScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
+    CheckedScheduleWindow window(scheduleOf(12.0f, 6, 1000.0), usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *monthly = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
     monthly->setFocus();
     QTest::keyClicks(monthly, u"500"_s);
-    QVERIFY(window.table()->model()->index(0, 2).data().toString() == u"$0.00"_s);
+    QVERIFY(window.table()->model()->index(0, 3).data().toString() == u"$0.00"_s);
     window.table()->setFocus();
     // 500 a month on 1000 at 1% a month: 3.37 of interest in month 2 instead of 8.37 and so on.
-    QTRY_COMPARE(window.table()->model()->index(0, 2).data().toString(), u"$500.00"_s);
-    QVERIFY2(window.summary().endsWith(u"Paid off after 2 months instead of 6, saving $21.91 in interest."_s),
-             qPrintable(window.summary()));
+    QTRY_COMPARE(window.table()->model()->index(0, 3).data().toString(), u"$500.00"_s);
+    QVERIFY2(
+        window.summary().endsWith(
+            u"Paid off in February 2027 after 2 months instead of June 2027 after 6, saving $21.91 in interest."_s),
+        qPrintable(window.summary()));
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()
@@ -889,12 +912,16 @@ void TestScheduleWindow::summaryComparesTheMonths_data()
     QTest::addColumn<QString>("comparison");
     // 1000 at 1% a month over 6 months pays 35.28 in interest, worked out by hand: 10.00 of it in
     // the first month and 8.37 in the second.
+    // Paid from January 2027 on.
     QTest::newRow("paid off in the second month")
-        << 6 << u"2"_s << u"1,000"_s << u"Paid off after 2 months instead of 6, saving $16.91 in interest."_s;
+        << 6 << u"2"_s << u"1,000"_s
+        << u"Paid off in February 2027 after 2 months instead of June 2027 after 6, saving $16.91 in interest."_s;
     QTest::newRow("paid off in the first month")
-        << 6 << u"1"_s << u"1,000"_s << u"Paid off after 1 month instead of 6, saving $25.28 in interest."_s;
-    QTest::newRow("a loan of one month") << 1 << u"1"_s << u"10"_s
-                                         << u"Paid off after 1 month instead of 1, saving $0.00 in interest."_s;
+        << 6 << u"1"_s << u"1,000"_s
+        << u"Paid off in January 2027 after 1 month instead of June 2027 after 6, saving $25.28 in interest."_s;
+    QTest::newRow("a loan of one month")
+        << 1 << u"1"_s << u"10"_s
+        << u"Paid off in January 2027 after 1 month instead of January 2027 after 1, saving $0.00 in interest."_s;
 }
 
 void TestScheduleWindow::summaryComparesTheMonths()
@@ -1123,7 +1150,7 @@ void TestScheduleWindow::summaryMovesNothing()
     };
     const QList<QRect> before = places();
     enter(window, "txtExtraMonthly", u"200"_s);
-    QTRY_VERIFY(window.summary().contains(u"Paid off after"_s));
+    QTRY_VERIFY(window.summary().contains(u"Paid off in"_s));
     QVERIFY2(linesOf() > linesBefore, qPrintable(QString::number(linesOf())));
     QCoreApplication::processEvents();
     QCOMPARE(places(), before);

@@ -6,6 +6,7 @@
 #include "fitting_font.h"
 #include "line_edit_focus.h"
 #include "named_action.h"
+#include "payment_dates.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
 #include "payment_list_model.h"
@@ -307,7 +308,9 @@ void LoanCalculatorWindow::openSchedule(int row)
     const PaymentTable *table = m_paymentList->table();
     if (!table || row < 0 || row >= table->lineCount())
         return;
-    const auto schedule = LoanSchedule::amortize(table->rate(row), table->termMonths(), table->presentValue());
+    // First paid when a loan taken out today usually is; the schedule's window lets that be changed.
+    const auto schedule = LoanSchedule::amortize(table->rate(row), table->termMonths(), table->presentValue(), {},
+                                                 usualFirstPayment(QDate::currentDate()));
     if (const auto *problem = schedule.problem()) {
         ::showProblem(this, messageOf(*problem));
         return;

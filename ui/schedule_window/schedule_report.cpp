@@ -19,8 +19,8 @@ struct ScheduleReport
     Q_DECLARE_TR_FUNCTIONS(ScheduleReport)
 };
 
-// Shares of the page width for the number column and the five money columns.
-constexpr std::array<qreal, scheduleColumnCount> columnShares{0.10, 0.18, 0.18, 0.18, 0.18, 0.18};
+// Shares of the page width for the number and date columns and the five money columns.
+constexpr std::array<qreal, scheduleColumnCount> columnShares{0.08, 0.14, 0.156, 0.156, 0.156, 0.156, 0.156};
 
 struct TablePainter
 {

@@ -50,13 +50,24 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
             + ScheduleWindow::tr("The payment, rounded up to the cent, repays the loan after %1.")
                   .arg(monthsText(monthsWithout, locale));
     }
+    const auto monthsWith = qsizetype(loan.months().size());
+    // The month a dated loan is paid off in, in the region's language: "March 2049".
+    const auto payoff = [&locale](const LoanSchedule &schedule, qsizetype months) {
+        return isolated(locale.toString(schedule.dateOf(months), QStringLiteral("MMMM yyyy")));
+    };
     if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
         const Cents saving(qint64(magnitude(withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         summary += u' '
-            + ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
-                  .arg(monthsText(qsizetype(loan.months().size()), locale), isolated(locale.toString(monthsWithout)),
-                       money(saving));
+            + (loan.isDated()
+                   ? ScheduleWindow::tr("Paid off in %1 after %2 instead of %3 after %4, saving %5 in interest.")
+                         .arg(payoff(loan, monthsWith), monthsText(monthsWith, locale),
+                              payoff(withoutExtras, monthsWithout), isolated(locale.toString(monthsWithout)),
+                              money(saving))
+                   : ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
+                         .arg(monthsText(monthsWith, locale), isolated(locale.toString(monthsWithout)), money(saving)));
+    } else if (loan.isDated()) {
+        summary += u' ' + ScheduleWindow::tr("Paid off in %1.").arg(payoff(loan, monthsWith));
     }
     return leftToRightSentence(summary);
 }

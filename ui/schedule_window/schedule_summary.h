@@ -8,7 +8,8 @@
 
 // The sentence above a schedule: the loan, its payments and what they add up to, in the user's
 // regional formats. When the schedule has extra payments, it compares them with `withoutExtras`,
-// the same loan without them: how much sooner it is paid off and how much interest that saves.
+// the same loan without them: how much sooner it is paid off and how much interest that saves. A
+// dated schedule names the month and year of its last payment, and of the loan's without extras.
 // The rate is the one the interest is worked out at (3.125%); where the list's line rounds it
 // (3.12%), the summary says so.
 QString scheduleSummary(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale);

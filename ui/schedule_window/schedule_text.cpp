@@ -52,15 +52,24 @@ QString ScheduleText::cell(qsizetype index, int column) const
     const LoanSchedule::Line line = m_schedule.line(index);
     if (const auto figure = scheduleColumns[std::size_t(column)].figure)
         return m_wording.moneyText(line.figures.*figure);
+    if (column == scheduleDateColumn)
+        return line.date.isValid() ? m_wording.dateText(line.date) : QString();
     switch (line.kind) {
     case LoanSchedule::LineKind::Month:
         return m_locale.toString(line.number);
     case LoanSchedule::LineKind::YearSubtotal:
-        return ScheduleModel::tr("Year %1").arg(m_locale.toString(line.number));
+        return yearText(line.number);
     case LoanSchedule::LineKind::Total:
         break;
     }
     return ScheduleModel::tr("Total");
+}
+
+QString ScheduleText::yearText(qsizetype year) const
+{
+    // A calendar year is its own label; the loan's own years are counted.
+    return m_schedule.isDated() ? m_wording.yearText(int(year))
+                                : ScheduleModel::tr("Year %1").arg(m_locale.toString(year));
 }
 
 QStringList ScheduleText::cells(qsizetype line) const
@@ -78,12 +87,20 @@ bool ScheduleText::isSum(qsizetype line) const
 
 QString ScheduleText::widestCell(int column) const
 {
+    const auto longer = [](const QString &a, const QString &b) { return a.size() < b.size(); };
     const auto figure = scheduleColumns[std::size_t(column)].figure;
+    const auto lastYear = qsizetype(m_schedule.years().size()) - 1;
+    if (column == scheduleDateColumn) {
+        // Two-digit days and months in the last year are as wide as its dates get.
+        return m_schedule.isDated()
+            ? std::max(m_wording.dateText(m_schedule.dateOf(1)),
+                       m_wording.dateText(QDate(m_schedule.yearNumber(lastYear), 12, 28)), longer)
+            : QString();
+    }
     if (!figure) {
-        const qsizetype years = qsizetype(m_schedule.years().size());
-        return std::max({ScheduleModel::tr("Year %1").arg(m_locale.toString(years)), ScheduleModel::tr("Total"),
+        return std::max({yearText(m_schedule.yearNumber(lastYear)), ScheduleModel::tr("Total"),
                          m_locale.toString(qsizetype(m_schedule.months().size()))},
-                        [](const QString &a, const QString &b) { return a.size() < b.size(); });
+                        longer);
     }
     // The most negative and the most positive figure of the column are the widest texts.
     const QString negative = m_wording.moneyText(m_least.*figure);

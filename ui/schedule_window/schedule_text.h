@@ -33,6 +33,9 @@ public:
     QString widestCell(int column) const;
 
 private:
+    // A subtotal's label: the calendar year, or "Year 3" of an undated schedule.
+    QString yearText(qsizetype year) const;
+
     LoanSchedule m_schedule;
     QLocale m_locale;
     RegionalWording m_wording;

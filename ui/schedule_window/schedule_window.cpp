@@ -6,6 +6,7 @@
 #include "extra_payments_editor.h"
 #include "focus_frame.h"
 #include "named_action.h"
+#include "payment_dates.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -49,13 +50,23 @@ QToolButton *buttonFor(QAction *action)
     return button;
 }
 
+// A schedule comes dated from the result list; one that is not is first paid when a loan taken out
+// today usually is.
+LoanSchedule dated(LoanSchedule schedule)
+{
+    if (schedule.isDated())
+        return schedule;
+    auto moved = schedule.withFirstPayment(usualFirstPayment(QDate::currentDate()));
+    return moved ? std::move(moved).value() : schedule;
+}
+
 } // namespace
 
 ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_locale(locale)
-    , m_withoutExtras(schedule)
-    , m_model(new ScheduleModel(std::move(schedule), locale, this))
+    , m_withoutExtras(dated(std::move(schedule)))
+    , m_model(new ScheduleModel(m_withoutExtras, locale, this))
     , m_table(new QTableView)
     , m_scheduleChart(new ScheduleChart(m_model->schedule(), m_withoutExtras, locale))
     // Given its chart at once: a chart view made empty makes a chart of its own, which
@@ -192,9 +203,31 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
         setExtrasBehind(true);
         return;
     }
+    showSchedule(std::move(schedule).value());
+}
+
+void ScheduleWindow::setFirstPayment(QDate firstPayment)
+{
+    if (!firstPayment.isValid() || firstPayment == m_withoutExtras.firstPayment())
+        return;
+    auto withoutExtras = m_withoutExtras.withFirstPayment(firstPayment);
+    auto schedule = m_model->schedule().withFirstPayment(firstPayment);
+    if (!withoutExtras || !schedule) {
+        // Only an extra each year moves with the date, and only it can make a schedule too large.
+        const auto *problem = withoutExtras ? schedule.problem() : withoutExtras.problem();
+        showRefusal(m_scheduleProblem, messageOf(*problem));
+        return;
+    }
+    m_withoutExtras = std::move(withoutExtras).value();
+    showSchedule(std::move(schedule).value());
+}
+
+// Shows a schedule just worked out: its table, chart and summary.
+void ScheduleWindow::showSchedule(LoanSchedule schedule)
+{
     showRefusal(m_scheduleProblem, QString());
     m_extrasBehind = false;
-    m_model->setSchedule(std::move(schedule).value());
+    m_model->setSchedule(std::move(schedule));
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
     m_chart->setAccessibleDescription(m_scheduleChart->description());
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.

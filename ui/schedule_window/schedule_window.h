@@ -40,6 +40,9 @@ public:
     QChartView *chart() const { return m_chart; }
     const ScheduleModel &model() const { return *m_model; }
 
+    // Works the schedule out again for a first payment on another date.
+    void setFirstPayment(QDate firstPayment);
+
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
@@ -56,6 +59,7 @@ protected:
 
 private:
     void applyExtras(const ExtraPayments &extras);
+    void showSchedule(LoanSchedule schedule);
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
