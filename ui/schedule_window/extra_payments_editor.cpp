@@ -46,6 +46,14 @@ class OneTimeTable : public QTableWidget
 public:
     using QTableWidget::QTableWidget;
 
+    // The width that shows every column whole, which the table takes wherever the window has room.
+    void setWholeWidth(int width)
+    {
+        m_wholeWidth = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {m_wholeWidth, QTableWidget::sizeHint().height()}; }
+
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
     {
@@ -72,6 +80,9 @@ protected:
         setCurrentCell(row, column);
         editItem(item(row, column));
     }
+
+private:
+    int m_wholeWidth = 0;
 };
 
 // A cell's editor is named for its column, as a field is for its label, so that a screen reader
@@ -159,9 +170,10 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_oneTime->setItemDelegate(new OneTimeCellDelegate(locale, m_oneTime));
     addFocusFrame(m_oneTime);
     // Each column as wide as its widest text: a month of the longest loan, a date with two-digit
-    // days and months, an amount in the millions, and the longer note. The table keeps its size
-    // whatever it shows, so that a note moves no other control; a larger amount's note is cut
-    // short, and whole in its tooltip.
+    // days and months, an amount in the millions, and the longer note. The table's size follows
+    // the window's alone, never what it shows, so that a note moves no other control: it shows
+    // every column whole where the window has room, and scrolls sideways on a small screen. A
+    // larger amount's note is cut short, and whole in its tooltip.
     const QFontMetrics metrics = m_oneTime->fontMetrics();
     const int padding = 2 * metrics.horizontalAdvance(u'0');
     const auto fit = [&](int column, const QString &widest) {
@@ -173,14 +185,21 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     fit(DateColumn, locale.toString(QDate(2088, 12, 28), QLocale::ShortFormat));
     fit(AmountColumn, m_wording.moneyText(Cents(888'888'888)));
     fit(NoteColumn, noteOf({OneTimeUse::Kind::NotUsed, Cents(), longestTerm}));
-    m_oneTime->horizontalHeader()->setStretchLastSection(true);
     // Room for three rows under the titles; more scroll.
     m_oneTime->setFixedHeight(m_oneTime->horizontalHeader()->sizeHint().height()
                               + 3 * m_oneTime->verticalHeader()->defaultSectionSize() + 2 * m_oneTime->frameWidth());
-    int width = 2 * m_oneTime->frameWidth() + m_oneTime->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int besides = 2 * m_oneTime->frameWidth() + m_oneTime->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = besides;
     for (int column = 0; column < OneTimeColumns; ++column)
         width += m_oneTime->columnWidth(column);
-    m_oneTime->setFixedWidth(width);
+    static_cast<OneTimeTable *>(m_oneTime)->setWholeWidth(width);
+    // At the least, the month, its date and the amount.
+    m_oneTime->setMinimumWidth(width - m_oneTime->columnWidth(NoteColumn));
+    m_oneTime->setMaximumWidth(width);
+    m_oneTime->horizontalHeader()->setStretchLastSection(true);
+    // The refusal beside the table takes only the room the table leaves, so that the table's
+    // width, and the buttons beside it, stay as they are when it shows.
+    m_oneTimeProblem->setSizePolicy(QSizePolicy::Ignored, m_oneTimeProblem->sizePolicy().verticalPolicy());
 
     auto *add = new QPushButton(tr("Add"));
     add->setObjectName(QStringLiteral("cmdAddOneTimeExtra"));
