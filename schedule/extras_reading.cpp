@@ -77,8 +77,10 @@ ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 
             reading.oneTime.push_back({row, *month.problem()});
         else if (!amount)
             reading.oneTime.push_back({row, *amount.problem()});
-        else
+        else {
             extras.oneTime.push_back({*month, *amount});
+            reading.oneTimeRows.push_back(row);
+        }
     }
 
     if (!reading.monthly && !reading.fromMonth && reading.oneTime.empty())

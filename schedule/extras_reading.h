@@ -57,5 +57,8 @@ struct ExtrasReading
     std::vector<RowProblem> oneTime;
     // Only when no field has a problem.
     std::optional<ExtraPayments> extras;
+    // The row each of the extras' one-time payments was read from, in the same order: the rows
+    // left empty are not among them.
+    std::vector<qsizetype> oneTimeRows;
 };
 ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 termMonths);

@@ -46,8 +46,9 @@ int main(int argc, char *argv[])
         auto *oneTime = window.findChild<QTableWidget *>(QStringLiteral("tblOneTimeExtra"));
         // Add opens an editor on the new row's month: closed, so that the cells show as entered.
         oneTime->closePersistentEditor(oneTime->item(0, 0));
+        // The month, and the amount after the month's date.
         oneTime->item(0, 0)->setText(arguments[6]);
-        oneTime->item(0, 1)->setText(arguments[7]);
+        oneTime->item(0, 2)->setText(arguments[7]);
         oneTime->clearSelection();
         window.table()->setFocus();
     }

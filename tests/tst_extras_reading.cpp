@@ -42,6 +42,7 @@ private slots:
     void month();
     void everyField_data();
     void everyField();
+    void rowsOfTheOneTimeExtras();
     void messages();
 };
 
@@ -156,6 +157,16 @@ void TestExtrasReading::everyField()
         const ExtraPayments expected{Cents(10000), 12, {{3, Cents(50000)}, {3, Cents(100)}}};
         QVERIFY(*reading.extras == expected);
     }
+}
+
+void TestExtrasReading::rowsOfTheOneTimeExtras()
+{
+    // An empty row is passed over, and the rows after it keep their own numbers.
+    const ExtraTexts texts{QString(), u"1"_s, {{u"2"_s, u"5"_s}, {QString(), QString()}, {u"4"_s, u"1"_s}}};
+    const ExtrasReading reading = readExtras(texts, us, 24);
+    QVERIFY(reading.extras);
+    QCOMPARE(reading.extras->oneTime.size(), std::size_t(2));
+    QCOMPARE(reading.oneTimeRows, (std::vector<qsizetype>{0, 2}));
 }
 
 void TestExtrasReading::messages()

@@ -83,6 +83,10 @@ void enter(QWidget &window, const char *field, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// The one-time table's typed columns: its month, and its amount after the month's date.
+constexpr int oneTimeMonthColumn = 0;
+constexpr int oneTimeAmountColumn = 2;
+
 // Adds a one-time extra payment as a user would: Add, then the month and the amount.
 void addOneTime(QWidget &window, const QString &month, const QString &amount)
 {
@@ -90,8 +94,8 @@ void addOneTime(QWidget &window, const QString &month, const QString &amount)
     QVERIFY(table);
     QTest::mouseClick(window.findChild<QPushButton *>(u"cmdAddOneTimeExtra"_s), Qt::LeftButton);
     const int row = table->rowCount() - 1;
-    table->item(row, 0)->setText(month);
-    table->item(row, 1)->setText(amount);
+    table->item(row, oneTimeMonthColumn)->setText(month);
+    table->item(row, oneTimeAmountColumn)->setText(amount);
 }
 
 // The chart's texts that show cut short: Qt Charts ends what does not fit its room with "...".
@@ -990,7 +994,7 @@ void TestScheduleWindow::refusedExtras()
     if (field.startsWith(u"txt"))
         enter(window, field.toLatin1().constData(), text);
     else
-        oneTime->item(0, field == u"month" ? 0 : 1)->setText(text);
+        oneTime->item(0, field == u"month" ? oneTimeMonthColumn : oneTimeAmountColumn)->setText(text);
     // Refused in words beside the field; the schedule stays as it was, and no box opens.
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), refusal);
@@ -1002,7 +1006,8 @@ void TestScheduleWindow::refusedExtras()
     if (field.startsWith(u"txt"))
         enter(window, field.toLatin1().constData(), field == u"txtExtraMonthly" ? u"60"_s : u"2"_s);
     else
-        oneTime->item(0, field == u"month" ? 0 : 1)->setText(field == u"month" ? u"2"_s : u"200"_s);
+        oneTime->item(0, field == u"month" ? oneTimeMonthColumn : oneTimeAmountColumn)
+            ->setText(field == u"month" ? u"2"_s : u"200"_s);
     QVERIFY(!label->isVisible());
     QVERIFY(monthsShown(window) != before);
 }
@@ -1031,7 +1036,7 @@ void TestScheduleWindow::scheduleProblemFromExtrasThatRead()
 
     // Put right, the problem goes and the schedule follows the extras again.
     enter(window, "txtExtraMonthly", QString());
-    window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s)->item(0, 1)->setText(u"100"_s);
+    window.findChild<QTableWidget *>(u"tblOneTimeExtra"_s)->item(0, oneTimeAmountColumn)->setText(u"100"_s);
     QVERIFY(!problem->isVisibleTo(&window));
     QCOMPARE(monthsShown(window).size(), 6);
 }
@@ -1225,8 +1230,8 @@ void TestScheduleWindow::tabLeavesTheOneTimeTable()
     // From the amount, Tab leaves the table for the next control, the payment taken.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), u"cmdAddOneTimeExtra"_s);
-    QCOMPARE(table->item(0, 0)->text(), u"3"_s);
-    QCOMPARE(table->item(0, 1)->text(), u"100"_s);
+    QCOMPARE(table->item(0, oneTimeMonthColumn)->text(), u"3"_s);
+    QCOMPARE(table->item(0, oneTimeAmountColumn)->text(), u"$100.00"_s);
     QCOMPARE(window.model().schedule().extras().oneTime.size(), std::size_t(1));
 
     // With a row in it, the table is one stop each way.
@@ -1301,7 +1306,7 @@ void TestScheduleWindow::refusalInTheFieldsDescription()
     QCoreApplication::processEvents();
     const auto enterText = [&](const QString &typed) {
         if (field == u"tblOneTimeExtra")
-            window.findChild<QTableWidget *>(field)->item(0, 1)->setText(typed);
+            window.findChild<QTableWidget *>(field)->item(0, oneTimeAmountColumn)->setText(typed);
         else
             enter(window, field.toLatin1().constData(), typed);
     };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extra_payments_editor.h"
 
+#include "bidi_text.h"
 #include "extras_reading.h"
 #include "focus_frame.h"
 #include "line_edit_focus.h"
+#include "payment_dates.h"
 #include "refusal_label.h"
+#include "spoken_notice.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -12,14 +15,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
-enum OneTimeColumn { MonthColumn, AmountColumn };
+// The month and the amount are typed; the date and the note are the program's.
+enum OneTimeColumn { MonthColumn, DateColumn, AmountColumn, NoteColumn, OneTimeColumns };
+
+// The longest month a loan can have, for the room its texts need.
+constexpr qint16 longestTerm = 32767;
 
 QString cellText(const QTableWidget &table, int row, int column)
 {
@@ -29,36 +38,77 @@ QString cellText(const QTableWidget &table, int row, int column)
 
 // The table of one-time payments is one stop on the way round the window with Tab, like any
 // field: the arrows move from cell to cell. Typing a payment, Tab goes from its month to its
-// amount, and from the amount on to the next control, as Shift+Tab goes back from the month; so
-// Tab never goes round the table's cells for ever.
+// amount, past the date, and from the amount on to the next control, as Shift+Tab goes back from
+// the amount to the month and from the month out of the table; so Tab never goes round the
+// table's cells for ever.
 class OneTimeTable : public QTableWidget
 {
 public:
     using QTableWidget::QTableWidget;
 
+    // The width that shows every column whole, which the table takes wherever the window has room.
+    void setWholeWidth(int width)
+    {
+        m_wholeWidth = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {m_wholeWidth, QTableWidget::sizeHint().height()}; }
+
 protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         // The editor's own cell: editing need not have started at the current one.
-        const int column = editor ? indexAt(editor->geometry().center()).column() : currentIndex().column();
-        const bool leavesForward = hint == QAbstractItemDelegate::EditNextItem && column == AmountColumn;
-        const bool leavesBackward = hint == QAbstractItemDelegate::EditPreviousItem && column == MonthColumn;
-        if (!leavesForward && !leavesBackward) {
+        const QModelIndex cell = editor ? indexAt(editor->geometry().center()) : currentIndex();
+        const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+        const bool backward = hint == QAbstractItemDelegate::EditPreviousItem;
+        const bool leavesForward = forward && cell.column() == AmountColumn;
+        const bool leavesBackward = backward && cell.column() == MonthColumn;
+        const bool acrossTheRow =
+            (forward && cell.column() == MonthColumn) || (backward && cell.column() == AmountColumn);
+        if (!leavesForward && !leavesBackward && !acrossTheRow) {
             QTableWidget::closeEditor(editor, hint);
             return;
         }
         // The typed text is in the table already: the editor sends it before it closes.
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        focusNextPrevChild(leavesForward);
+        if (!acrossTheRow) {
+            focusNextPrevChild(leavesForward);
+            return;
+        }
+        const int row = cell.row();
+        const int column = forward ? AmountColumn : MonthColumn;
+        setCurrentCell(row, column);
+        editItem(item(row, column));
     }
+
+private:
+    int m_wholeWidth = 0;
 };
 
 // A cell's editor is named for its column, as a field is for its label, so that a screen reader
-// says what is being typed.
+// says what is being typed. An amount shown as money is edited as the plain number it is.
 class OneTimeCellDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    OneTimeCellDelegate(const QLocale &locale, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_locale(locale)
+        , m_ungrouped(locale)
+    {
+        m_ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        const auto amount = readExtraAmount(text, m_locale);
+        if (!edit || index.column() != AmountColumn || text.isEmpty() || !amount) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        edit->setText(plainAmount(*amount));
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -72,6 +122,21 @@ public:
         }
         return editor;
     }
+
+private:
+    // Whole units without grouping, and the cents only where there are any: 10000, 249751.12.
+    QString plainAmount(Cents cents) const
+    {
+        const qint64 units = cents.count / 100;
+        const int fraction = int(cents.count % 100);
+        if (fraction == 0)
+            return m_ungrouped.toString(units);
+        return m_ungrouped.toString(units) + m_locale.decimalPoint() + m_locale.toString(fraction / 10)
+            + m_locale.toString(fraction % 10);
+    }
+
+    QLocale m_locale;
+    QLocale m_ungrouped;
 };
 
 } // namespace
@@ -80,9 +145,10 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     : QWidget(parent)
     , m_termMonths(termMonths)
     , m_locale(locale)
+    , m_wording(locale)
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
-    , m_oneTime(new OneTimeTable(0, 2))
+    , m_oneTime(new OneTimeTable(0, OneTimeColumns))
     , m_monthlyProblem(refusalLabel("lblExtraMonthlyProblem"))
     , m_fromMonthProblem(refusalLabel("lblExtraFromMonthProblem"))
     , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
@@ -95,19 +161,45 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_monthly->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
     m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
-    m_oneTime->setHorizontalHeaderLabels({tr("Month"), tr("Amount")});
+    m_oneTime->setHorizontalHeaderLabels({tr("Month"), tr("Date"), tr("Amount"), tr("Note")});
     m_oneTime->setAccessibleName(tr("One-time extra payments"));
     m_oneTime->verticalHeader()->hide();
     m_oneTime->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_oneTime->setTabKeyNavigation(false);
-    m_oneTime->setItemDelegate(new OneTimeCellDelegate(m_oneTime));
+    m_oneTime->setWordWrap(false);
+    m_oneTime->setItemDelegate(new OneTimeCellDelegate(locale, m_oneTime));
     addFocusFrame(m_oneTime);
-    m_oneTime->setColumnWidth(MonthColumn, fontMetrics().horizontalAdvance(QStringLiteral("Month00000")));
-    m_oneTime->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its widest text: a month of the longest loan, a date with two-digit
+    // days and months, an amount in the millions, and the longer note. The table's size follows
+    // the window's alone, never what it shows, so that a note moves no other control: it shows
+    // every column whole where the window has room, and scrolls sideways on a small screen. A
+    // larger amount's note is cut short, and whole in its tooltip.
+    const QFontMetrics metrics = m_oneTime->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(u'0');
+    const auto fit = [&](int column, const QString &widest) {
+        const int title = m_oneTime->horizontalHeader()->fontMetrics().horizontalAdvance(
+            m_oneTime->horizontalHeaderItem(column)->text());
+        m_oneTime->setColumnWidth(column, std::max(title, metrics.horizontalAdvance(widest)) + padding);
+    };
+    fit(MonthColumn, locale.toString(longestTerm));
+    fit(DateColumn, locale.toString(QDate(2088, 12, 28), QLocale::ShortFormat));
+    fit(AmountColumn, m_wording.moneyText(Cents(888'888'888)));
+    fit(NoteColumn, noteOf({OneTimeUse::Kind::NotUsed, Cents(), longestTerm}));
     // Room for three rows under the titles; more scroll.
     m_oneTime->setFixedHeight(m_oneTime->horizontalHeader()->sizeHint().height()
                               + 3 * m_oneTime->verticalHeader()->defaultSectionSize() + 2 * m_oneTime->frameWidth());
-    m_oneTime->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("Month00000000000000000000000")));
+    const int besides = 2 * m_oneTime->frameWidth() + m_oneTime->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = besides;
+    for (int column = 0; column < OneTimeColumns; ++column)
+        width += m_oneTime->columnWidth(column);
+    static_cast<OneTimeTable *>(m_oneTime)->setWholeWidth(width);
+    // At the least, the month, its date and the amount.
+    m_oneTime->setMinimumWidth(width - m_oneTime->columnWidth(NoteColumn));
+    m_oneTime->setMaximumWidth(width);
+    m_oneTime->horizontalHeader()->setStretchLastSection(true);
+    // The refusal beside the table takes only the room the table leaves, so that the table's
+    // width, and the buttons beside it, stay as they are when it shows.
+    m_oneTimeProblem->setSizePolicy(QSizePolicy::Ignored, m_oneTimeProblem->sizePolicy().verticalPolicy());
 
     auto *add = new QPushButton(tr("Add"));
     add->setObjectName(QStringLiteral("cmdAddOneTimeExtra"));
@@ -153,6 +245,14 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentsEditor::removeOneTimeRows);
 }
 
+ExtraPaymentsEditor::~ExtraPaymentsEditor()
+{
+    // A window closed as it is destroyed takes the focus from a field or a cell being typed in,
+    // which then passes on what was typed: there is no editor left to read it.
+    for (QWidget *field : std::initializer_list<QWidget *>{m_monthly, m_fromMonth, m_oneTime})
+        field->blockSignals(true);
+}
+
 // Every one-time row that does not read, each named: "Row 2: …", one a line.
 QString ExtraPaymentsEditor::oneTimeRefusal(const std::vector<ExtrasReading::RowProblem> &rows) const
 {
@@ -170,6 +270,23 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
     for (int row = 0; row < m_oneTime->rowCount(); ++row)
         texts.oneTime.push_back({cellText(*m_oneTime, row, MonthColumn), cellText(*m_oneTime, row, AmountColumn)});
     const ExtrasReading reading = readExtras(texts, m_locale, m_termMonths);
+
+    {
+        // An amount that reads is shown as money, which reads back as the same cents; one that does
+        // not stays as typed, to be put right.
+        const QSignalBlocker blocker(m_oneTime);
+        for (int row = 0; row < m_oneTime->rowCount(); ++row) {
+            QTableWidgetItem *amountItem = m_oneTime->item(row, AmountColumn);
+            const QString typed = amountItem ? amountItem->text() : QString();
+            const auto amount = readExtraAmount(typed, m_locale);
+            if (!typed.isEmpty() && amount)
+                amountItem->setText(m_wording.moneyText(*amount));
+        }
+    }
+    showDates();
+    m_extrasRead = reading.extras;
+    m_rowsRead = reading.oneTimeRows;
+    showNotes();
 
     const auto refusal = [this](std::optional<ExtraProblem> problem) {
         return problem ? messageOf(*problem, m_termMonths, m_locale) : QString();
@@ -193,11 +310,16 @@ void ExtraPaymentsEditor::addOneTimeRow()
         // An empty row is no payment: nothing to read until it is filled in.
         const QSignalBlocker blocker(m_oneTime);
         m_oneTime->insertRow(row);
-        m_oneTime->setItem(row, MonthColumn, new QTableWidgetItem);
-        m_oneTime->setItem(row, AmountColumn, new QTableWidgetItem);
-        m_oneTime->item(row, MonthColumn)->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
-        m_oneTime->item(row, AmountColumn)->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
+        for (int column = 0; column < OneTimeColumns; ++column) {
+            auto *item = new QTableWidgetItem;
+            const bool typed = column == MonthColumn || column == AmountColumn;
+            if (!typed)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            item->setTextAlignment(Qt::AlignVCenter | (column == NoteColumn ? Qt::AlignLeft : Qt::AlignRight));
+            m_oneTime->setItem(row, column, item);
+        }
     }
+    m_notesSaid.append(QString());
     m_oneTime->setCurrentCell(row, MonthColumn);
     m_oneTime->setFocus();
     m_oneTime->editItem(m_oneTime->item(row, MonthColumn));
@@ -213,7 +335,75 @@ void ExtraPaymentsEditor::removeOneTimeRows()
     if (rows.empty())
         return;
     // From the last, so that the rows still to go keep their numbers.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         m_oneTime->removeRow(*row);
+        m_notesSaid.removeAt(*row);
+    }
     readAll(m_oneTime);
+}
+
+void ExtraPaymentsEditor::setFirstPayment(QDate firstPayment)
+{
+    m_firstPayment = firstPayment;
+    showDates();
+}
+
+void ExtraPaymentsEditor::showDates()
+{
+    const QSignalBlocker blocker(m_oneTime);
+    for (int row = 0; row < m_oneTime->rowCount(); ++row) {
+        const auto month = readExtraMonth(cellText(*m_oneTime, row, MonthColumn), m_locale, m_termMonths);
+        const bool dated = month && m_firstPayment.isValid();
+        m_oneTime->item(row, DateColumn)
+            ->setText(dated ? m_locale.toString(paymentDate(m_firstPayment, *month), QLocale::ShortFormat) : QString());
+    }
+}
+
+void ExtraPaymentsEditor::showUse(const LoanSchedule &schedule)
+{
+    m_extrasShown = schedule.extras();
+    m_uses = oneTimeUse(schedule);
+    showNotes();
+}
+
+QString ExtraPaymentsEditor::noteOf(const OneTimeUse &use) const
+{
+    switch (use.kind) {
+    case OneTimeUse::Kind::Whole:
+        return QString();
+    case OneTimeUse::Kind::Partly:
+        return leftToRightSentence(tr("only %1 used").arg(isolated(m_wording.moneyText(use.used))));
+    case OneTimeUse::Kind::NotUsed:
+        return tr("not used: paid off in month %1").arg(m_locale.toString(use.paidOffMonth));
+    }
+    Q_UNREACHABLE();
+}
+
+void ExtraPaymentsEditor::showNotes()
+{
+    std::vector<QString> notes(std::size_t(m_oneTime->rowCount()));
+    const bool shown = m_extrasRead && m_extrasShown && *m_extrasRead == *m_extrasShown;
+    if (shown) {
+        for (std::size_t index = 0; index < m_rowsRead.size() && index < m_uses.size(); ++index)
+            notes[std::size_t(m_rowsRead[index])] = noteOf(m_uses[index]);
+    }
+
+    const QSignalBlocker blocker(m_oneTime);
+    QStringList newNotes;
+    for (int row = 0; row < m_oneTime->rowCount(); ++row) {
+        const QString &note = notes[std::size_t(row)];
+        for (int column = 0; column < OneTimeColumns; ++column)
+            m_oneTime->item(row, column)->setData(Qt::AccessibleDescriptionRole, note);
+        QTableWidgetItem *noteItem = m_oneTime->item(row, NoteColumn);
+        noteItem->setText(note);
+        noteItem->setToolTip(note);
+        // A note that stands again after the extras were changed and put back is not news; one
+        // for a schedule the user has just entered is, since the focus stays where it was.
+        if (!shown)
+            continue;
+        if (!note.isEmpty() && note != m_notesSaid[row])
+            newNotes << tr("Row %1: %2").arg(m_locale.toString(row + 1), note);
+        m_notesSaid[row] = note;
+    }
+    SpokenNotice::say(this, newNotes.join(u' '));
 }

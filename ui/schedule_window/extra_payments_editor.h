@@ -3,9 +3,15 @@
 
 #include "extra_payments.h"
 #include "extras_reading.h"
+#include "one_time_use.h"
+#include "regional_wording.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -16,12 +22,25 @@ class QTableWidget;
 // in a field, leaving it, or editing a row reads everything again; a field that does not read is
 // refused in words beside it and to a screen reader, and only extras that all read are passed on.
 // The one-time table is one stop for Tab, and its cells' editors are named for their columns.
+//
+// A one-time amount that reads is shown as money, and edited as a plain number. Each row shows
+// its payment's date beside its month, and, once a schedule of these very extras is shown, what
+// became of it where it was not used whole: "not used: paid off in month 267", "only $249,751.12
+// used". A row's note is its cells' accessible description too, and a new note is said to a
+// screen reader.
 class ExtraPaymentsEditor : public QWidget
 {
     Q_OBJECT
 
 public:
     ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent = nullptr);
+    ~ExtraPaymentsEditor() override;
+
+    // The date of the loan's first payment, from which each row's date is counted.
+    void setFirstPayment(QDate firstPayment);
+    // The schedule now shown: each row read into its extras says what became of it. While the
+    // extras as typed are not this schedule's, the rows say nothing of it.
+    void showUse(const LoanSchedule &schedule);
 
 signals:
     // Every field reads: these are the extras.
@@ -35,9 +54,24 @@ private:
     QString oneTimeRefusal(const std::vector<ExtrasReading::RowProblem> &rows) const;
     void addOneTimeRow();
     void removeOneTimeRows();
+    // Each row's date, from its month as typed.
+    void showDates();
+    // Each row's note, when the extras as last read are those of the schedule shown.
+    void showNotes();
+    QString noteOf(const OneTimeUse &use) const;
 
     qint16 m_termMonths;
     QLocale m_locale;
+    RegionalWording m_wording;
+    QDate m_firstPayment;
+    // The extras as last read, if they all read, and the row of each one-time payment in them.
+    std::optional<ExtraPayments> m_extrasRead;
+    std::vector<qsizetype> m_rowsRead;
+    // The extras of the schedule shown, and what became of its one-time payments.
+    std::optional<ExtraPayments> m_extrasShown;
+    std::vector<OneTimeUse> m_uses;
+    // The note last said of each row, so that only a new one is said again.
+    QStringList m_notesSaid;
     QLineEdit *m_monthly;
     QLineEdit *m_fromMonth;
     QTableWidget *m_oneTime;

@@ -154,6 +154,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(m_summaryLabel);
     layout->addWidget(m_scheduleProblem);
     layout->addWidget(m_extras);
+    // The loan is taken to be first paid on the first of next month.
+    m_extras->setFirstPayment(usualFirstPayment(QDate::currentDate()));
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
@@ -233,6 +235,7 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
+    m_extras->showUse(m_model->schedule());
     // The extras can widen the columns: a table shown whole stays whole where there is room.
     const bool wasWhole = m_splitter->sizes().constFirst() >= m_tableWidth;
     m_tableWidth = fitColumns();
