@@ -36,6 +36,8 @@ public:
     // A date in the locale's short format, its year always in full (a loan can end centuries on,
     // where "1/1/56" would not say which century): 1/31/2028, 31.01.2028.
     QString dateText(QDate date) const;
+    // The format dateText() writes in, for a field that shows and reads dates.
+    QString dateFormat() const { return m_dateFormat; }
 
     // The year of a calendar year's subtotal, in the locale's digits and without grouping: 2027.
     QString yearText(int year) const;

@@ -83,7 +83,14 @@ ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 
         }
     }
 
-    if (!reading.monthly && !reading.fromMonth && reading.oneTime.empty())
+    const auto yearly = readExtraAmount(texts.yearly, locale);
+    if (yearly)
+        extras.yearly = *yearly;
+    else
+        reading.yearly = *yearly.problem();
+    extras.yearlyMonth = texts.yearlyMonth;
+
+    if (!reading.monthly && !reading.fromMonth && reading.oneTime.empty() && !reading.yearly)
         reading.extras = std::move(extras);
     return reading;
 }

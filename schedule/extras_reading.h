@@ -40,6 +40,9 @@ struct ExtraTexts
     QString monthly;
     QString fromMonth;
     std::vector<OneTime> oneTime;
+    QString yearly = QString();
+    // The calendar month chosen for the extra each year, from 1 to 12: a choice, never refused.
+    int yearlyMonth = 1;
 };
 
 // The fields read together: a problem for each field that does not read, and the extras when
@@ -55,6 +58,7 @@ struct ExtrasReading
         ExtraProblem problem = ExtraProblem::AmountNotValid;
     };
     std::vector<RowProblem> oneTime;
+    std::optional<ExtraProblem> yearly;
     // Only when no field has a problem.
     std::optional<ExtraPayments> extras;
     // The row each of the extras' one-time payments was read from, in the same order: the rows

@@ -229,11 +229,11 @@ void TestExtraPaymentsEditor::dates_data()
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("the first payment") << usEnglish << u"1"_s << u"1/31/27"_s;
-    QTest::newRow("February's last day") << usEnglish << u"2"_s << u"2/28/27"_s;
-    QTest::newRow("the 31st again") << usEnglish << u"3"_s << u"3/31/27"_s;
-    QTest::newRow("a leap February") << usEnglish << u"14"_s << u"2/29/28"_s;
-    QTest::newRow("German") << german << u"2"_s << u"28.02.27"_s;
+    QTest::newRow("the first payment") << usEnglish << u"1"_s << u"1/31/2027"_s;
+    QTest::newRow("February's last day") << usEnglish << u"2"_s << u"2/28/2027"_s;
+    QTest::newRow("the 31st again") << usEnglish << u"3"_s << u"3/31/2027"_s;
+    QTest::newRow("a leap February") << usEnglish << u"14"_s << u"2/29/2028"_s;
+    QTest::newRow("German") << german << u"2"_s << u"28.02.2027"_s;
     QTest::newRow("a month outside the term") << usEnglish << u"361"_s << QString();
     QTest::newRow("no month yet") << usEnglish << QString() << QString();
 }

@@ -115,25 +115,31 @@ void TestExtrasReading::everyField_data()
     QTest::addColumn<QString>("fromMonth");
     // The row named, and its problem, or empty.
     QTest::addColumn<QString>("oneTime");
+    QTest::addColumn<QString>("yearly");
     QTest::addColumn<bool>("read");
 
     const QString none;
-    QTest::newRow("nothing typed") << ExtraTexts{QString(), u"1"_s, {}} << none << none << none << true;
-    QTest::newRow("all read") << ExtraTexts{u"100"_s, u"12"_s, {{u"3"_s, u"500"_s}, {u"3"_s, u"1"_s}}} << none << none
-                              << none << true;
+    QTest::newRow("nothing typed") << ExtraTexts{QString(), u"1"_s, {}} << none << none << none << none << true;
+    QTest::newRow("all read") << ExtraTexts{u"100"_s, u"12"_s, {{u"3"_s, u"500"_s}, {u"3"_s, u"1"_s}}, u"1,200"_s, 7}
+                              << none << none << none << none << true;
+    QTest::newRow("the extra each year refused") << ExtraTexts{QString(), u"1"_s, {}, u"-5"_s, 7} << none << none
+                                                 << none << problem(ExtraProblem::AmountNotValid) << false;
+    QTest::newRow("the extra each year too large") << ExtraTexts{QString(), u"1"_s, {}, u"1e300"_s, 1} << none << none
+                                                   << none << problem(ExtraProblem::AmountTooLarge) << false;
     QTest::newRow("empty rows are no payments yet")
-        << ExtraTexts{QString(), u"1"_s, {{QString(), QString()}, {u" "_s, QString()}}} << none << none << none << true;
+        << ExtraTexts{QString(), u"1"_s, {{QString(), QString()}, {u" "_s, QString()}}} << none << none << none << none
+        << true;
     QTest::newRow("each of the two fields") << ExtraTexts{u"-1"_s, u"0"_s, {}} << problem(ExtraProblem::AmountNotValid)
-                                            << problem(ExtraProblem::MonthOutsideTerm) << none << false;
+                                            << problem(ExtraProblem::MonthOutsideTerm) << none << none << false;
     QTest::newRow("every bad row, each by its month first")
         << ExtraTexts{QString(), u"1"_s, {{u"2"_s, u"5"_s}, {u"0"_s, u"x"_s}, {u"9"_s, u"-1"_s}}} << none << none
-        << u"1 "_s + problem(ExtraProblem::MonthOutsideTerm) + u", 2 "_s + problem(ExtraProblem::AmountNotValid)
+        << u"1 "_s + problem(ExtraProblem::MonthOutsideTerm) + u", 2 "_s + problem(ExtraProblem::AmountNotValid) << none
         << false;
     QTest::newRow("a row with a month and no amount is an extra of 0")
-        << ExtraTexts{QString(), u"1"_s, {{u"2"_s, QString()}}} << none << none << none << true;
+        << ExtraTexts{QString(), u"1"_s, {{u"2"_s, QString()}}} << none << none << none << none << true;
     QTest::newRow("a row with an amount and no month")
         << ExtraTexts{QString(), u"1"_s, {{QString(), u"5"_s}}} << none << none
-        << u"0 "_s + problem(ExtraProblem::MonthOutsideTerm) << false;
+        << u"0 "_s + problem(ExtraProblem::MonthOutsideTerm) << none << false;
 }
 
 void TestExtrasReading::everyField()
@@ -142,6 +148,7 @@ void TestExtrasReading::everyField()
     QFETCH(QString, monthly);
     QFETCH(QString, fromMonth);
     QFETCH(QString, oneTime);
+    QFETCH(QString, yearly);
     QFETCH(bool, read);
 
     const ExtrasReading reading = readExtras(texts, us, 24);
@@ -152,9 +159,10 @@ void TestExtrasReading::everyField()
     for (const ExtrasReading::RowProblem &row : reading.oneTime)
         rows << u"%1 "_s.arg(row.row) + problem(row.problem);
     QCOMPARE(rows.join(u", "_s), oneTime);
+    QCOMPARE(shownProblem(reading.yearly), yearly);
     QCOMPARE(reading.extras.has_value(), read);
     if (qstrcmp(QTest::currentDataTag(), "all read") == 0) {
-        const ExtraPayments expected{Cents(10000), 12, {{3, Cents(50000)}, {3, Cents(100)}}};
+        const ExtraPayments expected{Cents(10000), 12, {{3, Cents(50000)}, {3, Cents(100)}}, Cents(120000), 7};
         QVERIFY(*reading.extras == expected);
     }
 }

@@ -1241,14 +1241,14 @@ void TestScheduleWindow::tabLeavesTheOneTimeTable()
     QCOMPARE(focusName(), u"cmdAddOneTimeExtra"_s);
     QTest::keyClick(add, Qt::Key_Backtab);
     QTest::keyClick(table, Qt::Key_Backtab);
-    QCOMPARE(focusName(), u"txtExtraFromMonth"_s);
+    QCOMPARE(focusName(), u"cboExtraYearlyMonth"_s);
 
     // Shift+Tab from a month being typed leaves backwards.
     table->setFocus(Qt::TabFocusReason);
     table->editItem(table->item(0, 0));
     QCOMPARE(focusName(), u"txtOneTimeMonth"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(focusName(), u"txtExtraFromMonth"_s);
+    QCOMPARE(focusName(), u"cboExtraYearlyMonth"_s);
 }
 
 void TestScheduleWindow::escapeInACellTakesBackTheTyping()

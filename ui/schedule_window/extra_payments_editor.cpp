@@ -10,6 +10,9 @@
 #include "spoken_notice.h"
 
 #include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -146,19 +149,34 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_termMonths(termMonths)
     , m_locale(locale)
     , m_wording(locale)
+    , m_firstPaymentEdit(new QDateEdit)
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
+    , m_yearly(new QLineEdit)
+    , m_yearlyMonth(new QComboBox)
     , m_oneTime(new OneTimeTable(0, OneTimeColumns))
     , m_monthlyProblem(refusalLabel("lblExtraMonthlyProblem"))
     , m_fromMonthProblem(refusalLabel("lblExtraFromMonthProblem"))
+    , m_yearlyProblem(refusalLabel("lblExtraYearlyProblem"))
     , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
 {
+    m_firstPaymentEdit->setObjectName(QStringLiteral("dteFirstPayment"));
+    m_firstPaymentEdit->setLocale(locale);
+    m_firstPaymentEdit->setDisplayFormat(m_wording.dateFormat());
+    m_firstPaymentEdit->setCalendarPopup(true);
+    m_firstPaymentEdit->calendarWidget()->setLocale(locale);
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
+    m_yearly->setObjectName(QStringLiteral("txtExtraYearly"));
+    m_yearlyMonth->setObjectName(QStringLiteral("cboExtraYearlyMonth"));
+    for (int month = 1; month <= 12; ++month)
+        m_yearlyMonth->addItem(locale.standaloneMonthName(month));
     keepFocusHeard(m_monthly);
     keepFocusHeard(m_fromMonth);
+    keepFocusHeard(m_yearly);
     m_oneTime->setObjectName(QStringLiteral("tblOneTimeExtra"));
     m_monthly->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000000")));
+    m_yearly->setFixedWidth(m_monthly->width());
     m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
     m_oneTime->setHorizontalHeaderLabels({tr("Month"), tr("Date"), tr("Amount"), tr("Note")});
@@ -182,7 +200,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         m_oneTime->setColumnWidth(column, std::max(title, metrics.horizontalAdvance(widest)) + padding);
     };
     fit(MonthColumn, locale.toString(longestTerm));
-    fit(DateColumn, locale.toString(QDate(2088, 12, 28), QLocale::ShortFormat));
+    fit(DateColumn, m_wording.dateText(QDate(2088, 12, 28)));
     fit(AmountColumn, m_wording.moneyText(Cents(888'888'888)));
     fit(NoteColumn, noteOf({OneTimeUse::Kind::NotUsed, Cents(), longestTerm}));
     // Room for three rows under the titles; more scroll.
@@ -218,7 +236,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto addLine = [layout](int line, const char *name, const QString &caption, QWidget *field,
-                                  QLayout *fieldLayout, QLabel *refusal) {
+                                  QLayout *fieldLayout, std::initializer_list<QLabel *> refusals) {
         auto *label = new QLabel(caption);
         label->setObjectName(QLatin1StringView(name));
         label->setBuddy(field);
@@ -227,19 +245,53 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
             row->addLayout(fieldLayout);
         else
             row->addWidget(field);
-        // The refusal takes the room when it shows; the stretch keeps the field left when not.
-        row->addWidget(refusal, 100, fieldLayout ? Qt::AlignTop : Qt::Alignment());
+        // The refusals take the room when they show; the stretch keeps the field left when not.
+        for (QLabel *refusal : refusals)
+            row->addWidget(refusal, 100, fieldLayout ? Qt::AlignTop : Qt::Alignment());
         row->addStretch(1);
         layout->addWidget(label, line, 0, fieldLayout ? Qt::AlignTop : Qt::Alignment());
         layout->addLayout(row, line, 1);
     };
-    addLine(0, "lblExtraMonthly", tr("Extra each month"), m_monthly, nullptr, m_monthlyProblem);
-    addLine(1, "lblExtraFromMonth", tr("from month"), m_fromMonth, nullptr, m_fromMonthProblem);
-    addLine(2, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, m_oneTimeProblem);
+    // A field's second part stands beside it, named for a screen reader by its own caption.
+    const auto besideIt = [](QWidget *field, const char *name, const QString &caption, QWidget *second) {
+        auto *label = new QLabel(caption);
+        label->setObjectName(QLatin1StringView(name));
+        label->setBuddy(second);
+        auto *both = new QHBoxLayout;
+        both->addWidget(field);
+        both->addWidget(label);
+        both->addWidget(second);
+        return both;
+    };
+    m_yearlyMonth->setAccessibleName(tr("Month of the extra each year"));
+
+    addLine(0, "lblFirstPayment", tr("First payment"), m_firstPaymentEdit, nullptr, {});
+    addLine(1, "lblExtraMonthly", tr("Extra each month"), m_monthly,
+            besideIt(m_monthly, "lblExtraFromMonth", tr("from month"), m_fromMonth),
+            {m_monthlyProblem, m_fromMonthProblem});
+    addLine(2, "lblExtraYearly", tr("Extra each year"), m_yearly,
+            besideIt(m_yearly, "lblExtraYearlyMonth", tr("in"), m_yearlyMonth), {m_yearlyProblem});
+    addLine(3, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, {m_oneTimeProblem});
     layout->setColumnStretch(1, 1);
 
+    const auto enterFirstPayment = [this] {
+        const QDate date = m_firstPaymentEdit->date();
+        if (date != m_firstPayment)
+            emit firstPaymentEntered(date);
+    };
+    connect(m_firstPaymentEdit, &QDateEdit::editingFinished, this, enterFirstPayment);
+    // A day picked in the calendar is entered at once, as the calendar closes.
+    connect(m_firstPaymentEdit->calendarWidget(), &QCalendarWidget::activated, this, enterFirstPayment,
+            Qt::QueuedConnection);
+    connect(m_firstPaymentEdit->calendarWidget(), &QCalendarWidget::clicked, this, enterFirstPayment,
+            Qt::QueuedConnection);
     connect(m_monthly, &QLineEdit::editingFinished, this, [this] { readAll(m_monthly); });
     connect(m_fromMonth, &QLineEdit::editingFinished, this, [this] { readAll(m_fromMonth); });
+    connect(m_yearly, &QLineEdit::editingFinished, this, [this] { readAll(m_yearly); });
+    connect(m_yearlyMonth, &QComboBox::activated, this, [this] {
+        m_yearlyMonthChosen = true;
+        readAll(m_yearlyMonth);
+    });
     connect(m_oneTime, &QTableWidget::itemChanged, this, [this] { readAll(m_oneTime); });
     connect(add, &QPushButton::clicked, this, &ExtraPaymentsEditor::addOneTimeRow);
     connect(remove, &QPushButton::clicked, this, &ExtraPaymentsEditor::removeOneTimeRows);
@@ -249,7 +301,8 @@ ExtraPaymentsEditor::~ExtraPaymentsEditor()
 {
     // A window closed as it is destroyed takes the focus from a field or a cell being typed in,
     // which then passes on what was typed: there is no editor left to read it.
-    for (QWidget *field : std::initializer_list<QWidget *>{m_monthly, m_fromMonth, m_oneTime})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_firstPaymentEdit, m_monthly, m_fromMonth, m_yearly,
+                                                           m_yearlyMonth, m_oneTime})
         field->blockSignals(true);
 }
 
@@ -266,7 +319,7 @@ QString ExtraPaymentsEditor::oneTimeRefusal(const std::vector<ExtrasReading::Row
 
 void ExtraPaymentsEditor::readAll(const QWidget *entered)
 {
-    ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}};
+    ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}, m_yearly->text(), m_yearlyMonth->currentIndex() + 1};
     for (int row = 0; row < m_oneTime->rowCount(); ++row)
         texts.oneTime.push_back({cellText(*m_oneTime, row, MonthColumn), cellText(*m_oneTime, row, AmountColumn)});
     const ExtrasReading reading = readExtras(texts, m_locale, m_termMonths);
@@ -296,6 +349,7 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
     };
     showRefusal(m_monthlyProblem, refusal(reading.monthly), m_monthly, repeat(m_monthly));
     showRefusal(m_fromMonthProblem, refusal(reading.fromMonth), m_fromMonth, repeat(m_fromMonth));
+    showRefusal(m_yearlyProblem, refusal(reading.yearly), m_yearly, repeat(m_yearly));
     showRefusal(m_oneTimeProblem, oneTimeRefusal(reading.oneTime), m_oneTime, repeat(m_oneTime));
     if (reading.extras)
         emit extrasEntered(*reading.extras);
@@ -345,7 +399,17 @@ void ExtraPaymentsEditor::removeOneTimeRows()
 void ExtraPaymentsEditor::setFirstPayment(QDate firstPayment)
 {
     m_firstPayment = firstPayment;
+    {
+        const QSignalBlocker blocker(m_firstPaymentEdit);
+        m_firstPaymentEdit->setDate(firstPayment);
+    }
     showDates();
+    if (!m_yearlyMonthChosen && firstPayment.isValid() && m_yearlyMonth->currentIndex() + 1 != firstPayment.month()) {
+        m_yearlyMonth->setCurrentIndex(firstPayment.month() - 1);
+        // An extra each year already typed now falls in the new month.
+        if (!m_yearly->text().isEmpty())
+            readAll(m_yearlyMonth);
+    }
 }
 
 void ExtraPaymentsEditor::showDates()
@@ -355,7 +419,7 @@ void ExtraPaymentsEditor::showDates()
         const auto month = readExtraMonth(cellText(*m_oneTime, row, MonthColumn), m_locale, m_termMonths);
         const bool dated = month && m_firstPayment.isValid();
         m_oneTime->item(row, DateColumn)
-            ->setText(dated ? m_locale.toString(paymentDate(m_firstPayment, *month), QLocale::ShortFormat) : QString());
+            ->setText(dated ? m_wording.dateText(paymentDate(m_firstPayment, *month)) : QString());
     }
 }
 

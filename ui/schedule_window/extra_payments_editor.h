@@ -13,14 +13,16 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-// The extra payments of a schedule window: an amount each month from a given month, and a table
-// of one-time amounts. Amounts are read as the main window reads the loan amount. Pressing Enter
-// in a field, leaving it, or editing a row reads everything again; a field that does not read is
-// refused in words beside it and to a screen reader, and only extras that all read are passed on.
+// The first payment's date and the extra payments of a schedule window: an amount each month from
+// a given month, an amount each year in a calendar month, and a table of one-time amounts. Amounts are read as the main
+// window reads the loan amount. Pressing Enter in a field, leaving it, or editing a row reads everything again; a field
+// that does not read is refused in words beside it and to a screen reader, and only extras that all read are passed on.
 // The one-time table is one stop for Tab, and its cells' editors are named for their columns.
 //
 // A one-time amount that reads is shown as money, and edited as a plain number. Each row shows
@@ -36,13 +38,16 @@ public:
     ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent = nullptr);
     ~ExtraPaymentsEditor() override;
 
-    // The date of the loan's first payment, from which each row's date is counted.
+    // The date of the loan's first payment, from which each row's date is counted. The extra each
+    // year falls in its month, until another month is chosen for it.
     void setFirstPayment(QDate firstPayment);
     // The schedule now shown: each row read into its extras says what became of it. While the
     // extras as typed are not this schedule's, the rows say nothing of it.
     void showUse(const LoanSchedule &schedule);
 
 signals:
+    // Another first payment date was entered: Enter, leaving the field, or a day of its calendar.
+    void firstPaymentEntered(QDate firstPayment);
     // Every field reads: these are the extras.
     void extrasEntered(const ExtraPayments &extras);
     // Some field is refused: the extras as they stand give no schedule.
@@ -72,10 +77,16 @@ private:
     std::vector<OneTimeUse> m_uses;
     // The note last said of each row, so that only a new one is said again.
     QStringList m_notesSaid;
+    QDateEdit *m_firstPaymentEdit;
     QLineEdit *m_monthly;
     QLineEdit *m_fromMonth;
+    QLineEdit *m_yearly;
+    QComboBox *m_yearlyMonth;
+    // Whether the user chose the yearly extra's month, which then no longer follows the first payment.
+    bool m_yearlyMonthChosen = false;
     QTableWidget *m_oneTime;
     QLabel *m_monthlyProblem;
     QLabel *m_fromMonthProblem;
+    QLabel *m_yearlyProblem;
     QLabel *m_oneTimeProblem;
 };

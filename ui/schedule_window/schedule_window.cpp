@@ -155,10 +155,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(m_scheduleProblem);
     layout->addWidget(m_extras);
     // The loan is taken to be first paid on the first of next month.
-    m_extras->setFirstPayment(usualFirstPayment(QDate::currentDate()));
+    m_extras->setFirstPayment(m_withoutExtras.firstPayment());
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
+    connect(m_extras, &ExtraPaymentsEditor::firstPaymentEntered, this, &ScheduleWindow::setFirstPayment);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
 
@@ -222,6 +223,9 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     }
     m_withoutExtras = std::move(withoutExtras).value();
     showSchedule(std::move(schedule).value());
+    // After the schedule: an extra each year that follows the first payment's month is entered
+    // again from here.
+    m_extras->setFirstPayment(firstPayment);
 }
 
 // Shows a schedule just worked out: its table, chart and summary.
