@@ -4,7 +4,8 @@
 // same run; and the 1,013,804-line click against a plain list that stores one item per line. Then
 // keyboard moves in that list, and the time to start the program up to its window shown, against
 // an empty Qt window. And What Can I Borrow… for the 16,777,215 rates: from the budget's OK until
-// its window's list is drawn, in the same run as the click that lists them.
+// its window's list is drawn, in the same run as the click that lists them. And the window
+// widened and narrowed again with a few lines listed and with 16,777,215.
 #include "affordable_window.h"
 #include "loan_calculator_window.h"
 #include "monthly_payment.h"
@@ -230,6 +231,27 @@ void scrollToEndAndSelect(benchmark::State &state)
         state.SkipWithError("the keys did not reach the end of the list");
 }
 
+// With a table listed, the window widened from its opening size and made small again, each until
+// drawn: the list's font is fitted again both times, and the list measures its rows for it.
+void resizeWindow(benchmark::State &state, const LoanInputs &inputs, int lines)
+{
+    LoanCalculatorWindow window;
+    window.showTable(*tabulatePayments(inputs, QLocale::system()));
+    auto *list = window.findChild<QListView *>(QStringLiteral("lstpaymentinfo"));
+    window.show();
+    settle();
+    const QSize opening = window.size();
+    const QFont small = list->font();
+    for (auto _ : state) {
+        window.resize(1000, 600);
+        settle();
+        window.resize(opening);
+        settle();
+    }
+    if (window.paymentModel()->rowCount() != lines || list->font() != small)
+        state.SkipWithError("the window did not list every line in its opening font");
+}
+
 // Starts a probe program and waits for it to leave, which it does once its window is painted.
 void startUp(benchmark::State &state, const char *probe)
 {
@@ -304,6 +326,16 @@ BENCHMARK_CAPTURE(openAffordableWindow, window, everyWholeRate, everyWholeRateLi
     ->Iterations(3)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+// The resize costs the same whatever the list holds.
+BENCHMARK_CAPTURE(resizeWindow, few,
+                  LoanInputs{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("3"),
+                             QStringLiteral("12.25"), QStringLiteral("0.25")},
+                  38)
+    ->Name("widen_and_narrow/38_lines")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(resizeWindow, every, everyWholeRate, everyWholeRateLines)
+    ->Name("widen_and_narrow/16777215_lines")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(scrollToEndAndSelect)->Name("end_then_up_in_1013804_lines/window_list_model")->Unit(benchmark::kMillisecond);
 BENCHMARK(clickPlainList)->Name("click_1013804_lines/plain_list_widget")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")

@@ -24,8 +24,31 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
+
+// Counts the events of one kind that reach an object.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject *watched, QEvent::Type kind)
+        : m_kind(kind)
+    {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == m_kind;
+        return false;
+    }
+
+private:
+    QEvent::Type m_kind;
+};
 
 QString text(const char *utf8)
 {
@@ -87,6 +110,41 @@ private:
         QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         failsafe.start(10000);
         return QApplication::exec();
+    }
+
+    // A table of 250,000 over 30 years from 3% to 12.25%: enough lines for the vertical scroll bar,
+    // the last and widest of them the typical line that the list's font is fitted to.
+    static PaymentTable mortgageRates(const QLocale &locale)
+    {
+        return *PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale);
+    }
+
+    // The last line of a table of rising rates, its widest, is shown whole: within the list's
+    // width, or else reached by scrolling sideways and shown whole in its tooltip.
+    static void verifyLastLineWhole(QListView *lines)
+    {
+        const QModelIndex last = lines->model()->index(lines->model()->rowCount() - 1, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(lines);
+        option.font = lines->font();
+        const int needed = QStyledItemDelegate().sizeHint(option, last).width();
+        const int room = lines->viewport()->width();
+        QScrollBar *sideways = lines->horizontalScrollBar();
+        if (needed <= room) {
+            QTRY_COMPARE(sideways->maximum(), 0);
+            QVERIFY(!sideways->isVisible());
+            return;
+        }
+        QTRY_VERIFY(sideways->isVisible());
+        QVERIFY2(sideways->maximum() >= needed - room,
+                 qPrintable(text("%1 to scroll, %2 needed").arg(sideways->maximum()).arg(needed - room)));
+        lines->scrollTo(last);
+        const QPoint at = lines->visualRect(last).center();
+        QHelpEvent help(QEvent::ToolTip, at, lines->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(lines->viewport(), &help);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), last.data().toString());
+        QToolTip::hideText();
     }
 
 private slots:
@@ -386,17 +444,85 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, typicalLine);
         window->setLocale(locale);
-        // A mortgage of 250,000 over 30 years, from 3% to 12.25%: enough lines for the vertical scroll bar.
-        window->showTable(*(PaymentTable::walk(3, 12.25f, 0.25f, 360, presentValueOf(250000), locale)));
+        window->showTable(mortgageRates(locale));
         QCOMPARE(paymentModel()->table()->line(paymentModel()->rowCount() - 1), typicalLine);
 
         auto *lines = control<QListView>("lstpaymentinfo");
         QTRY_VERIFY(lines->verticalScrollBar()->isVisible());
         QCOMPARE(window->size(), window->minimumSize());
-        // No line needs sideways scrolling, and the font stays readable.
+        // The font stays readable, and a line it cannot fit scrolls sideways, whole in its tooltip.
+        QVERIFY2(QFontInfo(lines->font()).pixelSize() >= 11, qPrintable(lines->font().toString()));
+        verifyLastLineWhole(lines);
+    }
+
+    void listFontFollowsTheWidth_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        // The desktop's text size, 0 for the test's own.
+        QTest::addColumn<qreal>("pointSize");
+        QTest::newRow("en_US") << usEnglish << 0.0;
+        QTest::newRow("de_DE") << german << 0.0;
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << 0.0;
+        QTest::newRow("en_US, 12 points") << usEnglish << 12.0;
+        // Text smaller than the smallest the list shrinks to keeps its own size.
+        QTest::newRow("de_DE, 7 points") << german << 7.0;
+    }
+
+    void listFontFollowsTheWidth()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(qreal, pointSize);
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        QFont chosen = usual;
+        if (pointSize > 0)
+            chosen.setPointSizeF(pointSize);
+        QApplication::setFont(chosen);
+        LoanCalculatorWindow other;
+        other.setLocale(locale);
+        other.showTable(mortgageRates(locale));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        auto *lines = other.findChild<QListView *>(text("lstpaymentinfo"));
+        QTRY_VERIFY(lines->verticalScrollBar()->isVisible());
+
+        const int chosenPixels = QFontInfo(chosen).pixelSize();
+        const auto pixelsOf = [lines] { return QFontInfo(lines->font()).pixelSize(); };
+        const QFont opening = lines->font();
+        QVERIFY2(pixelsOf() >= std::min(11, chosenPixels) && pixelsOf() <= chosenPixels,
+                 qPrintable(opening.toString()));
+        verifyLastLineWhole(lines);
+
+        // Widened step by step, the list's font grows back, never beyond the desktop's, and a
+        // font above the smallest fits the line.
+        int before = pixelsOf();
+        for (int width = other.width() + 40; width < 1000; width += 40) {
+            other.resize(width, other.height());
+            QTRY_COMPARE(other.width(), width);
+            const int pixels = pixelsOf();
+            QVERIFY2(pixels >= before && pixels <= chosenPixels, qPrintable(text("%1 pixels wide").arg(width)));
+            if (pixels > 11)
+                QVERIFY2(lines->horizontalScrollBar()->maximum() == 0, qPrintable(text("%1 pixels wide").arg(width)));
+            before = pixels;
+        }
+
+        // At 1000×600 the line fits the desktop's own font.
+        other.resize(1000, 600);
+        QTRY_COMPARE(other.size(), QSize(1000, 600));
+        QVERIFY2(lines->font() == chosen, qPrintable(lines->font().toString()));
+        verifyLastLineWhole(lines);
         QCOMPARE(lines->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(!lines->horizontalScrollBar()->isVisible());
-        QVERIFY(QFontInfo(lines->font()).pixelSize() >= 10);
+        // Grown further, the font stays as it is, and the list does not measure its lines again.
+        EventCount fontChanges(lines, QEvent::FontChange);
+        other.resize(1100, 650);
+        QTRY_COMPARE(other.size(), QSize(1100, 650));
+        QCOMPARE(fontChanges.count, 0);
+
+        // And made small again, the list has the font it opened with.
+        other.resize(other.minimumSize());
+        QTRY_COMPARE(other.size(), other.minimumSize());
+        QVERIFY2(lines->font() == opening, qPrintable(lines->font().toString()));
+        verifyLastLineWhole(lines);
     }
 
     void resizingGrowsTheList()

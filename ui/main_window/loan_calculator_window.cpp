@@ -271,7 +271,11 @@ void LoanCalculatorWindow::resizeEvent(QResizeEvent *event)
 {
     // The minimum size is the opening size, so the window only ever grows from it.
     const QSize grown = size() - m_openingSize;
+    const int linesWidth = m_lines->width();
     m_lines->setGeometry(m_openingLinesPlace.adjusted(0, 0, grown.width(), grown.height()));
+    // A wider list has room for a larger font; a taller one changes nothing in a line.
+    if (m_lines->width() != linesWidth)
+        fitLinesFont();
     for (const Place &place : std::as_const(m_byRightEdge))
         place.control->move(place.topLeft + QPoint(grown.width(), 0));
     for (const Place &place : std::as_const(m_byBottomEdge))
@@ -289,18 +293,29 @@ void LoanCalculatorWindow::changeEvent(QEvent *event)
 
 void LoanCalculatorWindow::fitLinesFont()
 {
-    // A typical mortgage's line fits the list at its opening size, beside the vertical scroll bar
-    // that a long table brings, so that the payment is never cut off at the end of the line.
+    // A typical mortgage's line fits the list as wide as it is, beside the vertical scroll bar that
+    // a long table brings, so that the payment is never cut off at the end of the line. At the
+    // opening size that takes a smaller font than the desktop's; as the window grows the font
+    // grows back with it, up to the desktop's own and never beyond. The fitting measures that one
+    // line, never the list's, so a resize costs the same whatever the list holds.
     const QString typicalLine = RegionalWording(locale()).line(12.25f, 2619'5600);
     const QStyle *style = m_lines->style();
     // The item's text margins on either side, as the style adds them to a line's width.
     const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
-    const int room = twips(360, 720, 3855, 3570, m_scale).width() - 2 * m_lines->frameWidth()
-        - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar());
-    // Smaller than 10 pixels, a line would be hard to read: a longer one scrolls, with a tooltip.
-    m_lines->setFont(fittingFont(m_usualFont, 10, [&](const QFont &candidate) {
+    const int room =
+        std::max(1,
+                 m_lines->width() - 2 * m_lines->frameWidth()
+                     - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar()));
+    // Smaller than 11 pixels, a line is hard to read: one that does not fit at 11 scrolls sideways
+    // instead, and shows whole in its tooltip.
+    constexpr int smallestReadablePixels = 11;
+    QFont fitted = fittingFont(m_usualFont, smallestReadablePixels, [&](const QFont &candidate) {
         return (std::ceil(QFontMetricsF(candidate).horizontalAdvance(typicalLine)) + textMargins) / room;
-    }));
+    });
+    // Every property is the list's own: one left unset would be taken from the window's font,
+    // which is narrowed to fit the captions.
+    fitted.setResolveMask(QFont::AllPropertiesResolved);
+    m_lines->setFont(fitted);
 }
 
 void LoanCalculatorWindow::openSchedule(int row)

@@ -18,10 +18,11 @@ class QPushButton;
 
 // The program's one window: the five inputs, the result list and the two buttons, each in a fixed
 // place when it opens, drawn for text of 9 points and larger as a whole where the desktop's text is
-// larger. Enlarged, the list grows with it, the inputs keep their distance from the right edge and
-// the buttons theirs from the bottom one. A press of Compute Payments runs the
-// payment request against this window. A line's schedule is worked out here and handed on to
-// whoever shows schedules (scheduleOpened), so that this window needs no charts or printing.
+// larger. Enlarged, the list grows with it, its lines' font growing back towards the desktop's,
+// the inputs keep their distance from the right edge and the buttons theirs from the bottom one.
+// A press of Compute Payments runs the payment request against this window. A line's schedule is
+// worked out here and handed on to whoever shows schedules (scheduleOpened), so that this window
+// needs no charts or printing.
 class LoanCalculatorWindow : public QWidget, public PaymentView
 {
     Q_OBJECT
