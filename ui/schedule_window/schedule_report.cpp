@@ -98,8 +98,11 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
 
     // Every page's table holds whole rows under the repeated column titles.
     const qreal tableBottom = page.bottom() - footerHeight;
+    // A device that reports no resolution gives rows of no height: the count is checked before it
+    // becomes an int.
     const auto rowsBetween = [rowHeight](qreal top, qreal bottom) {
-        return std::max(0, int((bottom - top) / rowHeight) - 1);
+        const qreal rows = (bottom - top) / rowHeight;
+        return rows >= 1 && rows < 1e6 ? int(rows) - 1 : 0;
     };
     const std::vector<ReportPage> pages =
         reportPages(text.schedule(), rowsBetween(firstTop, tableBottom), rowsBetween(page.top(), tableBottom));
