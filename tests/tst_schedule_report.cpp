@@ -129,19 +129,15 @@ private:
     QPrinter::PrinterState m_state = QPrinter::Idle;
 };
 
-// A printer whose pages are read back as text.
+// A printer whose pages are read back as text from `recorder`, which outlives it.
 class RecordingPrinter : public QPrinter
 {
 public:
-    explicit RecordingPrinter(const QPageSize &paper)
+    RecordingPrinter(TextRecorder &recorder, const QPageSize &paper)
     {
-        setEngines(&m_recorder, &m_recorder);
+        setEngines(&recorder, &recorder);
         setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     }
-    std::vector<PageText> pages() const { return m_recorder.pages(); }
-
-private:
-    TextRecorder m_recorder;
 };
 
 const QString loanWords = u"the loan in a few words"_s;
@@ -149,7 +145,8 @@ const QString loanWords = u"the loan in a few words"_s;
 // The report of `schedule` printed on `paper`, page by page.
 std::vector<PageText> printedPages(const LoanSchedule &schedule, const QPageSize &paper, const QString &extrasPlan = {})
 {
-    RecordingPrinter printer(paper);
+    TextRecorder recorder;
+    RecordingPrinter printer(recorder, paper);
     QPainter painter(&printer);
     WorkProgress progress;
     const ScheduleReportWords words{u"Schedule"_s, u"A summary."_s, extrasPlan, loanWords};
@@ -158,7 +155,7 @@ std::vector<PageText> printedPages(const LoanSchedule &schedule, const QPageSize
     painter.end();
     if (done.wasCancelled())
         qFatal("a report nobody cancelled stopped");
-    return printer.pages();
+    return recorder.pages();
 }
 
 QStringList columnTitles()
