@@ -790,9 +790,9 @@ void TestScheduleWindow::summaryNamesTheLastPayment()
 void TestScheduleWindow::suggestedNamesKeepTheRate()
 {
     CheckedScheduleWindow window(scheduleOf(5.5f, 12, 1000.0), usEnglish);
-    QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule at 5.5%.pdf"_s);
+    QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule 1,000 over 1 year at 5.5%.pdf"_s);
     CheckedScheduleWindow inGerman(scheduleOf(5.5f, 12, 1000.0), german);
-    QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule at 5,5%.csv"_s);
+    QCOMPARE(inGerman.suggestedName(u".csv"_s), u"Schedule 1.000 over 1 year at 5,5%.csv"_s);
 }
 
 void TestScheduleWindow::namesTheRateOfItsInterest_data()
@@ -822,7 +822,8 @@ void TestScheduleWindow::namesTheRateOfItsInterest()
 
     CheckedScheduleWindow window(scheduleOf(rate, 12, 1000.0), locale);
     QCOMPARE(window.windowTitle(), u"Schedule at "_s + rateText + u"% - Loan Tarnwick"_s);
-    QCOMPARE(window.suggestedName(u".csv"_s), u"Schedule at "_s + rateText + u"%.csv"_s);
+    QCOMPARE(window.suggestedName(u".csv"_s),
+             u"Schedule 1"_s + QString(locale.groupSeparator()) + u"000 over 1 year at "_s + rateText + u"%.csv"_s);
     const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
     QVERIFY2(summary.contains(u" at "_s + rateText + u"%: "_s), qPrintable(summary));
     const QString listed = u"The list of payments rounds this rate to "_s + listedText + u"%."_s;

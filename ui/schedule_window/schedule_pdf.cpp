@@ -2,6 +2,7 @@
 #include "schedule_pdf.h"
 
 #include "application_title.h"
+#include "region_paper.h"
 #include "whole_file.h"
 
 #include <QPainter>
@@ -9,9 +10,10 @@
 
 QPageLayout pdfPageLayout(const QLocale &locale)
 {
-    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // Where the C library does not know the region's paper, the regional formats' measures stand in.
+    const QPageSize paper = regionPaper().value_or(
+        QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4));
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
 Outcome<Done, SaveFailure> writeSchedulePdf(const QString &path, const QString &title, const QPageLayout &layout,

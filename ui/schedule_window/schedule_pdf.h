@@ -17,8 +17,9 @@ class QPainter;
 // Paints a schedule's report onto a device's pages, on any thread, unless cancelled.
 using ReportPainter = std::function<Outcome<Done, NoProblem>(QPainter &, QPagedPaintDevice &, WorkProgress &)>;
 
-// The page a PDF is laid out on: the region's paper (Letter where the region measures in inches,
-// A4 elsewhere), upright, with margins of 15 mm.
+// The page a PDF is laid out on: the paper the user's region uses (regionPaper(), or where the C
+// library does not know it, Letter where `locale` measures in inches and A4 elsewhere), upright,
+// with margins of 15 mm.
 QPageLayout pdfPageLayout(const QLocale &locale);
 
 // Writes the report as a PDF file titled `title`, whole or not at all: gives the failure, or

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_report.h"
 
+#include "report_pages.h"
 #include "schedule_text.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ struct TablePainter
 } // namespace
 
 Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevice &device, const ScheduleText &text,
-                                             const QString &heading, const QString &summary,
+                                             const ScheduleReportWords &words,
                                              const std::function<void(QPainter &, const QRectF &)> &paintChart,
                                              WorkProgress &progress)
 {
@@ -79,59 +80,74 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
     const qreal footerHeight = rowHeight * 1.5;
     const TablePainter table{painter, text, page, rowHeight, plain, bold};
 
-    // The first page: heading, summary and chart, then as many rows as fit below.
+    // Laid out first: the first page's heading, summary, extras and chart, then how many rows fit
+    // below them and on each page after it, and so how many pages there are.
     painter.setFont(title);
-    QRectF headingRect = painter.boundingRect(page, Qt::TextWordWrap, heading);
-    painter.drawText(headingRect, Qt::TextWordWrap, heading);
+    const QRectF headingRect = painter.boundingRect(page, Qt::TextWordWrap, words.heading);
     painter.setFont(plain);
-    const QRectF summaryArea(page.left(), headingRect.bottom() + rowHeight * 0.5, page.width(), page.height());
-    const QRectF summaryRect = painter.boundingRect(summaryArea, Qt::TextWordWrap, summary);
-    painter.drawText(summaryRect, Qt::TextWordWrap, summary);
-    const QRectF chartRect(page.left(), summaryRect.bottom() + rowHeight, page.width(), page.height() * 0.4);
-    paintChart(painter, chartRect);
+    const auto paragraphBelow = [&](const QRectF &above, const QString &paragraph) {
+        if (paragraph.isEmpty())
+            return QRectF(page.left(), above.bottom(), page.width(), 0);
+        const QRectF area(page.left(), above.bottom() + rowHeight * 0.5, page.width(), page.height());
+        return painter.boundingRect(area, Qt::TextWordWrap, paragraph);
+    };
+    const QRectF summaryRect = paragraphBelow(headingRect, words.summary);
+    const QRectF planRect = paragraphBelow(summaryRect, words.extrasPlan);
+    const QRectF chartRect(page.left(), planRect.bottom() + rowHeight, page.width(), page.height() * 0.4);
     const qreal firstTop = chartRect.bottom() + rowHeight;
 
     // Every page's table holds whole rows under the repeated column titles.
     const qreal tableBottom = page.bottom() - footerHeight;
-    const int rowsOnFirstPage = std::max(0, int((tableBottom - firstTop) / rowHeight) - 1);
-    const int rowsPerPage = std::max(1, int((tableBottom - page.top()) / rowHeight) - 1);
-    // At most 32,760 months, their years and the totals.
-    const int rows = int(text.lineCount());
-    const int pages = 1 + (std::max(0, rows - rowsOnFirstPage) + rowsPerPage - 1) / rowsPerPage;
-    progress.setTotal(rows);
-    int rowsCounted = 0;
+    // A device that reports no resolution gives rows of no height: the count is checked before it
+    // becomes an int.
+    const auto rowsBetween = [rowHeight](qreal top, qreal bottom) {
+        const qreal rows = (bottom - top) / rowHeight;
+        return rows >= 1 && rows < 1e6 ? int(rows) - 1 : 0;
+    };
+    const std::vector<ReportPage> pages =
+        reportPages(text.schedule(), rowsBetween(firstTop, tableBottom), rowsBetween(page.top(), tableBottom));
+    // At most 32,760 months, their years and the totals, and so fewer pages than that.
+    const int pageCount = int(pages.size());
+    progress.setTotal(int(text.lineCount()));
 
     const auto paintFooter = [&](int pageNumber) {
         painter.setFont(plain);
-        painter.drawText(QRectF(page.left(), page.bottom() - rowHeight, page.width(), rowHeight), Qt::AlignCenter,
-                         ScheduleReport::tr("Page %1 of %2").arg(pageNumber).arg(pages));
+        const QRectF footer(page.left(), page.bottom() - rowHeight, page.width(), rowHeight);
+        painter.drawLine(QPointF(page.left(), footer.top() - rowHeight * 0.25),
+                         QPointF(page.right(), footer.top() - rowHeight * 0.25));
+        const QString number = ScheduleReport::tr("Page %1 of %2").arg(pageNumber).arg(pageCount);
+        const qreal numberWidth = QFontMetricsF(plain, &device).horizontalAdvance(number) + rowHeight;
+        painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);
+        painter.drawText(footer.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, words.loan);
     };
 
-    int row = 0;
-    qreal top = firstTop;
-    int rowsLeftOnPage = rowsOnFirstPage;
-    int pageNumber = 1;
-    if (rowsLeftOnPage > 0) {
-        table.paintHeader(top);
-        top += rowHeight;
-    }
-    while (row < rows) {
-        if (rowsLeftOnPage == 0) {
+    for (int index = 0; index < pageCount; ++index) {
+        const ReportPage &lines = pages[std::size_t(index)];
+        qreal top = page.top();
+        if (index == 0) {
+            painter.setFont(title);
+            painter.drawText(headingRect, Qt::TextWordWrap, words.heading);
+            painter.setFont(plain);
+            painter.drawText(summaryRect, Qt::TextWordWrap, words.summary);
+            if (!words.extrasPlan.isEmpty())
+                painter.drawText(planRect, Qt::TextWordWrap, words.extrasPlan);
+            paintChart(painter, chartRect);
+            top = firstTop;
+        } else {
             if (progress.cancelled())
                 return Cancelled();
-            progress.advance(row - rowsCounted);
-            rowsCounted = row;
-            paintFooter(pageNumber++);
+            progress.advance(int(pages[std::size_t(index) - 1].count));
             device.newPage();
-            top = page.top();
+        }
+        if (lines.count > 0) {
             table.paintHeader(top);
             top += rowHeight;
-            rowsLeftOnPage = rowsPerPage;
         }
-        table.paintLine(top, row++);
-        top += rowHeight;
-        --rowsLeftOnPage;
+        for (qsizetype line = lines.first; line < lines.first + lines.count; ++line) {
+            table.paintLine(top, int(line));
+            top += rowHeight;
+        }
+        paintFooter(index + 1);
     }
-    paintFooter(pageNumber);
     return Done();
 }

@@ -4,7 +4,9 @@
 #include "background_work.h"
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
+#include "extras_plan.h"
 #include "focus_frame.h"
+#include "loan_naming.h"
 #include "named_action.h"
 #include "payment_dates.h"
 #include "refusal_label.h"
@@ -341,8 +343,7 @@ Outcome<Done, SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvFor
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
 {
-    return tr("Schedule at %1%").arg(m_model->text().wording().exactRateText(m_model->schedule().annualRatePercent()))
-        + extension;
+    return scheduleFileName(m_model->schedule(), m_locale, extension);
 }
 
 void ScheduleWindow::showFailure(const Outcome<Done, SaveFailure> &saved)
@@ -397,9 +398,11 @@ ReportPainter ScheduleWindow::reportPainter() const
         painter.restore();
     };
     // The report works from copies, so that it needs nothing of the window while it runs.
-    return [text = m_model->text(), heading = windowTitle(), summary = m_summary,
-            paintChart](QPainter &painter, QPagedPaintDevice &device, WorkProgress &progress) {
-        return printScheduleReport(painter, device, text, heading, summary, paintChart, progress);
+    const ScheduleReportWords words{windowTitle(), m_summary, extrasPlanText(m_model->schedule(), m_locale),
+                                    loanHeading(m_model->schedule(), m_locale)};
+    return [text = m_model->text(), words, paintChart](QPainter &painter, QPagedPaintDevice &device,
+                                                       WorkProgress &progress) {
+        return printScheduleReport(painter, device, text, words, paintChart, progress);
     };
 }
 
@@ -433,6 +436,8 @@ void ScheduleWindow::askAndPrint()
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     // The print dialog suggests a file named after the document, cut at its last dot.
     printer->setDocName(suggestedName(QStringLiteral(".pdf")));
+    // The dialog starts from the region's paper, as a saved PDF has it.
+    printer->setPageLayout(pdfPageLayout(m_locale));
     QPrintDialog dialog(printer.get(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;

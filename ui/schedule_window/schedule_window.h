@@ -46,7 +46,7 @@ public:
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
-    // The file name offered for saving or printing the schedule: "Schedule at 5.5%.pdf".
+    // The file name offered for saving or printing the schedule: "Schedule 1,000 over 1 year at 5.5%.pdf".
     QString suggestedName(const QString &extension) const;
 
     // Each gives the failure when the file cannot be written. The window's own menu and buttons

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "extras_plan.h"
+
+#include "bidi_text.h"
+#include "regional_wording.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// The translation context of the window's words.
+struct ScheduleWindow
+{
+    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
+};
+
+} // namespace
+
+QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
+{
+    const ExtraPayments &extras = schedule.extras();
+    if (!extras.any())
+        return QString();
+    const RegionalWording wording(locale);
+    const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
+    const auto month = [&locale](qint16 number) { return isolated(locale.toString(number)); };
+    const auto paidMonths = qsizetype(schedule.months().size());
+    const auto afterPayoff = [paidMonths](qint16 number) { return number > paidMonths; };
+
+    QStringList parts;
+    if (extras.monthly != Cents()) {
+        parts << (afterPayoff(extras.fromMonth)
+                      ? ScheduleWindow::tr("%1 each month from month %2, after the loan is paid off")
+                      : ScheduleWindow::tr("%1 each month from month %2"))
+                     .arg(money(extras.monthly), month(extras.fromMonth));
+    }
+    // In the order they are paid; amounts of nothing pay nothing and go unnamed.
+    std::vector<OneTimeExtra> oneTime;
+    std::copy_if(extras.oneTime.cbegin(), extras.oneTime.cend(), std::back_inserter(oneTime),
+                 [](const OneTimeExtra &extra) { return extra.amount != Cents(); });
+    std::stable_sort(oneTime.begin(), oneTime.end(),
+                     [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
+    for (const OneTimeExtra &extra : oneTime) {
+        parts << (afterPayoff(extra.month) ? ScheduleWindow::tr("%1 once in month %2, after the loan is paid off")
+                                           : ScheduleWindow::tr("%1 once in month %2"))
+                     .arg(money(extra.amount), month(extra.month));
+    }
+    return leftToRightSentence(ScheduleWindow::tr("Extra payments: %1.").arg(parts.join(u"; ")));
+}

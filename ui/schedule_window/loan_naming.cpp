@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "loan_naming.h"
+
+#include "bidi_text.h"
+#include "regional_wording.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The translation context of the window's words, which the summary shares.
+struct ScheduleWindow
+{
+    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
+};
+
+// The amount with the region's grouping and its cents only where it has some: 250,000 or 1,500.50.
+QString amountText(Cents amount, const QLocale &locale)
+{
+    if (amount.count % 100 != 0)
+        return RegionalWording(locale).numberText(amount);
+    const QString whole = locale.toString(magnitude(amount) / 100);
+    return amount.count < 0 ? locale.negativeSign() + whole : whole;
+}
+
+} // namespace
+
+QString termText(qint16 months, const QLocale &locale)
+{
+    if (months % 12 == 0) {
+        const int years = months / 12;
+        const QString number = isolated(locale.toString(years));
+        return years == 1 ? ScheduleWindow::tr("%1 year").arg(number) : ScheduleWindow::tr("%1 years").arg(number);
+    }
+    const QString number = isolated(locale.toString(months));
+    return months == 1 ? ScheduleWindow::tr("%1 month").arg(number) : ScheduleWindow::tr("%1 months").arg(number);
+}
+
+QString loanHeading(const LoanSchedule &schedule, const QLocale &locale)
+{
+    const RegionalWording wording(locale);
+    const QString rate = isolated(wording.exactRateText(schedule.annualRatePercent()) + u'%');
+    return leftToRightSentence(
+        ScheduleWindow::tr("%1 over %2 at %3")
+            .arg(isolated(wording.moneyText(schedule.amount())), termText(schedule.termMonths(), locale), rate));
+}
+
+QString scheduleFileName(const LoanSchedule &schedule, const QLocale &locale, const QString &extension)
+{
+    const QString rate = RegionalWording(locale).exactRateText(schedule.annualRatePercent()) + u'%';
+    return safeFileName(ScheduleWindow::tr("Schedule %1 over %2 at %3")
+                            .arg(amountText(schedule.amount(), locale), termText(schedule.termMonths(), locale), rate)
+                        + extension);
+}
+
+QString safeFileName(const QString &name)
+{
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue;
+        default:
+            break;
+        }
+        safe += c == u'/' || c == u'\\' ? QChar(u'-') : c;
+    }
+    return safe;
+}
