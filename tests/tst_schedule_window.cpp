@@ -97,6 +97,12 @@ QStringList textsCutShort(const QChartView &chart)
     return texts;
 }
 
+// Whether the schedule's chart shows its legend and its axes' titles.
+bool legendShown(const QChart *chart)
+{
+    return qobject_cast<const ScheduleChart *>(chart)->showsLegend();
+}
+
 // The months' payment, extra and balance as the table shows them.
 QStringList monthsShown(const ScheduleWindow &window)
 {
@@ -439,10 +445,10 @@ void TestScheduleWindow::recomputeChangesTheChartInPlace()
     // Made small, it keeps its small form through the next recompute, and the extras gone, it
     // shows the plain schedule again.
     window.resize(window.minimumSizeHint());
-    QTRY_VERIFY(!chart->legend()->isVisible());
+    QTRY_VERIFY(!legendShown(chart));
     enter(window, "txtExtraMonthly", QString());
     QCOMPARE(window.chart()->chart(), chart);
-    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(!legendShown(chart));
     ScheduleChart small(plain, plain, usEnglish);
     small.fitToSize(window.chart()->size());
     QCOMPARE(chartShown(*chart), chartShown(small));
@@ -625,7 +631,7 @@ void TestScheduleWindow::fitsTheScreen()
     // The chart leaves out what it has no room for rather than cutting its labels short; what it
     // leaves out of a small chart, its tooltip gives.
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
-    if (!window.chart()->chart()->legend()->isVisible())
+    if (!legendShown(window.chart()->chart()))
         QVERIFY2(window.chart()->toolTip().contains(u"Paid in the century"_s)
                      && window.chart()->toolTip().contains(u"Balance"_s),
                  qPrintable(window.chart()->toolTip()));
@@ -655,7 +661,7 @@ void TestScheduleWindow::tableShownWhole()
     };
     QVERIFY(shownWhole());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
-    QVERIFY(window.chart()->chart()->legend()->isVisible());
+    QVERIFY(legendShown(window.chart()->chart()));
     QCOMPARE(window.chart()->toolTip(), QString());
 
     // An extra of thousands widens its column, and the table stays whole.
@@ -688,12 +694,12 @@ void TestScheduleWindow::chartLabelsWhole()
     // Made as small as it goes and back, the chart leaves out its legend and brings it back,
     // and cuts no label short either way.
     const QSize opening = window.size();
-    const bool roomy = window.chart()->chart()->legend()->isVisible();
+    const bool roomy = legendShown(window.chart()->chart());
     window.resize(window.minimumSizeHint());
-    QTRY_VERIFY(!window.chart()->chart()->legend()->isVisible());
+    QTRY_VERIFY(!legendShown(window.chart()->chart()));
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     window.resize(opening);
-    QTRY_COMPARE(window.chart()->chart()->legend()->isVisible(), roomy);
+    QTRY_COMPARE(legendShown(window.chart()->chart()), roomy);
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 
