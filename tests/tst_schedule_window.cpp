@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_texts.h"
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
@@ -83,18 +84,6 @@ void addOneTime(QWidget &window, const QString &month, const QString &amount)
     const int row = table->rowCount() - 1;
     table->item(row, 0)->setText(month);
     table->item(row, 1)->setText(amount);
-}
-
-// The chart's texts that show cut short: Qt Charts ends what does not fit its room with "...".
-QStringList textsCutShort(const QChartView &chart)
-{
-    QStringList texts;
-    for (const QGraphicsItem *item : chart.scene()->items()) {
-        const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(item);
-        if (text && text->isVisible() && text->toPlainText().contains(u"..."_s))
-            texts << text->toPlainText();
-    }
-    return texts;
 }
 
 // Whether the schedule's chart shows its legend and its axes' titles.

@@ -6,13 +6,6 @@
 
 namespace {
 
-// Whether colours stand out more from `background` as they get darker: past this luminance,
-// black stands further from it than white does.
-bool darkerReads(const QColor &background)
-{
-    return relativeLuminance(background) >= std::sqrt(1.05 * 0.05) - 0.05;
-}
-
 // The colour of `colour`'s hue and saturation at HSL lightness `lightness`.
 QColor atLightness(const QColor &colour, double lightness)
 {
@@ -41,6 +34,12 @@ QColor nearestLightness(const QColor &colour, double from, double to, Reached re
 
 } // namespace
 
+bool darkerStandsOut(const QColor &background)
+{
+    // Where (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
+    return relativeLuminance(background) >= std::sqrt(1.05 * 0.05) - 0.05;
+}
+
 double relativeLuminance(const QColor &colour)
 {
     const auto linear = [](int channel) {
@@ -68,7 +67,7 @@ QColor readableOn(const QColor &colour, std::initializer_list<QColor> background
     };
     if (readsOnAll(colour))
         return colour;
-    const bool darker = darkerReads(*backgrounds.begin());
+    const bool darker = darkerStandsOut(*backgrounds.begin());
     // Beyond the backgrounds on the side it moves to, the colour only gains contrast as it goes.
     double bound = darker ? 1.0 : 0.0;
     for (const QColor &background : backgrounds) {
@@ -88,12 +87,13 @@ QColor readableOn(const QColor &colour, std::initializer_list<QColor> background
     return readsOnAll(found) ? found : extreme;
 }
 
-QColor toneFrom(const QColor &colour, const QColor &background, double ratio)
+std::optional<QColor> toneFrom(const QColor &colour, const QColor &background, double ratio, bool darker)
 {
-    const bool darker = darkerReads(background);
     const double luminance = relativeLuminance(background);
     const double target = darker ? (luminance + 0.05) / ratio - 0.05 : ratio * (luminance + 0.05) - 0.05;
-    // From the background's own side, toward the far end, to the first tone that stands far enough.
+    if (target < 0 || target > 1)
+        return std::nullopt;
+    // From the background's far side, toward the near end, to the first tone that stands so far.
     return nearestLightness(colour, darker ? 1.0 : 0.0, darker ? 0.0 : 1.0, [darker, target](const QColor &candidate) {
         const double candidateLuminance = relativeLuminance(candidate);
         return darker ? candidateLuminance <= target : candidateLuminance >= target;

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include <initializer_list>
+#include <optional>
 
 // How bright a colour looks, from 0 (black) to 1 (white): the relative luminance of the Web
 // Content Accessibility Guidelines, of the colour as it is painted, 8 bits a channel.
@@ -22,7 +23,11 @@ inline constexpr double readableContrast = 4.5;
 // they fall short, which only backgrounds on both sides of the colour can make them.
 QColor readableOn(const QColor &colour, std::initializer_list<QColor> backgrounds, double least = readableContrast);
 
-// The colour of `colour`'s hue and saturation that stands `ratio`:1 from `background`, on the side
-// away from it (darker on a light background, lighter on a dark one): a fill that sets a shape
-// apart from the background, with lines and text readable on both.
-QColor toneFrom(const QColor &colour, const QColor &background, double ratio);
+// Whether colours stand out more from `background` as they get darker: past a luminance of about
+// 0.18, black stands further from it than white does. readableOn() moves colours that way.
+bool darkerStandsOut(const QColor &background);
+
+// The colour of `colour`'s hue and saturation that stands `ratio`:1 from `background`, darker or
+// lighter than it: a fill that sets a shape apart from the background. Nothing where no tone of
+// that side stands so far (lighter than white, say).
+std::optional<QColor> toneFrom(const QColor &colour, const QColor &background, double ratio, bool darker);

@@ -351,9 +351,9 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
 
     // A bar, or the balance line over it, tells its figures.
     connect(m_bars, &QStackedBarSeries::hovered, this,
-            [this](bool hovered, int index, QBarSet *) { showBarText(hovered, index); });
+            [this](bool hovered, int index, QBarSet *) { showBarText(m_bars, hovered, index); });
     connect(m_balance, &QLineSeries::hovered, this,
-            [this](const QPointF &point, bool hovered) { showBarText(hovered, barAt(point.x())); });
+            [this](const QPointF &point, bool hovered) { showBarText(m_balance, hovered, barAt(point.x())); });
 
     m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_yearAxis->setGridLineVisible(false);
@@ -392,7 +392,14 @@ void ScheduleChart::followPalette(const QPalette &palette)
         axis->setShadesVisible(false);
     }
 
-    const QColor fill = toneFrom(interestFill, m_background, interestFillContrast);
+    // The lines go darker than a light background and lighter than a dark one; the fill, where
+    // there is room, the other way, so that they stand far from it too (on a mid grey, both ways
+    // leave too little room for the lines).
+    const bool darkerLines = darkerStandsOut(m_background);
+    // (On the lines' side, a tone this far from any background exists.)
+    const QColor fill =
+        toneFrom(interestFill, m_background, interestFillContrast, !darkerLines)
+            .value_or(toneFrom(interestFill, m_background, interestFillContrast, darkerLines).value_or(m_background));
     m_interest->setBrush(fill);
     m_interest->setPen(QPen(readableOn(interestEdge, {m_background}), 1));
     const QColor principal = readableOn(principalEdge, {m_background});
@@ -509,8 +516,9 @@ void ScheduleChart::showWithoutExtras(bool shown)
         addSeries(m_balanceWithoutExtras);
         m_balanceWithoutExtras->attachAxis(m_yearAxis);
         m_balanceWithoutExtras->attachAxis(m_balanceAxis);
-        connect(m_balanceWithoutExtras, &QLineSeries::hovered, this,
-                [this](const QPointF &point, bool hovered) { showBarText(hovered, barAt(point.x())); });
+        connect(m_balanceWithoutExtras, &QLineSeries::hovered, this, [this](const QPointF &point, bool hovered) {
+            showBarText(m_balanceWithoutExtras, hovered, barAt(point.x()));
+        });
         auto *mark = new QGraphicsLineItem(this);
         auto *name = new QGraphicsSimpleTextItem(m_balanceWithoutExtras->name(), this);
         mark->setZValue(100);
@@ -694,12 +702,13 @@ bool ScheduleChart::titlesFit(const QSizeF &size) const
 
 qsizetype ScheduleChart::barAt(qreal x) const
 {
-    // Bar n stands from n - 0.5 to n + 0.5 on the years' axis.
+    // Bar n stands from n - 0.5 to n + 0.5 on the years' axis, and the balance point at its right
+    // edge is that of its years' end: it belongs to bar n, not to the next.
     const auto bars = qsizetype(m_barFigures.size());
     if (bars == 0 || !std::isfinite(x))
         return -1;
     // Checked finite and clamped before it becomes a count.
-    return qsizetype(std::clamp(std::floor(x + 0.5), 0.0, double(bars - 1)));
+    return qsizetype(std::clamp(std::ceil(x - 0.5), 0.0, double(bars - 1)));
 }
 
 QString ScheduleChart::barText(qsizetype bar) const
@@ -720,12 +729,17 @@ QString ScheduleChart::barText(qsizetype bar) const
     return lines.join(u'\n');
 }
 
-void ScheduleChart::showBarText(bool hovered, qsizetype bar)
+void ScheduleChart::showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar)
 {
-    const QString text = barText(bar);
-    // Moving from one bar to the next, the mouse can enter the next before it leaves the last.
-    if (hovered)
-        setToolTip(text);
-    else if (toolTip() == text)
+    if (hovered) {
+        m_hovered = {series, bar};
+        setToolTip(barText(bar));
+        return;
+    }
+    // Moving from one bar to the next, the mouse can enter the next before it leaves the last;
+    // a line tells where the mouse left it, not the bar it was entered over.
+    if (m_hovered.series == series && (series != m_bars || m_hovered.bar == bar)) {
+        m_hovered = {};
         setToolTip(QString());
+    }
 }

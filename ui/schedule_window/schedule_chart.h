@@ -12,7 +12,7 @@
 #include <vector>
 
 class LoanSchedule;
-class QAbstractGraphicsShapeItem;
+class QAbstractSeries;
 class QBarSet;
 class QCategoryAxis;
 class QGraphicsSimpleTextItem;
@@ -106,7 +106,7 @@ private:
     void layOutLegend();
     qreal legendHeight(qreal width) const;
     bool titlesFit(const QSizeF &size) const;
-    void showBarText(bool hovered, qsizetype bar);
+    void showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar);
     // The bar over this point of the years' axis.
     qsizetype barAt(qreal x) const;
 
@@ -135,4 +135,10 @@ private:
     LegendEntry m_balanceEntry;
     // Only while the schedule has extras.
     std::optional<LegendEntry> m_withoutExtrasEntry;
+    // What the mouse is over, whose figures the tooltip shows.
+    struct Hovered
+    {
+        const QAbstractSeries *series = nullptr;
+        qsizetype bar = -1;
+    } m_hovered;
 };
