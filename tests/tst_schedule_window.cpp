@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_texts.h"
 #include "context_menu_keys_check.h"
 #include "csv_reader.h"
 #include "empty_home.h"
@@ -98,16 +99,10 @@ void addOneTime(QWidget &window, const QString &month, const QString &amount)
     table->item(row, oneTimeAmountColumn)->setText(amount);
 }
 
-// The chart's texts that show cut short: Qt Charts ends what does not fit its room with "...".
-QStringList textsCutShort(const QChartView &chart)
+// Whether the schedule's chart shows its legend and its axes' titles.
+bool legendShown(const QChart *chart)
 {
-    QStringList texts;
-    for (const QGraphicsItem *item : chart.scene()->items()) {
-        const auto *text = qgraphicsitem_cast<const QGraphicsTextItem *>(item);
-        if (text && text->isVisible() && text->toPlainText().contains(u"..."_s))
-            texts << text->toPlainText();
-    }
-    return texts;
+    return qobject_cast<const ScheduleChart *>(chart)->showsLegend();
 }
 
 // The months' payment, extra and balance as the table shows them.
@@ -456,10 +451,10 @@ void TestScheduleWindow::recomputeChangesTheChartInPlace()
     // Made small, it keeps its small form through the next recompute, and the extras gone, it
     // shows the plain schedule again.
     window.resize(window.minimumSizeHint());
-    QTRY_VERIFY(!chart->legend()->isVisible());
+    QTRY_VERIFY(!legendShown(chart));
     enter(window, "txtExtraMonthly", QString());
     QCOMPARE(window.chart()->chart(), chart);
-    QVERIFY(!chart->legend()->isVisible());
+    QVERIFY(!legendShown(chart));
     ScheduleChart small(plain, plain, usEnglish);
     small.fitToSize(window.chart()->size());
     QCOMPARE(chartShown(*chart), chartShown(small));
@@ -647,7 +642,7 @@ void TestScheduleWindow::fitsTheScreen()
     // The chart leaves out what it has no room for rather than cutting its labels short; what it
     // leaves out of a small chart, its tooltip gives.
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
-    if (!window.chart()->chart()->legend()->isVisible())
+    if (!legendShown(window.chart()->chart()))
         QVERIFY2(window.chart()->toolTip().contains(u"Paid in the century"_s)
                      && window.chart()->toolTip().contains(u"Balance"_s),
                  qPrintable(window.chart()->toolTip()));
@@ -677,7 +672,7 @@ void TestScheduleWindow::tableShownWhole()
     };
     QVERIFY(shownWhole());
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
-    QVERIFY(window.chart()->chart()->legend()->isVisible());
+    QVERIFY(legendShown(window.chart()->chart()));
     QCOMPARE(window.chart()->toolTip(), QString());
 
     // An extra of thousands widens its column, and the table stays whole.
@@ -710,12 +705,12 @@ void TestScheduleWindow::chartLabelsWhole()
     // Made as small as it goes and back, the chart leaves out its legend and brings it back,
     // and cuts no label short either way.
     const QSize opening = window.size();
-    const bool roomy = window.chart()->chart()->legend()->isVisible();
+    const bool roomy = legendShown(window.chart()->chart());
     window.resize(window.minimumSizeHint());
-    QTRY_VERIFY(!window.chart()->chart()->legend()->isVisible());
+    QTRY_VERIFY(!legendShown(window.chart()->chart()));
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
     window.resize(opening);
-    QTRY_COMPARE(window.chart()->chart()->legend()->isVisible(), roomy);
+    QTRY_COMPARE(legendShown(window.chart()->chart()), roomy);
     QTRY_COMPARE(textsCutShort(*window.chart()), QStringList());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "focus_frame.h"
 
+#include "contrast.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -8,21 +10,10 @@
 #include <QPainter>
 #include <QPalette>
 
-#include <cmath>
-
 namespace {
 
 constexpr int markWidth = 2;
 constexpr double leastContrast = 3.0;
-
-double relativeLuminance(const QColor &colour)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
-}
 
 bool focusIsWithin(const QWidget *view)
 {
@@ -102,13 +93,6 @@ private:
 };
 
 } // namespace
-
-double contrastRatio(const QColor &first, const QColor &second)
-{
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 QColor focusMarkColour(const QPalette &palette)
 {

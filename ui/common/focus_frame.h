@@ -5,10 +5,6 @@ class QAbstractItemView;
 class QColor;
 class QPalette;
 
-// How far apart two colours stand to the eye: from 1 (the same) to 21 (black on white), as the
-// Web Content Accessibility Guidelines measure it from their relative luminance.
-double contrastRatio(const QColor &first, const QColor &second);
-
 // The colour that marks the focus on a view's background (the palette's Base): its Highlight
 // where that stands at least 3:1 from the background, as a mark that a user must see needs;
 // otherwise its Text, or black or white, whichever stands out more.

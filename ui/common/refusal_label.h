@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPalette>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -8,6 +10,10 @@ class QWidget;
 // A label for the words that refuse an input, in a colour that sets them apart; hidden until
 // there is something to say.
 QLabel *refusalLabel(const char *objectName);
+
+// The colour of a refusal's words on a window of this palette: a red that reads at 4.5:1 on the
+// window's colour, darker on a light window and lighter on a dark one.
+QColor refusalColour(const QPalette &palette, QPalette::ColorGroup group = QPalette::Active);
 
 // Whether a refusal that stands as it was is said to a screen reader again: yes for the field the
 // user has just entered, which would otherwise seem to have been taken.

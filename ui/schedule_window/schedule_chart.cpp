@@ -2,13 +2,21 @@
 #include "schedule_chart.h"
 
 #include "bidi_text.h"
+#include "contrast.h"
 #include "loan_schedule.h"
 #include "regional_wording.h"
 
+#include <QApplication>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneResizeEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPalette>
 #include <QPen>
 #include <QSizeF>
 #include <QStackedBarSeries>
@@ -192,6 +200,33 @@ void reachOf(const QList<QPointF> &points, double &least, double &most)
     }
 }
 
+// The figures of each bar's years, exact. A bar's interest and principal are sums of a schedule's
+// figures of one sign, which its totals hold, and so cannot overflow. Past the end of the
+// schedule, where the loan without its extras runs longer, the schedule pays nothing more.
+template<typename BarFigures>
+std::vector<BarFigures> barFiguresOf(const LoanSchedule &schedule, const LoanSchedule *withoutExtras,
+                                     qsizetype yearCount, int yearsPerBar)
+{
+    const std::vector<ScheduleFigures> &years = schedule.years();
+    const auto balanceAt = [](const std::vector<ScheduleFigures> &of, std::size_t end) {
+        return of.empty() ? Cents() : of[std::min(end, of.size()) - 1].balance;
+    };
+    std::vector<BarFigures> bars;
+    for (std::size_t first = 0; first < std::size_t(yearCount); first += std::size_t(yearsPerBar)) {
+        const std::size_t end = std::min(std::size_t(yearCount), first + std::size_t(yearsPerBar));
+        BarFigures bar;
+        for (std::size_t year = first; year < std::min(end, years.size()); ++year) {
+            bar.interest.count += years[year].interest.count;
+            bar.principal.count += years[year].principal.count;
+        }
+        bar.balance = balanceAt(years, end);
+        if (withoutExtras)
+            bar.balanceWithoutExtras = balanceAt(withoutExtras->years(), end);
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
 QList<qreal> scaled(QList<qreal> values, double divisor)
 {
     for (qreal &value : values)
@@ -220,12 +255,47 @@ QString describe(int yearsPerBar, qsizetype yearCount, const QString &amount, co
     return description;
 }
 
-// The chart's colours: see the constructor.
+// The chart's colours as they are on white paper; on another background, tones of the same hues
+// (see followPalette()).
 constexpr QColor interestFill(0xf5, 0xb7, 0x8a);
 constexpr QColor interestEdge(0x9c, 0x4a, 0x14);
 constexpr QColor principalEdge(0x2b, 0x5c, 0x8a);
-constexpr QColor balanceColour(0x1a, 0x1a, 0x1a);
 constexpr QColor withoutExtrasColour(0x8b, 0x1a, 0x1a);
+// The interest's fill stands this far from the background: enough to see the bar, little enough
+// that the lines drawn over it read as well as on the background.
+constexpr double interestFillContrast = 1.75;
+// The grid is this far of the way from the background to the text: there to follow, not to read.
+constexpr double gridShare = 0.25;
+constexpr qreal lineWidth = 2.5;
+
+// Printed and saved charts are black on white, whatever the screen's palette.
+QPalette paperPalette()
+{
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    return paper;
+}
+
+QColor blend(const QColor &from, const QColor &to, double share)
+{
+    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+// The room round the chart, and between its legend and its edge.
+constexpr int outerMargin = 4;
+
+// A legend entry's mark is one and a half lines wide, and the entries of a row stand a line apart.
+qreal markWidthOf(const QFontMetricsF &metrics)
+{
+    return std::round(metrics.height() * 1.5);
+}
+
+qreal rowHeightOf(const QFontMetricsF &metrics)
+{
+    return std::ceil(metrics.height()) + 2;
+}
 
 // Gives a bar set the new values, changing only those that differ: a recomputed schedule usually
 // differs from its last one in its last bars only.
@@ -255,21 +325,35 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
 {
     setLocale(locale);
     setLocalizeNumbers(true);
-    legend()->setAlignment(Qt::AlignBottom);
-    setMargins(QMargins(4, 4, 4, 4));
+    // Qt Charts' legend keeps to one row and cuts its entries short where they do not fit it: the
+    // chart draws a legend of its own, in as many rows as it takes.
+    legend()->hide();
+    setMargins(QMargins(outerMargin, outerMargin, outerMargin, outerMargin));
+    setBackgroundRoundness(0);
 
     // Told apart without colour too: the interest is a light solid bar and the principal a hatched
     // one, each edged in a dark tone of its colour, and the lines are dark enough to stand out from
-    // both (at least 4.5:1 against the interest's fill and the white between the hatching).
-    m_interest->setBrush(interestFill);
-    m_interest->setPen(QPen(interestEdge, 1));
-    m_principal->setBrush(QBrush(principalEdge, Qt::BDiagPattern));
-    m_principal->setPen(QPen(principalEdge, 1));
+    // both (at least 4.5:1 against the interest's fill and the background between the hatching).
     m_bars->append(m_interest);
     m_bars->append(m_principal);
-    m_balance->setPen(QPen(balanceColour, 2.5));
     addSeries(m_bars);
     addSeries(m_balance);
+    const auto entryOf = [this](QGraphicsItem *mark, const QString &name) {
+        auto *words = new QGraphicsSimpleTextItem(name, this);
+        // Above the plot's items, which never reach the legend's room anyway.
+        mark->setZValue(100);
+        words->setZValue(100);
+        return LegendEntry{mark, words};
+    };
+    m_interestEntry = entryOf(new QGraphicsRectItem(this), m_interest->label());
+    m_principalEntry = entryOf(new QGraphicsRectItem(this), m_principal->label());
+    m_balanceEntry = entryOf(new QGraphicsLineItem(this), QString());
+
+    // A bar, or the balance line over it, tells its figures.
+    connect(m_bars, &QStackedBarSeries::hovered, this,
+            [this](bool hovered, int index, QBarSet *) { showBarText(m_bars, hovered, index); });
+    connect(m_balance, &QLineSeries::hovered, this,
+            [this](const QPointF &point, bool hovered) { showBarText(m_balance, hovered, barAt(point.x())); });
 
     m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_yearAxis->setGridLineVisible(false);
@@ -289,6 +373,76 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
     m_balance->attachAxis(m_balanceAxis);
 
     showSchedule(schedule, withoutExtras);
+    followFont(QApplication::font());
+    followPalette(paperPalette());
+}
+
+void ScheduleChart::followPalette(const QPalette &palette)
+{
+    m_background = palette.color(QPalette::Active, QPalette::Base);
+    m_text = readableOn(palette.color(QPalette::Active, QPalette::Text), {m_background});
+    const QColor grid = blend(m_background, m_text, gridShare);
+    setBackgroundBrush(m_background);
+    setBackgroundPen(Qt::NoPen);
+    for (QAbstractAxis *axis : axes()) {
+        axis->setLabelsColor(m_text);
+        axis->setTitleBrush(m_text);
+        axis->setLinePenColor(m_text);
+        axis->setGridLineColor(grid);
+        axis->setShadesVisible(false);
+    }
+
+    // The lines go darker than a light background and lighter than a dark one; the fill, where
+    // there is room, the other way, so that they stand far from it too (on a mid grey, both ways
+    // leave too little room for the lines).
+    const bool darkerLines = darkerStandsOut(m_background);
+    // (On the lines' side, a tone this far from any background exists.)
+    const QColor fill =
+        toneFrom(interestFill, m_background, interestFillContrast, !darkerLines)
+            .value_or(toneFrom(interestFill, m_background, interestFillContrast, darkerLines).value_or(m_background));
+    m_interest->setBrush(fill);
+    m_interest->setPen(QPen(readableOn(interestEdge, {m_background}), 1));
+    const QColor principal = readableOn(principalEdge, {m_background});
+    m_principal->setBrush(QBrush(principal, Qt::BDiagPattern));
+    m_principal->setPen(QPen(principal, 1));
+    for (const auto &[entry, set] :
+         {std::pair{&m_interestEntry, m_interest}, std::pair{&m_principalEntry, m_principal}}) {
+        auto *mark = static_cast<QGraphicsRectItem *>(entry->mark);
+        mark->setBrush(set->brush());
+        mark->setPen(set->pen());
+    }
+    // The lines are drawn over the bars: they read on the interest's fill as well.
+    m_balanceColour = readableOn(m_text, {m_background, fill});
+    m_withoutExtrasColour = readableOn(withoutExtrasColour, {m_background, fill});
+    colourLines();
+}
+
+void ScheduleChart::colourLines()
+{
+    m_balance->setPen(QPen(m_balanceColour, lineWidth));
+    static_cast<QGraphicsLineItem *>(m_balanceEntry.mark)->setPen(m_balance->pen());
+    std::vector<LegendEntry *> entries{&m_interestEntry, &m_principalEntry, &m_balanceEntry};
+    if (m_balanceWithoutExtras) {
+        m_balanceWithoutExtras->setPen(QPen(m_withoutExtrasColour, lineWidth, Qt::DashLine));
+        static_cast<QGraphicsLineItem *>(m_withoutExtrasEntry->mark)->setPen(m_balanceWithoutExtras->pen());
+        entries.push_back(&*m_withoutExtrasEntry);
+    }
+    for (LegendEntry *entry : entries)
+        entry->name->setBrush(m_text);
+}
+
+void ScheduleChart::followFont(const QFont &font)
+{
+    m_font = font;
+    for (QAbstractAxis *axis : axes()) {
+        axis->setLabelsFont(font);
+        axis->setTitleFont(font);
+    }
+    for (LegendEntry *entry : {&m_interestEntry, &m_principalEntry, &m_balanceEntry})
+        entry->name->setFont(font);
+    if (m_withoutExtrasEntry)
+        m_withoutExtrasEntry->name->setFont(font);
+    layOutLegend();
 }
 
 void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedule &withoutExtras)
@@ -322,6 +476,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     setValues(m_principal, scaled(paid.principal, paidDivisor));
     m_bars->setBarWidth(paid.interest.size() > 60 ? 1.0 : 0.8);
     m_balance->setName(ScheduleChart::tr(barWordsFor(yearsPerBar).balanceName));
+    m_balanceEntry.name->setText(m_balance->name());
     const RegionalWording wording(locale());
     m_description =
         describe(yearsPerBar, qsizetype(schedule.years().size()), wording.moneyText(schedule.amount()),
@@ -330,6 +485,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     showWithoutExtras(compared);
     if (compared)
         m_balanceWithoutExtras->replace(scaled(balanceWithout, owedDivisor));
+    m_barFigures = barFiguresOf<BarFigures>(schedule, compared ? &withoutExtras : nullptr, yearCount, yearsPerBar);
 
     m_paidAxis->setTitleText(paidScale.title);
     m_balanceAxis->setTitleText(owedScale.title);
@@ -346,6 +502,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
         m_yearAxis->setRange(-0.5, qreal((yearCount + yearsPerBar - 1) / yearsPerBar) - 0.5);
         labelYears();
     }
+    layOutLegend();
 }
 
 void ScheduleChart::showWithoutExtras(bool shown)
@@ -355,14 +512,27 @@ void ScheduleChart::showWithoutExtras(bool shown)
     if (shown) {
         m_balanceWithoutExtras = new QLineSeries;
         m_balanceWithoutExtras->setName(tr("Balance without extras"));
-        m_balanceWithoutExtras->setPen(QPen(withoutExtrasColour, 2.5, Qt::DashLine));
+        m_balanceWithoutExtras->setPen(QPen(m_withoutExtrasColour, lineWidth, Qt::DashLine));
         addSeries(m_balanceWithoutExtras);
         m_balanceWithoutExtras->attachAxis(m_yearAxis);
         m_balanceWithoutExtras->attachAxis(m_balanceAxis);
+        connect(m_balanceWithoutExtras, &QLineSeries::hovered, this, [this](const QPointF &point, bool hovered) {
+            showBarText(m_balanceWithoutExtras, hovered, barAt(point.x()));
+        });
+        auto *mark = new QGraphicsLineItem(this);
+        auto *name = new QGraphicsSimpleTextItem(m_balanceWithoutExtras->name(), this);
+        mark->setZValue(100);
+        name->setZValue(100);
+        name->setFont(m_font);
+        m_withoutExtrasEntry = LegendEntry{mark, name};
+        colourLines();
     } else {
         removeSeries(m_balanceWithoutExtras);
         delete m_balanceWithoutExtras;
         m_balanceWithoutExtras = nullptr;
+        delete m_withoutExtrasEntry->mark;
+        delete m_withoutExtrasEntry->name;
+        m_withoutExtrasEntry.reset();
     }
 }
 
@@ -405,12 +575,14 @@ void ScheduleChart::fitValueTicks(QValueAxis *axis)
 void ScheduleChart::fitToSize(const QSizeF &size)
 {
     // Below this, the legend and the titles leave the plot a sliver and six ticks leave each label
-    // too little height, so that Qt Charts cuts them to "...".
-    const bool roomy = size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height();
+    // too little height, so that Qt Charts cuts them to "..."; and so they do where the font is
+    // large for the chart.
+    const bool roomy =
+        size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height() && titlesFit(size);
     if (roomy == m_roomy)
         return;
     m_roomy = roomy;
-    legend()->setVisible(roomy);
+    layOutLegend();
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_yearAxis), static_cast<QAbstractAxis *>(m_paidAxis),
                                 static_cast<QAbstractAxis *>(m_balanceAxis)})
         axis->setTitleVisible(roomy);
@@ -425,4 +597,149 @@ QString ScheduleChart::leftOutText() const
     if (m_roomy)
         return {};
     return QStringList{m_yearAxis->titleText(), m_paidAxis->titleText(), m_balanceAxis->titleText()}.join(u'\n');
+}
+
+void ScheduleChart::resizeEvent(QGraphicsSceneResizeEvent *event)
+{
+    QChart::resizeEvent(event);
+    layOutLegend();
+}
+
+// The height the legend takes in a chart of this width: its rows, each as many entries as fit.
+qreal ScheduleChart::legendHeight(qreal width) const
+{
+    const QFontMetricsF metrics(m_font);
+    const qreal room = width - 2 * outerMargin;
+    int rows = 0;
+    qreal rowWidth = 0;
+    for (const LegendEntry *entry : {&m_interestEntry, &m_principalEntry, &m_balanceEntry,
+                                     m_withoutExtrasEntry ? &*m_withoutExtrasEntry : nullptr}) {
+        if (!entry)
+            continue;
+        const qreal entryWidth = markWidthOf(metrics) + metrics.height() / 3 + entry->name->boundingRect().width();
+        if (rows == 0 || rowWidth + metrics.height() + entryWidth > room) {
+            ++rows;
+            rowWidth = entryWidth;
+        } else {
+            rowWidth += metrics.height() + entryWidth;
+        }
+    }
+    return rows * rowHeightOf(metrics) + outerMargin;
+}
+
+// The legend's entries in rows along the chart's foot, each row centred, and the room for them
+// kept below the plot.
+void ScheduleChart::layOutLegend()
+{
+    std::vector<LegendEntry *> entries{&m_interestEntry, &m_principalEntry, &m_balanceEntry};
+    if (m_withoutExtrasEntry)
+        entries.push_back(&*m_withoutExtrasEntry);
+    for (LegendEntry *entry : entries) {
+        entry->mark->setVisible(m_roomy);
+        entry->name->setVisible(m_roomy);
+    }
+    const qreal height = m_roomy ? legendHeight(size().width()) : 0;
+    const QMargins margins(outerMargin, outerMargin, outerMargin, outerMargin + int(std::ceil(height)));
+    if (this->margins() != margins)
+        setMargins(margins);
+    if (!m_roomy)
+        return;
+
+    const QFontMetricsF metrics(m_font);
+    const qreal markWidth = markWidthOf(metrics);
+    const qreal rowHeight = rowHeightOf(metrics);
+    const qreal room = size().width() - 2 * outerMargin;
+    const auto widthOf = [&metrics, markWidth](const LegendEntry *entry) {
+        return markWidth + metrics.height() / 3 + entry->name->boundingRect().width();
+    };
+    qreal top = size().height() - height;
+    for (std::size_t first = 0; first < entries.size();) {
+        // The entries that fit the row, and their width with the room between them.
+        std::size_t end = first + 1;
+        qreal rowWidth = widthOf(entries[first]);
+        while (end < entries.size() && rowWidth + metrics.height() + widthOf(entries[end]) <= room) {
+            rowWidth += metrics.height() + widthOf(entries[end]);
+            ++end;
+        }
+        qreal left = std::round((size().width() - rowWidth) / 2);
+        const qreal middle = top + rowHeight / 2;
+        for (std::size_t index = first; index < end; ++index) {
+            LegendEntry *entry = entries[index];
+            if (auto *box = qgraphicsitem_cast<QGraphicsRectItem *>(entry->mark)) {
+                const qreal side = std::round(metrics.height() * 0.6);
+                box->setRect(left + (markWidth - side) / 2, std::round(middle - side / 2), side, side);
+            } else {
+                static_cast<QGraphicsLineItem *>(entry->mark)->setLine(left, middle, left + markWidth, middle);
+            }
+            entry->name->setPos(left + markWidth + metrics.height() / 3,
+                                std::round(middle - entry->name->boundingRect().height() / 2));
+            left += widthOf(entry) + metrics.height();
+        }
+        top += rowHeight;
+        first = end;
+    }
+}
+
+// Whether a chart of this size, with its legend, has room for the axes' titles in the chart's
+// font: the money axes' titles run up the plot's height, the years' title along its width.
+bool ScheduleChart::titlesFit(const QSizeF &size) const
+{
+    const QFontMetricsF metrics(m_font);
+    // Qt Charts leaves room round each text, and between the axes' labels and the plot.
+    const qreal textRoom = metrics.height() / 2;
+    const qreal line = metrics.height() + 2 * textRoom;
+    // Below the plot: the years' labels and title, and the legend.
+    const qreal plotHeight = size.height() - 2 * outerMargin - legendHeight(size.width()) - 2 * line;
+    // Beside it: the money axes' titles and labels (the widest a round range gives, "1,000"
+    // with its grouping, or a sign and four digits).
+    const qreal labelWidth = metrics.horizontalAdvance(locale().toString(-1000)) + textRoom;
+    const qreal plotWidth = size.width() - 2 * outerMargin - 2 * (line + labelWidth);
+    const qreal tallest = std::max(metrics.horizontalAdvance(m_paidAxis->titleText()),
+                                   metrics.horizontalAdvance(m_balanceAxis->titleText()));
+    return tallest + 2 * textRoom <= plotHeight
+        && metrics.horizontalAdvance(m_yearAxis->titleText()) + 2 * textRoom <= plotWidth;
+}
+
+qsizetype ScheduleChart::barAt(qreal x) const
+{
+    // Bar n stands from n - 0.5 to n + 0.5 on the years' axis, and the balance point at its right
+    // edge is that of its years' end: it belongs to bar n, not to the next.
+    const auto bars = qsizetype(m_barFigures.size());
+    if (bars == 0 || !std::isfinite(x))
+        return -1;
+    // Checked finite and clamped before it becomes a count.
+    return qsizetype(std::clamp(std::ceil(x - 0.5), 0.0, double(bars - 1)));
+}
+
+QString ScheduleChart::barText(qsizetype bar) const
+{
+    if (bar < 0 || bar >= qsizetype(m_barFigures.size()))
+        return {};
+    const BarFigures &figures = m_barFigures[std::size_t(bar)];
+    const qsizetype first = bar * m_yearsPerBar + 1;
+    const qsizetype last = std::min(first + m_yearsPerBar - 1, m_yearCount);
+    const RegionalWording wording(locale());
+    QStringList lines{first == last ? tr("Year %1").arg(locale().toString(first))
+                                    : tr("Years %1 to %2").arg(locale().toString(first), locale().toString(last)),
+                      tr("Interest: %1").arg(wording.moneyText(figures.interest)),
+                      tr("Principal: %1").arg(wording.moneyText(figures.principal)),
+                      tr("%1: %2").arg(m_balance->name(), wording.moneyText(figures.balance))};
+    if (figures.balanceWithoutExtras)
+        lines << tr("Balance without extras: %1").arg(wording.moneyText(*figures.balanceWithoutExtras));
+    return lines.join(u'\n');
+}
+
+void ScheduleChart::showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar)
+{
+    if (hovered) {
+        m_hovered = {series, bar};
+        setToolTip(barText(bar));
+        return;
+    }
+    // Moving from one bar to the next, the mouse can enter the next before it leaves the last;
+    // a line tells where the mouse left it, not the bar it was entered over.
+    if (m_hovered.series == series && (series != m_bars || m_hovered.bar == bar)) {
+        m_hovered = {};
+        setToolTip(QString());
+    }
 }

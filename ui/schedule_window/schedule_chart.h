@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "money.h"
+
 #include <QChart>
+#include <QFont>
 #include <QLocale>
 #include <QSize>
 
+#include <optional>
+#include <vector>
+
 class LoanSchedule;
+class QAbstractSeries;
 class QBarSet;
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QPalette;
 class QSizeF;
 class QStackedBarSeries;
 class QValueAxis;
@@ -16,6 +25,8 @@ class QValueAxis;
 // The least size, in device-independent pixels, at which a chart shows its legend and its axes'
 // titles, and labels every tick.
 inline constexpr QSize fullChartSize(360, 280);
+// The size of a chart where there is room for it, on screen and on paper.
+inline constexpr QSize comfortableChartSize(560, 440);
 
 // A picture of a schedule, year by year: the interest and the principal paid in each year as
 // stacked bars, and the balance left at each year's end as a line on its own scale. When the
@@ -24,12 +35,24 @@ inline constexpr QSize fullChartSize(360, 280);
 // A bar thinner than a pixel tells nobody anything, so a loan of more than 100 years gets a bar
 // for each decade, and one of more than 1,000 years a bar for each century, its balance line a
 // point at the end of each; the axes' titles and the legend say so.
+//
+// A chart is made black on white in the application's font, as it is printed; one on screen
+// follows its window's palette and font. Its legend, below the plot, takes as many rows as its
+// entries need at that font, so that none is cut short. Hovering a bar or the balance line shows
+// the figures of that bar's years in the chart's tooltip.
 class ScheduleChart : public QChart
 {
     Q_OBJECT
 
 public:
     ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale);
+
+    // Draws the chart in the colours of a window of this palette: its background is the Base
+    // behind views, its texts and axes the Text on it, and its bars and lines tones of their own
+    // colours, each reading at 4.5:1 on the background (and the lines on the interest's fill too).
+    void followPalette(const QPalette &palette);
+    // Writes the axes' labels and titles and the legend in this font.
+    void followFont(const QFont &font);
 
     // Shows another schedule of the same loan in place: the bars' values, the balance lines and
     // the axes' ranges, titles and labels follow it, and the chart's items stay.
@@ -41,6 +64,13 @@ public:
     // What a chart of this size leaves out, for its tooltip: the axes' titles, one a line, or
     // nothing when it shows them.
     QString leftOutText() const;
+    // Whether the legend and the axes' titles are shown: the chart is large enough for them.
+    bool showsLegend() const { return m_roomy; }
+
+    // The figures of one bar, in the chart's locale, one a line: its years, the interest and the
+    // principal paid in them, and the balance at their end, with and without the extras. The
+    // chart's tooltip while a bar, or the balance line over it, is hovered.
+    QString barText(qsizetype bar) const;
 
     // The years the chart spans (those of the longer of the loans it shows), and how many of them
     // each bar adds up: 1, 10 or 100.
@@ -49,10 +79,36 @@ public:
     QString description() const { return m_description; }
     int yearsPerBar() const { return m_yearsPerBar; }
 
+protected:
+    void resizeEvent(QGraphicsSceneResizeEvent *event) override;
+
 private:
+    // The figures of a bar's years, for its tooltip: exact, where the bars are drawn from doubles.
+    struct BarFigures
+    {
+        Cents interest;
+        Cents principal;
+        Cents balance;
+        // While the schedule has extras.
+        std::optional<Cents> balanceWithoutExtras;
+    };
+    // An entry of the legend: a mark drawn as its series is, and the series' name beside it.
+    struct LegendEntry
+    {
+        QGraphicsItem *mark;
+        QGraphicsSimpleTextItem *name;
+    };
+
     void labelYears();
     void fitValueTicks(QValueAxis *axis);
     void showWithoutExtras(bool shown);
+    void colourLines();
+    void layOutLegend();
+    qreal legendHeight(qreal width) const;
+    bool titlesFit(const QSizeF &size) const;
+    void showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar);
+    // The bar over this point of the years' axis.
+    qsizetype barAt(qreal x) const;
 
     QBarSet *m_interest;
     QBarSet *m_principal;
@@ -67,4 +123,22 @@ private:
     int m_yearsPerBar = 1;
     bool m_roomy = true;
     QString m_description;
+    std::vector<BarFigures> m_barFigures;
+    QFont m_font;
+    // The colours the palette gives the background, the texts and the lines.
+    QColor m_background;
+    QColor m_text;
+    QColor m_balanceColour;
+    QColor m_withoutExtrasColour;
+    LegendEntry m_interestEntry;
+    LegendEntry m_principalEntry;
+    LegendEntry m_balanceEntry;
+    // Only while the schedule has extras.
+    std::optional<LegendEntry> m_withoutExtrasEntry;
+    // What the mouse is over, whose figures the tooltip shows.
+    struct Hovered
+    {
+        const QAbstractSeries *series = nullptr;
+        qsizetype bar = -1;
+    } m_hovered;
 };

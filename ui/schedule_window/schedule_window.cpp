@@ -41,9 +41,6 @@
 
 namespace {
 
-// The chart's size where the screen has room for it, in device-independent pixels.
-constexpr QSize comfortableChart(560, 440);
-
 QToolButton *buttonFor(QAction *action)
 {
     auto *button = new QToolButton;
@@ -123,6 +120,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     // A screen reader's review of the window finds the chart by its name and hears what it shows.
     m_chart->setAccessibleName(tr("Chart of the payments and the balance"));
     m_chart->setAccessibleDescription(m_scheduleChart->description());
+    followLook();
 
     QAction *copy = addNamedAction(this, "actScheduleCopy", tr("&Copy"), Qt::WindowShortcut, QKeySequence::Copy);
     QAction *exportCsv = addNamedAction(this, "actScheduleExportCsv", tr("Export &CSV…"), Qt::WindowShortcut);
@@ -172,7 +170,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     const int aboveAndBelow = layout->sizeHint().height() - m_splitter->sizeHint().height();
     const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
     const QSize frame(16, 48);
-    const QSize wanted(m_tableWidth + besides + comfortableChart.width(), aboveAndBelow + comfortableChart.height());
+    const QSize wanted(m_tableWidth + besides + comfortableChartSize.width(),
+                       aboveAndBelow + comfortableChartSize.height());
     resize(wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
     move(available.center() - QPoint(width() / 2, height() / 2));
     shareTheWidth(width() - besides);
@@ -187,6 +186,8 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chart && event->type() == QEvent::Resize)
         fitChart();
+    if (watched == m_chart && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange))
+        followLook();
     // A window that is closed is hidden by the program; minimising hides it spontaneously.
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
         close();
@@ -238,6 +239,7 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
     m_model->setSchedule(std::move(schedule));
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
     m_chart->setAccessibleDescription(m_scheduleChart->description());
+    followLook();
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
@@ -265,6 +267,14 @@ void ScheduleWindow::fitChart()
 {
     m_scheduleChart->fitToSize(m_chart->size());
     m_chart->setToolTip(m_scheduleChart->leftOutText());
+}
+
+// The chart on screen in the window's colours and font (printed, it stays black on white).
+void ScheduleWindow::followLook()
+{
+    m_scheduleChart->followPalette(m_chart->palette());
+    m_scheduleChart->followFont(m_chart->font());
+    fitChart();
 }
 
 void ScheduleWindow::setExtrasBehind(bool behind)
@@ -374,7 +384,7 @@ ReportPainter ScheduleWindow::reportPainter() const
     QGraphicsScene scene;
     auto *printed = new ScheduleChart(m_model->schedule(), m_withoutExtras, m_locale);
     scene.addItem(printed);
-    printed->resize(comfortableChart);
+    printed->resize(comfortableChartSize);
     // The chart lays itself out when its scene next handles events, which painting needs now.
     printed->layout()->activate();
     const QRectF source = printed->sceneBoundingRect();

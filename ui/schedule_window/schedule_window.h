@@ -66,6 +66,7 @@ private:
     int fitColumns();
     void shareTheWidth(int room);
     void fitChart();
+    void followLook();
     void copySelectedRows() const;
     void askAndExportCsv();
     void askAndPrint();

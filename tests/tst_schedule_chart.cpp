@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_texts.h"
+#include "contrast.h"
+#include "empty_home.h"
+#include "fixtures.h"
+#include "refusal_label.h"
+#include "schedule_chart.h"
+#include "schedule_window.h"
+
+#include <QAbstractBarSeries>
+#include <QApplication>
+#include <QBarSet>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ScheduleChart *scheduleChartOf(const ScheduleWindow &window)
+{
+    return qobject_cast<ScheduleChart *>(window.chart()->chart());
+}
+
+// Types monthly extras into the window, so that its chart shows the balance without them too.
+void enterMonthlyExtra(ScheduleWindow &window, const QString &amount)
+{
+    auto *edit = window.findChild<QLineEdit *>(u"txtExtraMonthly"_s);
+    QVERIFY(edit);
+    edit->setText(amount);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The legend's entries as the chart shows them, in its scene.
+QList<const QGraphicsSimpleTextItem *> legendNames(const QGraphicsScene &scene)
+{
+    QList<const QGraphicsSimpleTextItem *> names;
+    for (const QGraphicsItem *item : scene.items(Qt::AscendingOrder)) {
+        if (const auto *name = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item); name && name->isVisible())
+            names << name;
+    }
+    return names;
+}
+
+// What is wrong with the chart's texts, in words, or nothing: a text cut short, a legend entry
+// missing, outside the chart, over the plot or over another entry.
+QString textsAmiss(const ScheduleChart &chart, const QStringList &legend)
+{
+    if (const QStringList cut = textsCutShort(*chart.scene()); !cut.isEmpty())
+        return u"cut short: "_s + cut.join(u" | "_s);
+    const QList<const QGraphicsSimpleTextItem *> names = legendNames(*chart.scene());
+    QStringList shown;
+    for (const QGraphicsSimpleTextItem *name : names)
+        shown << name->text();
+    shown.sort();
+    QStringList wanted = legend;
+    wanted.sort();
+    if (shown != wanted)
+        return u"legend: "_s + shown.join(u" | "_s);
+    const QRectF whole = chart.sceneBoundingRect();
+    const QRectF plot = chart.mapRectToScene(chart.plotArea());
+    for (const QGraphicsSimpleTextItem *name : names) {
+        const QRectF place = name->sceneBoundingRect();
+        if (!whole.contains(place) || place.intersects(plot))
+            return u"out of place: "_s + name->text();
+        for (const QGraphicsSimpleTextItem *other : names) {
+            if (other != name && other->sceneBoundingRect().intersects(place))
+                return u"over one another: "_s + name->text() + u", "_s + other->text();
+        }
+    }
+    return {};
+}
+
+QPalette darkPalette()
+{
+    QPalette dark = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    return dark;
+}
+
+// Every colour the chart draws its texts and lines in, named, with what each is drawn on.
+struct Drawn
+{
+    QString what;
+    QColor colour;
+    QColor on;
+};
+
+QList<Drawn> drawnColours(const ScheduleChart &chart)
+{
+    const QColor background = chart.backgroundBrush().color();
+    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
+    const QColor interestFill = bars->barSets().at(0)->brush().color();
+    QList<Drawn> drawn{{u"interest's edge"_s, bars->barSets().at(0)->pen().color(), background},
+                       {u"principal's edge"_s, bars->barSets().at(1)->pen().color(), background},
+                       {u"principal's hatching"_s, bars->barSets().at(1)->brush().color(), background}};
+    for (const QAbstractAxis *axis : chart.axes()) {
+        drawn << Drawn{axis->titleText() + u" labels"_s, axis->labelsBrush().color(), background}
+              << Drawn{axis->titleText() + u" title"_s, axis->titleBrush().color(), background};
+    }
+    for (const QAbstractSeries *series : chart.series()) {
+        if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
+            drawn << Drawn{line->name(), line->pen().color(), background}
+                  << Drawn{line->name() + u" over the interest"_s, line->pen().color(), interestFill};
+        }
+    }
+    for (const QGraphicsSimpleTextItem *name : legendNames(*chart.scene()))
+        drawn << Drawn{u"legend: "_s + name->text(), name->brush().color(), background};
+    return drawn;
+}
+
+} // namespace
+
+class TestScheduleChart : public QObject
+{
+    Q_OBJECT
+
+    EmptyHome home;
+
+private slots:
+    void cleanup()
+    {
+        QApplication::setFont(QFont());
+        QApplication::setPalette(QPalette());
+    }
+
+    void textsWholeAtEveryFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("months");
+        for (const int points : {9, 10, 11, 12}) {
+            for (const int months : {360, 32760}) {
+                QTest::addRow("%d pt, %d years", points, months / 12) << points << months;
+            }
+        }
+    }
+
+    void textsWholeAtEveryFont()
+    {
+        QFETCH(int, points);
+        QFETCH(int, months);
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        const QString balance = months > 1200 ? u"Balance at century end"_s : u"Balance at year end"_s;
+        const QStringList legend{u"Interest"_s, u"Principal"_s, balance, u"Balance without extras"_s};
+
+        // The window at its opening size, its chart with the balance without extras, the longest
+        // legend, and each of its texts whole.
+        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0), usEnglish);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        enterMonthlyExtra(window, u"200"_s);
+        const ScheduleChart &shown = *scheduleChartOf(window);
+        QCOMPARE(shown.series().size(), 3);
+        // A chart whose axes' titles do not fit leaves them and its legend out, and its tooltip
+        // gives the titles; a loan of 30 years has room for them at any of these fonts.
+        if (months <= 360)
+            QVERIFY(shown.showsLegend());
+        if (shown.showsLegend())
+            QTRY_COMPARE(textsAmiss(shown, legend), QString());
+        else
+            QTRY_COMPARE(textsAmiss(shown, {}), QString());
+
+        // The chart printed and saved as PDF, drawn as the report draws it.
+        QGraphicsScene scene;
+        const LoanSchedule plain = scheduleOf(5.5f, months, 250000.0);
+        auto *printed = new ScheduleChart(scheduleOf(5.5f, months, 250000.0, {Cents(20000), 1, {}}), plain, usEnglish);
+        scene.addItem(printed);
+        printed->resize(comfortableChartSize);
+        printed->layout()->activate();
+        QCOMPARE(textsAmiss(*printed, legend), QString());
+    }
+
+    void readsOnLightAndDark_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("Fusion") << std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
+        QTest::newRow("dark") << darkPalette();
+        // A mid-grey window, where dark and light colours alike stand closest to the background.
+        QPalette grey;
+        grey.setColor(QPalette::Window, QColor(0x76, 0x76, 0x76));
+        grey.setColor(QPalette::Base, QColor(0x80, 0x80, 0x80));
+        grey.setColor(QPalette::Text, QColor(0x30, 0x30, 0x30));
+        QTest::newRow("grey") << grey;
+    }
+
+    void readsOnLightAndDark()
+    {
+        QFETCH(QPalette, palette);
+        // The palette changes after the window has been made, as a desktop's theme does.
+        ScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), usEnglish);
+        auto *refusal = window.findChild<QLabel *>(u"lblScheduleProblem"_s);
+        QVERIFY(refusal);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        enterMonthlyExtra(window, u"200"_s);
+        window.setPalette(palette);
+
+        const QColor windowColour = palette.color(QPalette::Window);
+        const QColor refusalColour = refusal->palette().color(QPalette::WindowText);
+        QVERIFY2(contrastRatio(refusalColour, windowColour) >= 4.5,
+                 qPrintable(refusalColour.name() + u" on "_s + windowColour.name()));
+        // Still a red.
+        QVERIFY(refusalColour.red() > refusalColour.green() && refusalColour.red() > refusalColour.blue());
+
+        const ScheduleChart &chart = *scheduleChartOf(window);
+        QCOMPARE(chart.backgroundBrush().color(), palette.color(QPalette::Base));
+        const QList<Drawn> drawn = drawnColours(chart);
+        QCOMPARE(drawn.size(), 17);
+        for (const Drawn &colour : drawn) {
+            QVERIFY2(contrastRatio(colour.colour, colour.on) >= 4.5,
+                     qPrintable(u"%1: %2 on %3, %4"_s.arg(colour.what, colour.colour.name(), colour.on.name())
+                                    .arg(contrastRatio(colour.colour, colour.on))));
+        }
+    }
+
+    void printedBlackOnWhite()
+    {
+        // Whatever the screen's palette, a chart for paper is black on white.
+        QApplication::setPalette(darkPalette());
+        const LoanSchedule plain = scheduleOf(5.5f, 360, 250000.0);
+        QGraphicsScene scene;
+        auto *printed = new ScheduleChart(plain, plain, usEnglish);
+        scene.addItem(printed);
+        QCOMPARE(printed->backgroundBrush().color(), QColor(Qt::white));
+        for (const QAbstractAxis *axis : printed->axes())
+            QCOMPARE(axis->labelsBrush().color(), QColor(Qt::black));
+    }
+
+    void refusalFollowsThePalette()
+    {
+        // A refusal made on a light window reads when the window turns dark, and back.
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QLabel *refusal = refusalLabel("lblTestProblem");
+        layout->addWidget(refusal);
+        const QColor light = refusal->palette().color(QPalette::WindowText);
+        window.setPalette(darkPalette());
+        const QColor dark = refusal->palette().color(QPalette::WindowText);
+        QVERIFY(contrastRatio(dark, darkPalette().color(QPalette::Window)) >= 4.5);
+        QVERIFY(relativeLuminance(dark) > relativeLuminance(light));
+        window.setPalette(QPalette());
+        QCOMPARE(refusal->palette().color(QPalette::WindowText), light);
+    }
+
+    void tellsTheFiguresOfABar_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("monthlyExtra");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<qreal>("x");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("year 5's bar") << 360 << QString() << 0 << 4.0
+                                      << u"Year 5\nInterest: $12,839.35\nPrincipal: $4,194.29\n"
+                                         u"Balance at year end: $231,151.67"_s;
+        QTest::newRow("a decade's bar") << 1800 << QString() << 0 << 3.0
+                                        << u"Years 31 to 40\nInterest: $137,283.13\nPrincipal: $253.67\n"
+                                           u"Balance at decade end: $249,466.21"_s;
+        // Past the end of the loan with its extras, over no bar: the schedule pays nothing more.
+        QTest::newRow("the balance without extras")
+            << 360 << u"1000"_s << 2 << 19.2
+            << u"Year 20\nInterest: $0.00\nPrincipal: $0.00\n"
+               u"Balance at year end: $0.00\nBalance without extras: $130,796.37"_s;
+    }
+
+    void tellsTheFiguresOfABar()
+    {
+        QFETCH(int, months);
+        QFETCH(QString, monthlyExtra);
+        QFETCH(int, series);
+        QFETCH(qreal, x);
+        QFETCH(QString, text);
+        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0), usEnglish);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!monthlyExtra.isEmpty())
+            enterMonthlyExtra(window, monthlyExtra);
+        ScheduleChart &chart = *scheduleChartOf(window);
+        // Laid out for the new schedule now, rather than when the event loop next gets round to it.
+        chart.layout()->activate();
+        QAbstractSeries *hovered = chart.series().at(series);
+        QPointF at(x, 0);
+        if (const auto *line = qobject_cast<QLineSeries *>(hovered)) {
+            // On the line between the points either side of x.
+            const QList<QPointF> points = line->points();
+            for (qsizetype index = 1; index < points.size(); ++index) {
+                if (points[index - 1].x() <= x && x <= points[index].x()) {
+                    const qreal share = (x - points[index - 1].x()) / (points[index].x() - points[index - 1].x());
+                    at.setY(points[index - 1].y() + share * (points[index].y() - points[index - 1].y()));
+                }
+            }
+        } else {
+            // Halfway up the interest's part of the bar.
+            at.setY(qobject_cast<QAbstractBarSeries *>(hovered)->barSets().at(0)->at(int(x)) / 2);
+        }
+        const QPoint inView = window.chart()->mapFromScene(chart.mapToScene(chart.mapToPosition(at, hovered)));
+        QTest::mouseMove(window.chart()->viewport(), inView);
+        QTRY_COMPARE(chart.toolTip(), text);
+        // Away from the chart, the tooltip goes.
+        QTest::mouseMove(window.chart()->viewport(), QPoint(1, 1));
+        QTRY_COMPARE(chart.toolTip(), QString());
+    }
+};
+
+QTEST_MAIN(TestScheduleChart)
+#include "tst_schedule_chart.moc"
