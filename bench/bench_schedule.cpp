@@ -5,6 +5,7 @@
 // that pays it off by a given month.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "other_terms.h"
 #include "payoff_goal.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
@@ -46,6 +47,19 @@ void workOutSchedule(benchmark::State &state)
     state.counters["months"] = double(months);
 }
 BENCHMARK(workOutSchedule)->Arg(12)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
+
+// The table of other terms a schedule window opens with: the own term's schedule again and the
+// five usual ones, worked out on the window's thread.
+void workOutOtherTerms(benchmark::State &state)
+{
+    const auto months = qint16(state.range(0));
+    for (auto _ : state) {
+        auto rows = otherTerms(5.0f, presentValueOf(250000.0), months, QDate(2026, 3, 1));
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["months"] = double(months);
+}
+BENCHMARK(workOutOtherTerms)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
 
 // The extra each month that pays the 2730-year loan off by the given month, found by a search over
 // cents, each step a working out of the schedule: against workOutSchedule/32760 of the same run.

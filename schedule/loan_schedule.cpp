@@ -91,6 +91,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annual
     schedule.m_decimalRate = *rate;
     schedule.m_termMonths = months;
     schedule.m_amount = *amount;
+    schedule.m_presentValue = presentValue;
     schedule.m_levelPayment = wholeCents(*payment);
     schedule.m_extras = extras;
     return repay(std::move(schedule));
@@ -103,6 +104,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     schedule.m_decimalRate = m_decimalRate;
     schedule.m_termMonths = m_termMonths;
     schedule.m_amount = m_amount;
+    schedule.m_presentValue = m_presentValue;
     schedule.m_levelPayment = m_levelPayment;
     schedule.m_extras = extras;
     // Before the first month the extras pay anything, a schedule without extras is this one: only

@@ -89,6 +89,8 @@ public:
     DecimalRate decimalRate() const { return m_decimalRate; }
     qint16 termMonths() const { return m_termMonths; }
     Cents amount() const { return m_amount; }
+    // The present value as the result list holds it, which the level payment was worked out from.
+    float presentValue() const { return m_presentValue; }
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
 
@@ -111,6 +113,7 @@ private:
     DecimalRate m_decimalRate;
     qint16 m_termMonths = 0;
     Cents m_amount;
+    float m_presentValue = 0;
     Cents m_levelPayment;
     ExtraPayments m_extras;
     std::vector<ScheduleFigures> m_months;
