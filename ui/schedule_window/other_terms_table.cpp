@@ -145,8 +145,10 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     m_view->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_view->installEventFilter(this);
     addFocusFrame(m_view);
-    // The loan's own term is where the table starts.
-    m_view->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0));
+    // The loan's own term is where the keyboard starts, not selected, so that it shows as the
+    // loan's own rather than as a choice.
+    m_view->selectionModel()->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0),
+                                              QItemSelectionModel::NoUpdate);
 
     auto *caption = new QLabel(tr("&Other terms"));
     caption->setObjectName(QStringLiteral("lblOtherTerms"));
