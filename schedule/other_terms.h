@@ -3,6 +3,8 @@
 
 #include "money.h"
 
+class LoanSchedule;
+
 #include <QDate>
 #include <QtGlobal>
 
@@ -37,3 +39,7 @@ struct TermFigures
 // A term is left out where the list would show no payment for it, or its schedule cannot be worked
 // out: the own term too, though a loan whose schedule is shown has one.
 std::vector<TermFigures> otherTerms(float annualRatePercent, float presentValue, qint16 ownMonths, QDate firstPayment);
+
+// The same for a loan whose schedule is worked out already: without extras, its own row is taken
+// from it rather than worked out again, which for the longest loan is most of the work.
+std::vector<TermFigures> otherTerms(const LoanSchedule &loan, QDate firstPayment);

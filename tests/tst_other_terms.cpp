@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(ExtraPayments)
+
 namespace {
 
 QList<int> monthsOf(const std::vector<TermFigures> &rows)
@@ -45,6 +47,8 @@ private slots:
     void termsThatCannotBeWorkedOutLeftOut();
     void lastPayment_data();
     void lastPayment();
+    void besideAWorkedOutSchedule_data();
+    void besideAWorkedOutSchedule();
 };
 
 void TestOtherTerms::paymentsAsTheListShowsThem_data()
@@ -170,6 +174,34 @@ void TestOtherTerms::lastPayment()
     for (const TermFigures &row : otherTerms(rate, presentValueOf(amount), 360, first))
         shown << row.lastPayment;
     QCOMPARE(shown, lastPayments);
+}
+
+void TestOtherTerms::besideAWorkedOutSchedule_data()
+{
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("ownMonths");
+    QTest::addColumn<ExtraPayments>("extras");
+
+    QTest::newRow("30 years") << 5.5f << 250000.0 << 360 << ExtraPayments{};
+    QTest::newRow("2730 years") << 5.0f << 250000.0 << 32760 << ExtraPayments{};
+    QTest::newRow("amount beyond the cent") << 3.125f << 1000.005 << 84 << ExtraPayments{};
+    QTest::newRow("repaid early") << 9000.0f << 1000.03 << 360 << ExtraPayments{};
+    QTest::newRow("own term beyond what the list shows") << 1.0f << 9.205e14 << 1 << ExtraPayments{};
+    // The own row is that of the plain schedule, not of the one with extras.
+    QTest::newRow("with extras") << 5.5f << 250000.0 << 180 << ExtraPayments{Cents(10000), 1, {}};
+}
+
+void TestOtherTerms::besideAWorkedOutSchedule()
+{
+    QFETCH(float, rate);
+    QFETCH(double, amount);
+    QFETCH(int, ownMonths);
+    QFETCH(ExtraPayments, extras);
+
+    // The own row taken from the schedule is the row worked out afresh.
+    const LoanSchedule schedule = scheduleOf(rate, ownMonths, amount, extras);
+    QVERIFY(otherTerms(schedule, march2026) == otherTerms(rate, presentValueOf(amount), qint16(ownMonths), march2026));
 }
 
 QTEST_GUILESS_MAIN(TestOtherTerms)

@@ -119,9 +119,7 @@ QVariant OtherTermsModel::headerData(int section, Qt::Orientation orientation, i
 
 OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_model(new OtherTermsModel(otherTerms(loan.annualRatePercent(), loan.presentValue(), loan.termMonths(),
-                                             usualFirstPayment(QDate::currentDate())),
-                                  locale, this))
+    , m_model(new OtherTermsModel(otherTerms(loan, usualFirstPayment(QDate::currentDate())), locale, this))
     , m_view(new QTableView)
     , m_note(new QLabel)
 {
