@@ -5,6 +5,7 @@
 // that pays it off by a given month.
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "other_terms.h"
 #include "payoff_goal.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
@@ -49,6 +50,30 @@ void workOutSchedule(benchmark::State &state)
     state.counters["months"] = double(months);
 }
 BENCHMARK(workOutSchedule)->Arg(12)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
+
+// The table of other terms: worked out from the rate and amount, and beside a schedule worked out
+// already, as a schedule window does on its thread as it opens.
+void workOutOtherTerms(benchmark::State &state)
+{
+    const auto months = qint16(state.range(0));
+    for (auto _ : state) {
+        auto rows = otherTerms(5.0f, presentValueOf(250000.0), months, QDate(2026, 3, 1));
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["months"] = double(months);
+}
+BENCHMARK(workOutOtherTerms)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
+
+void workOutOtherTermsBesideSchedule(benchmark::State &state)
+{
+    const LoanSchedule schedule = scheduleOf(int(state.range(0)));
+    for (auto _ : state) {
+        auto rows = otherTerms(schedule, QDate(2026, 3, 1));
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["months"] = double(schedule.termMonths());
+}
+BENCHMARK(workOutOtherTermsBesideSchedule)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond);
 
 // The extra each month that pays the 2730-year loan off by the given month, found by a search over
 // cents, each step a working out of the schedule: against workOutSchedule/32760 of the same run.

@@ -93,22 +93,31 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annual
     schedule.m_decimalRate = *rate;
     schedule.m_termMonths = months;
     schedule.m_amount = *amount;
+    schedule.m_presentValue = presentValue;
     schedule.m_levelPayment = wholeCents(*payment);
     schedule.m_extras = extras;
     schedule.m_firstPayment = firstPayment;
     return repay(std::move(schedule));
 }
 
-Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
+LoanSchedule LoanSchedule::sameLoanWithoutMonths() const
 {
     LoanSchedule schedule;
     schedule.m_annualRatePercent = m_annualRatePercent;
     schedule.m_decimalRate = m_decimalRate;
     schedule.m_termMonths = m_termMonths;
     schedule.m_amount = m_amount;
+    schedule.m_presentValue = m_presentValue;
     schedule.m_levelPayment = m_levelPayment;
-    schedule.m_extras = extras;
+    schedule.m_extras = m_extras;
     schedule.m_firstPayment = m_firstPayment;
+    return schedule;
+}
+
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
+{
+    LoanSchedule schedule = sameLoanWithoutMonths();
+    schedule.m_extras = extras;
     // Before the first month the extras pay anything, a schedule without extras is this one: only
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
@@ -124,13 +133,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
 {
-    LoanSchedule schedule;
-    schedule.m_annualRatePercent = m_annualRatePercent;
-    schedule.m_decimalRate = m_decimalRate;
-    schedule.m_termMonths = m_termMonths;
-    schedule.m_amount = m_amount;
-    schedule.m_levelPayment = m_levelPayment;
-    schedule.m_extras = m_extras;
+    LoanSchedule schedule = sameLoanWithoutMonths();
     schedule.m_firstPayment = firstPayment;
     // Without an extra each year the months are the same on any date, and only the years are
     // counted again; with one, the extra's months move.

@@ -102,6 +102,8 @@ public:
     DecimalRate decimalRate() const { return m_decimalRate; }
     qint16 termMonths() const { return m_termMonths; }
     Cents amount() const { return m_amount; }
+    // The present value as the result list holds it, which the level payment was worked out from.
+    float presentValue() const { return m_presentValue; }
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
     // The first payment's date; not valid for an undated schedule.
@@ -127,6 +129,8 @@ public:
 
 private:
     LoanSchedule() = default;
+    // This loan, its extras and its first payment, with no months worked out yet.
+    LoanSchedule sameLoanWithoutMonths() const;
     // Fills in the months of a schedule whose loan is set, after those it already holds.
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
@@ -138,6 +142,7 @@ private:
     DecimalRate m_decimalRate;
     qint16 m_termMonths = 0;
     Cents m_amount;
+    float m_presentValue = 0;
     Cents m_levelPayment;
     ExtraPayments m_extras;
     QDate m_firstPayment;

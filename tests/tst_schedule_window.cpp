@@ -649,9 +649,9 @@ void TestScheduleWindow::fitsTheScreen()
     const auto *close = window.findChildren<QToolButton *>().constLast();
     QCOMPARE(close->text(), u"Close"_s);
     QVERIFY(window.rect().contains(close->geometry()));
-    // So are the extra payments' inputs above the table.
+    // So are the extra payments' inputs above the table, and the other terms beside them.
     for (const QString &name : {u"txtExtraMonthly"_s, u"txtExtraFromMonth"_s, u"tblOneTimeExtra"_s,
-                                u"cmdAddOneTimeExtra"_s, u"cmdRemoveOneTimeExtra"_s}) {
+                                u"cmdAddOneTimeExtra"_s, u"cmdRemoveOneTimeExtra"_s, u"tblOtherTerms"_s}) {
         const auto *input = window.findChild<QWidget *>(name);
         QVERIFY2(input && input->isVisible(), qPrintable(name));
         QVERIFY2(window.rect().contains(QRect(input->mapTo(&window, QPoint()), input->size())), qPrintable(name));

@@ -7,9 +7,17 @@
 void openSchedulesFrom(LoanCalculatorWindow &window)
 {
     QObject::connect(&window, &LoanCalculatorWindow::scheduleOpened, &window, [&window](const LoanSchedule &schedule) {
-        auto *scheduleWindow = new ScheduleWindow(schedule, QLocale::system(), &window);
-        scheduleWindow->show();
-        scheduleWindow->raise();
-        scheduleWindow->activateWindow();
+        openScheduleWindow(schedule, QLocale::system(), window);
     });
+}
+
+ScheduleWindow *openScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner)
+{
+    auto *scheduleWindow = new ScheduleWindow(schedule, locale, &owner);
+    QObject::connect(scheduleWindow, &ScheduleWindow::otherTermOpened, &owner,
+                     [locale, &owner](const LoanSchedule &other) { openScheduleWindow(other, locale, owner); });
+    scheduleWindow->show();
+    scheduleWindow->raise();
+    scheduleWindow->activateWindow();
+    return scheduleWindow;
 }

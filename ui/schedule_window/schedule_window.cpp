@@ -9,6 +9,7 @@
 #include "loan_naming.h"
 #include "named_action.h"
 #include "payment_dates.h"
+#include "other_terms_table.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -73,6 +74,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_chart(new QChartView(m_scheduleChart))
     , m_splitter(new QSplitter(Qt::Horizontal))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
+    , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
     , m_summaryLabel(new QLabel)
     , m_scheduleProblem(refusalLabel("lblScheduleProblem"))
 {
@@ -153,7 +155,10 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summaryLabel);
     layout->addWidget(m_scheduleProblem);
-    layout->addWidget(m_extras);
+    auto *inputs = new QHBoxLayout;
+    inputs->addWidget(m_extras, 1);
+    inputs->addWidget(m_otherTerms, 0, Qt::AlignTop);
+    layout->addLayout(inputs);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
     layout->addWidget(m_splitter, 1);
@@ -162,6 +167,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     connect(m_extras, &ExtraPaymentsEditor::firstPaymentEntered, this, &ScheduleWindow::setFirstPayment);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
+    connect(m_otherTerms, &OtherTermsTable::termOpened, this, &ScheduleWindow::openOtherTerm);
 
     // The whole table beside a chart of a comfortable size, within the screen's available area,
     // leaving room for the window's frame, at any scale.
@@ -226,6 +232,7 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     }
     m_withoutExtras = std::move(withoutExtras).value();
     showSchedule(std::move(schedule).value());
+    m_otherTerms->setFirstPayment(firstPayment);
     // After the schedule: an extra each year that follows the first payment's month is entered
     // again from here.
     m_extras->setFirstPayment(firstPayment);
@@ -253,6 +260,18 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
     // can be after it has been painted: a long table whose row count changed, and so its scroll
     // bar, would then be painted twice.
     m_table->doItemsLayout();
+}
+
+void ScheduleWindow::openOtherTerm(qint16 months)
+{
+    // The table shows only terms whose schedule it has worked out, without extras, as here.
+    auto schedule = LoanSchedule::amortize(m_withoutExtras.annualRatePercent(), months, m_withoutExtras.presentValue(),
+                                           {}, m_withoutExtras.firstPayment());
+    if (const auto *problem = schedule.problem()) {
+        showProblem(this, messageOf(*problem));
+        return;
+    }
+    emit otherTermOpened(*schedule);
 }
 
 // The whole table beside the chart where the chart keeps its full form; where there is less room,

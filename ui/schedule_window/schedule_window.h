@@ -15,6 +15,7 @@
 #include <array>
 
 class ExtraPaymentsEditor;
+class OtherTermsTable;
 class QChartView;
 class QLabel;
 class QSplitter;
@@ -39,6 +40,7 @@ public:
     QString summary() const { return m_summary; }
     QChartView *chart() const { return m_chart; }
     const ScheduleModel &model() const { return *m_model; }
+    OtherTermsTable *otherTerms() const { return m_otherTerms; }
 
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
@@ -54,12 +56,18 @@ public:
     Outcome<Done, SaveFailure> exportCsv(const QString &path, CsvForm form) const;
     Outcome<Done, SaveFailure> saveAsPdf(const QString &path);
 
+signals:
+    // The same loan over another term, chosen in the table of other terms, to be shown in a window
+    // of its own.
+    void otherTermOpened(const LoanSchedule &schedule);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyExtras(const ExtraPayments &extras);
     void showSchedule(LoanSchedule schedule);
+    void openOtherTerm(qint16 months);
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
@@ -89,6 +97,7 @@ private:
     // The widest text each column was fitted to: a column whose widest text stays is not measured again.
     std::array<QString, scheduleColumnCount> m_fittedTexts;
     ExtraPaymentsEditor *m_extras;
+    OtherTermsTable *m_otherTerms;
     QLabel *m_summaryLabel;
     QString m_summary;
     // The extras as typed are refused, or give no schedule: the one shown is that of earlier ones.

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "other_terms_table.h"
+
+#include "focus_frame.h"
+#include "loan_schedule.h"
+#include "payment_dates.h"
+#include "regional_wording.h"
+#include "spoken_notice.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QTableView>
+
+OtherTermsModel::OtherTermsModel(std::vector<TermFigures> rows, const QLocale &locale, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_rows(std::move(rows))
+    , m_locale(locale)
+{
+}
+
+int OtherTermsModel::rowCount(const QModelIndex &parent) const
+{
+    // The own term and five others at most.
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int OtherTermsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+int OtherTermsModel::ownRow() const
+{
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row].own)
+            return int(row);
+    }
+    return -1;
+}
+
+void OtherTermsModel::setFirstPayment(QDate firstPayment)
+{
+    Q_ASSERT(firstPayment.isValid());
+    if (m_rows.empty())
+        return;
+    // Only the dates move: the figures of each term stay as they were worked out.
+    for (TermFigures &figures : m_rows)
+        figures.lastPayment = paymentDate(firstPayment, figures.lastPaymentNumber);
+    emit dataChanged(index(0, LastPaymentColumn), index(rowCount() - 1, LastPaymentColumn));
+}
+
+QString OtherTermsModel::cell(const TermFigures &figures, int column) const
+{
+    switch (column) {
+    case YearsColumn: {
+        // The list's terms are whole years; a schedule of some months more is given in fractions.
+        const int months = figures.months;
+        const QString years = months % 12 == 0 ? m_locale.toString(months / 12)
+                                               : m_locale.toString(months / 12.0, 'f', months % 6 == 0 ? 1 : 2);
+        // In words, so that a screen reader says it with the row.
+        return figures.own ? tr("%1 (this loan)").arg(years) : years;
+    }
+    case PaymentColumn:
+        return RegionalWording(m_locale).moneyText(figures.payment);
+    case InterestColumn:
+        return RegionalWording(m_locale).moneyText(figures.totalInterest);
+    case LastPaymentColumn:
+        return m_locale.toString(figures.lastPayment, QStringLiteral("MMMM yyyy"));
+    default:
+        return {};
+    }
+}
+
+QVariant OtherTermsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const TermFigures &figures = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell(figures, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter
+                                   | (index.column() == LastPaymentColumn ? Qt::AlignLeft : Qt::AlignRight));
+    case Qt::FontRole:
+        if (figures.own) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant OtherTermsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case YearsColumn:
+        return tr("Years");
+    case PaymentColumn:
+        return tr("Payment");
+    case InterestColumn:
+        return tr("Total interest");
+    case LastPaymentColumn:
+        return tr("Last payment");
+    default:
+        return {};
+    }
+}
+
+OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
+    : QWidget(parent)
+    , m_model(new OtherTermsModel(otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale, this))
+    , m_view(new QTableView)
+    , m_note(new QLabel)
+{
+    m_view->setObjectName(QStringLiteral("tblOtherTerms"));
+    m_view->setAccessibleName(tr("Other terms"));
+    m_view->setModel(m_model);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setWordWrap(false);
+    m_view->setCornerButtonEnabled(false);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_view->horizontalHeader()->setStretchLastSection(false);
+    // One stop for Tab, like any field: the arrows move from term to term.
+    m_view->setTabKeyNavigation(false);
+    // As large as its few rows and no larger, but able to give way, and scroll, on a small screen.
+    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_view->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    m_view->installEventFilter(this);
+    addFocusFrame(m_view);
+    // The loan's own term is where the keyboard starts, not selected, so that it shows as the
+    // loan's own rather than as a choice.
+    m_view->selectionModel()->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0),
+                                              QItemSelectionModel::NoUpdate);
+
+    auto *caption = new QLabel(tr("&Other terms"));
+    caption->setObjectName(QStringLiteral("lblOtherTerms"));
+    caption->setBuddy(m_view);
+    m_note->setObjectName(QStringLiteral("lblOtherTermsNote"));
+    m_note->setTextFormat(Qt::PlainText);
+    // Beside the caption, so that the note moves nothing when it shows; it never widens the window.
+    m_note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto *captionLine = new QHBoxLayout;
+    captionLine->addWidget(caption);
+    captionLine->addWidget(m_note, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(captionLine);
+    layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &OtherTermsTable::open);
+    // The note answers the row it was said on.
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_note, &QLabel::clear);
+}
+
+QString OtherTermsTable::note() const
+{
+    return m_note->text();
+}
+
+void OtherTermsTable::setFirstPayment(QDate firstPayment)
+{
+    m_model->setFirstPayment(firstPayment);
+}
+
+bool OtherTermsTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            open(m_view->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OtherTermsTable::open(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const TermFigures &figures = m_model->figures(index.row());
+    if (!figures.own) {
+        emit termOpened(figures.months);
+        return;
+    }
+    // The loan's own term is the schedule already in this window: the focus stays, and says so.
+    m_note->setText(tr("This is the loan shown in this window."));
+    SpokenNotice::say(this, m_note->text());
+}
