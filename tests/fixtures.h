@@ -25,9 +25,10 @@ inline const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250
 inline constexpr int everyWholeRateCount = 16'777'215;
 
 // The schedule of a loan the test knows to fit; the test program stops if it does not.
-inline LoanSchedule scheduleOf(float rate, int months, double amount, const ExtraPayments &extras = {})
+inline LoanSchedule scheduleOf(float rate, int months, double amount, const ExtraPayments &extras = {},
+                               QDate firstPayment = {})
 {
-    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount), extras);
+    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount), extras, firstPayment);
     if (const auto *problem = outcome.problem())
         qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
     return std::move(outcome).value();

@@ -28,6 +28,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Paid from January 2027 on, so that the years the chart names stay the same whatever the day.
+const QDate firstPayment(2027, 1, 1);
+
 ScheduleChart *scheduleChartOf(const ScheduleWindow &window)
 {
     return qobject_cast<ScheduleChart *>(window.chart()->chart());
@@ -161,7 +164,7 @@ private slots:
 
         // The window at its opening size, its chart with the balance without extras, the longest
         // legend, and each of its texts whole.
-        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0), usEnglish);
+        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0, {}, firstPayment), usEnglish);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         enterMonthlyExtra(window, u"200"_s);
@@ -203,7 +206,7 @@ private slots:
     {
         QFETCH(QPalette, palette);
         // The palette changes after the window has been made, as a desktop's theme does.
-        ScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), usEnglish);
+        ScheduleWindow window(scheduleOf(5.5f, 360, 250000.0, {}, firstPayment), usEnglish);
         auto *refusal = window.findChild<QLabel *>(u"lblScheduleProblem"_s);
         QVERIFY(refusal);
         window.show();
@@ -266,15 +269,15 @@ private slots:
         QTest::addColumn<qreal>("x");
         QTest::addColumn<QString>("text");
         QTest::newRow("year 5's bar") << 360 << QString() << 0 << 4.0
-                                      << u"Year 5\nInterest: $12,839.35\nPrincipal: $4,194.29\n"
+                                      << u"Year 2031\nInterest: $12,839.35\nPrincipal: $4,194.29\n"
                                          u"Balance at year end: $231,151.67"_s;
         QTest::newRow("a decade's bar") << 1800 << QString() << 0 << 3.0
-                                        << u"Years 31 to 40\nInterest: $137,283.13\nPrincipal: $253.67\n"
+                                        << u"Years 2057 to 2066\nInterest: $137,283.13\nPrincipal: $253.67\n"
                                            u"Balance at decade end: $249,466.21"_s;
         // Past the end of the loan with its extras, over no bar: the schedule pays nothing more.
         QTest::newRow("the balance without extras")
             << 360 << u"1000"_s << 2 << 19.2
-            << u"Year 20\nInterest: $0.00\nPrincipal: $0.00\n"
+            << u"Year 2046\nInterest: $0.00\nPrincipal: $0.00\n"
                u"Balance at year end: $0.00\nBalance without extras: $130,796.37"_s;
     }
 
@@ -285,7 +288,7 @@ private slots:
         QFETCH(int, series);
         QFETCH(qreal, x);
         QFETCH(QString, text);
-        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0), usEnglish);
+        ScheduleWindow window(scheduleOf(5.5f, months, 250000.0, {}, firstPayment), usEnglish);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (!monthlyExtra.isEmpty())

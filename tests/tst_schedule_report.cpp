@@ -225,7 +225,9 @@ void TestScheduleReport::pagesOnPaper()
     QFETCH(QPageSize, paper);
     QFETCH(int, months);
 
-    const LoanSchedule schedule = scheduleOf(6.0f, months, 250000.0);
+    // First paid in October, so that the first calendar year holds three months.
+    const LoanSchedule schedule =
+        *LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), {}, QDate(2026, 10, 1));
     const ScheduleText text(schedule, usEnglish);
     const std::vector<PageText> pages = printedPages(schedule, paper);
     const auto pageCount = qsizetype(pages.size());
@@ -241,11 +243,13 @@ void TestScheduleReport::pagesOnPaper()
         QVERIFY2(titles != page.cend(), qPrintable(where));
         QVERIFY2(index == 0 || titles == page.cbegin(), qPrintable(where));
         for (auto row = titles + 1; row != page.cend() - 1; ++row) {
-            QCOMPARE(row->size(), scheduleColumnCount);
+            // Sums have no date: their empty cell draws no text. (No loan here has 2026 months.)
+            const bool sum = row->constFirst().toInt() >= 2026 || row->constFirst() == u"Total"_s;
+            QCOMPARE(row->size(), sum ? scheduleColumnCount - 1 : scheduleColumnCount);
             numbers << row->constFirst();
         }
         const QString firstNumber = titles[1].constFirst();
-        QVERIFY2(!firstNumber.startsWith(u"Year"_s) && firstNumber != u"Total"_s,
+        QVERIFY2(firstNumber.toInt() < 2026 && firstNumber != u"Total"_s,
                  qPrintable(where + u" starts with "_s + firstNumber));
     }
     QStringList expected;

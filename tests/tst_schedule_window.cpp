@@ -428,7 +428,7 @@ void TestScheduleWindow::recomputeChangesTheChartInPlace()
     QFETCH(int, months);
     QFETCH(QString, fromMonth);
     QFETCH(QString, monthly);
-    const LoanSchedule plain = scheduleOf(6.0f, months, 10000.0);
+    const LoanSchedule plain = datedFromJanuary(scheduleOf(6.0f, months, 10000.0));
     CheckedScheduleWindow window(plain, usEnglish);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -119,7 +119,9 @@ QVariant OtherTermsModel::headerData(int section, Qt::Orientation orientation, i
 
 OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_model(new OtherTermsModel(otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale, this))
+    , m_model(new OtherTermsModel(
+          otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale,
+          this))
     , m_view(new QTableView)
     , m_note(new QLabel)
 {

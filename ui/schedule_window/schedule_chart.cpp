@@ -495,9 +495,12 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     fitValueTicks(m_paidAxis);
     fitValueTicks(m_balanceAxis);
 
-    if (yearCount != m_yearCount || yearsPerBar != m_yearsPerBar) {
+    // The years are calendar years of a dated schedule, counted from 1 otherwise.
+    const int firstYear = schedule.yearNumber(0);
+    if (yearCount != m_yearCount || yearsPerBar != m_yearsPerBar || firstYear != m_firstYear) {
         m_yearCount = yearCount;
         m_yearsPerBar = yearsPerBar;
+        m_firstYear = firstYear;
         m_yearAxis->setTitleText(ScheduleChart::tr(barWordsFor(yearsPerBar).yearTitle));
         m_yearAxis->setRange(-0.5, qreal((yearCount + yearsPerBar - 1) / yearsPerBar) - 0.5);
         labelYears();
@@ -537,29 +540,47 @@ void ScheduleChart::showWithoutExtras(bool shown)
 }
 
 // Labels the years at a round step (1, 2, 5, 10, 20, 50, … years, and no less than a bar's) that
-// leaves at most about so many labels, whatever the term. Year n's own bar stands at n - 1; where
-// a bar adds up several years, the labels mark where their years end, as the balance line's points
+// leaves at most about so many labels, whatever the term, each with room for its text: a calendar
+// year's four digits take more than a count of years. Year n's own bar stands at n - 1; where a
+// bar adds up several years, the labels mark where their years end, as the balance line's points
 // do, and the last half bar stays unlabelled as it does for years of their own.
-void ScheduleChart::labelYears()
+qsizetype ScheduleChart::yearStep() const
 {
     const int mostLabels = m_roomy ? mostYearLabels : mostYearLabelsWhenSmall;
+    const qsizetype bars = (m_yearCount + m_yearsPerBar - 1) / m_yearsPerBar;
+    // The plot takes most of the chart's width; a label wants half as much again as its text.
+    const qreal plotWidth = (m_viewWidth > 0 ? m_viewWidth : size().width()) * 0.7;
+    const qreal labelRoom = 1.5 * QFontMetricsF(m_font).horizontalAdvance(yearText(m_yearCount));
+    const auto roomFor = [&](qsizetype step) {
+        return plotWidth <= 0
+            || qreal(step) / m_yearsPerBar / qreal(std::max<qsizetype>(bars, 1)) * plotWidth >= labelRoom;
+    };
     qsizetype step = 0;
     for (qsizetype power = 1; step == 0; power *= 10) {
         for (const qsizetype round : {1, 2, 5}) {
-            if (round * power >= m_yearsPerBar && m_yearCount / (round * power) <= mostLabels) {
-                step = round * power;
+            const qsizetype candidate = round * power;
+            if (candidate >= m_yearsPerBar
+                && ((m_yearCount / candidate <= mostLabels && roomFor(candidate)) || candidate >= m_yearCount)) {
+                step = candidate;
                 break;
             }
         }
     }
+    return step;
+}
+
+void ScheduleChart::labelYears()
+{
+    const qsizetype step = yearStep();
+    m_yearStep = step;
+    const qsizetype bars = (m_yearCount + m_yearsPerBar - 1) / m_yearsPerBar;
     for (const QString &label : m_yearAxis->categoriesLabels())
         m_yearAxis->remove(label);
-    const qsizetype bars = (m_yearCount + m_yearsPerBar - 1) / m_yearsPerBar;
     for (qsizetype year = step; year <= m_yearCount; year += step) {
         const qreal at = m_yearsPerBar == 1 ? qreal(year - 1) : qreal(year) / m_yearsPerBar - 0.5;
         if (at > qreal(bars) - 1)
             break;
-        m_yearAxis->append(locale().toString(year), at);
+        m_yearAxis->append(yearText(year), at);
     }
 }
 
@@ -579,8 +600,12 @@ void ScheduleChart::fitToSize(const QSizeF &size)
     // large for the chart.
     const bool roomy =
         size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height() && titlesFit(size);
-    if (roomy == m_roomy)
+    m_viewWidth = size.width();
+    if (roomy == m_roomy) {
+        if (m_yearCount > 0 && yearStep() != m_yearStep)
+            labelYears();
         return;
+    }
     m_roomy = roomy;
     layOutLegend();
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_yearAxis), static_cast<QAbstractAxis *>(m_paidAxis),
@@ -603,6 +628,9 @@ void ScheduleChart::resizeEvent(QGraphicsSceneResizeEvent *event)
 {
     QChart::resizeEvent(event);
     layOutLegend();
+    // A chart grown or shrunk may have room for more or fewer years' labels.
+    if (m_yearCount > 0 && yearStep() != m_yearStep)
+        labelYears();
 }
 
 // The height the legend takes in a chart of this width: its rows, each as many entries as fit.
@@ -711,6 +739,11 @@ qsizetype ScheduleChart::barAt(qreal x) const
     return qsizetype(std::clamp(std::ceil(x - 0.5), 0.0, double(bars - 1)));
 }
 
+QString ScheduleChart::yearText(qsizetype year) const
+{
+    return RegionalWording(locale()).yearText(int(m_firstYear + year - 1));
+}
+
 QString ScheduleChart::barText(qsizetype bar) const
 {
     if (bar < 0 || bar >= qsizetype(m_barFigures.size()))
@@ -719,8 +752,8 @@ QString ScheduleChart::barText(qsizetype bar) const
     const qsizetype first = bar * m_yearsPerBar + 1;
     const qsizetype last = std::min(first + m_yearsPerBar - 1, m_yearCount);
     const RegionalWording wording(locale());
-    QStringList lines{first == last ? tr("Year %1").arg(locale().toString(first))
-                                    : tr("Years %1 to %2").arg(locale().toString(first), locale().toString(last)),
+    QStringList lines{first == last ? tr("Year %1").arg(yearText(first))
+                                    : tr("Years %1 to %2").arg(yearText(first), yearText(last)),
                       tr("Interest: %1").arg(wording.moneyText(figures.interest)),
                       tr("Principal: %1").arg(wording.moneyText(figures.principal)),
                       tr("%1: %2").arg(m_balance->name(), wording.moneyText(figures.balance))};

@@ -71,6 +71,8 @@ public:
     // principal paid in them, and the balance at their end, with and without the extras. The
     // chart's tooltip while a bar, or the balance line over it, is hovered.
     QString barText(qsizetype bar) const;
+    // The label of year `year` of the chart (from 1): its calendar year where the schedule is dated.
+    QString yearText(qsizetype year) const;
 
     // The years the chart spans (those of the longer of the loans it shows), and how many of them
     // each bar adds up: 1, 10 or 100.
@@ -100,6 +102,8 @@ private:
     };
 
     void labelYears();
+    // Every how many years the years fit a label, in the chart's size and font.
+    qsizetype yearStep() const;
     void fitValueTicks(QValueAxis *axis);
     void showWithoutExtras(bool shown);
     void colourLines();
@@ -121,6 +125,12 @@ private:
     QValueAxis *m_balanceAxis;
     qsizetype m_yearCount = 0;
     int m_yearsPerBar = 1;
+    // The year of the first bar: a calendar year, or 1.
+    int m_firstYear = 1;
+    // The width of the view the chart was last fitted to, which its own size follows.
+    qreal m_viewWidth = 0;
+    // The years are labelled every so many years.
+    qsizetype m_yearStep = 0;
     bool m_roomy = true;
     QString m_description;
     std::vector<BarFigures> m_barFigures;

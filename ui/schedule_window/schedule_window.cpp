@@ -8,8 +8,8 @@
 #include "focus_frame.h"
 #include "loan_naming.h"
 #include "named_action.h"
-#include "payment_dates.h"
 #include "other_terms_table.h"
+#include "payment_dates.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -155,10 +156,25 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_summaryLabel);
     layout->addWidget(m_scheduleProblem);
-    auto *inputs = new QHBoxLayout;
+    auto *inputsPanel = new QWidget;
+    auto *inputs = new QHBoxLayout(inputsPanel);
+    inputs->setContentsMargins(0, 0, 0, 0);
     inputs->addWidget(m_extras, 1);
     inputs->addWidget(m_otherTerms, 0, Qt::AlignTop);
-    layout->addLayout(inputs);
+    // On a small or scaled screen the inputs give up height to the table and the chart, and scroll;
+    // a field reached with the keyboard is scrolled into view.
+    auto *inputsArea = new QScrollArea;
+    inputsArea->setObjectName(QStringLiteral("scrScheduleInputs"));
+    inputsArea->setWidget(inputsPanel);
+    inputsArea->setWidgetResizable(true);
+    inputsArea->setFrameShape(QFrame::NoFrame);
+    inputsArea->setFocusPolicy(Qt::NoFocus);
+    inputsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    connect(qApp, &QApplication::focusChanged, inputsArea, [inputsArea](QWidget *, QWidget *now) {
+        if (now && inputsArea->widget()->isAncestorOf(now))
+            inputsArea->ensureWidgetVisible(now);
+    });
+    layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
     layout->addWidget(m_splitter, 1);
