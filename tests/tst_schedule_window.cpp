@@ -7,6 +7,7 @@
 #include "focus_mark.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
+#include "regional_wording.h"
 #include "save_outcome.h"
 #include "schedule_chart.h"
 #include "schedule_model.h"
@@ -24,6 +25,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QDir>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
@@ -201,6 +203,7 @@ private slots:
     void namesTheRateOfItsInterest_data();
     void namesTheRateOfItsInterest();
     void extraPayments();
+    void payOffBy();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
@@ -902,6 +905,48 @@ void TestScheduleWindow::leavingAFieldRecomputes()
         window.summary().endsWith(
             u"Paid off in February 2027 after 2 months instead of June 2027 after 6, saving $21.91 in interest."_s),
         qPrintable(window.summary()));
+}
+
+void TestScheduleWindow::payOffBy()
+{
+    // 250,000 over 30 years at 6%, first paid in January 2027: without extras, paid off in
+    // December 2056.
+    const LoanSchedule plain = datedFromJanuary(scheduleOf(6.0f, 360, 250000.0));
+    CheckedScheduleWindow window(plain, usEnglish);
+    auto *goal = window.findChild<QDateEdit *>(u"dtePayOffBy"_s);
+    auto *findExtra = window.findChild<QPushButton *>(u"cmdPayOffBy"_s);
+    auto *refusal = window.findChild<QLabel *>(u"lblPayOffByProblem"_s);
+    auto *note = window.findChild<QLabel *>(u"lblPayOffByNote"_s);
+    QVERIFY(goal && findExtra && refusal && note);
+    QCOMPARE(goal->date(), QDate(2056, 12, 1));
+
+    // By the 15th year's last month, payment 180: the extra found pays off in time, a cent less
+    // does not, and it stands in its field as the schedule shown.
+    goal->setDate(QDate(2041, 12, 20));
+    findExtra->click();
+    const Cents found = window.model().schedule().extras().monthly;
+    QVERIFY(found > Cents());
+    QVERIFY(window.model().schedule().months().size() <= 180);
+    ExtraPayments less = window.model().schedule().extras();
+    less.monthly = Cents(found.count - 1);
+    QVERIFY(plain.withExtras(less)->months().size() > 180);
+    QCOMPARE(window.findChild<QLineEdit *>(u"txtExtraMonthly"_s)->text(), RegionalWording(usEnglish).numberText(found));
+    QVERIFY2(!note->isHidden() && note->text().contains(u"December 2041"_s), qPrintable(note->text()));
+    QVERIFY(refusal->isHidden());
+
+    // A date before the first payment is refused, and the extra stays.
+    goal->setDate(QDate(2026, 12, 31));
+    findExtra->click();
+    QCOMPARE(refusal->text(), u"Choose a date on or after the first payment."_s);
+    QVERIFY(!refusal->isHidden() && note->isHidden());
+    QCOMPARE(window.model().schedule().extras().monthly, found);
+
+    // On or after the plain payoff, no extra is needed.
+    goal->setDate(QDate(2056, 12, 1));
+    findExtra->click();
+    QCOMPARE(window.model().schedule().extras().monthly, Cents());
+    QVERIFY2(note->text().startsWith(u"No extra each month is needed"_s), qPrintable(note->text()));
+    QVERIFY(refusal->isHidden());
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()

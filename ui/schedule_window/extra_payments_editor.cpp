@@ -150,6 +150,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_locale(locale)
     , m_wording(locale)
     , m_firstPaymentEdit(new QDateEdit)
+    , m_payOffBy(new QDateEdit)
+    , m_payOffByProblem(refusalLabel("lblPayOffByProblem"))
+    , m_payOffByNote(new QLabel)
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
     , m_yearly(new QLineEdit)
@@ -165,6 +168,14 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_firstPaymentEdit->setDisplayFormat(m_wording.dateFormat());
     m_firstPaymentEdit->setCalendarPopup(true);
     m_firstPaymentEdit->calendarWidget()->setLocale(locale);
+    m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
+    m_payOffBy->setLocale(locale);
+    m_payOffBy->setDisplayFormat(m_wording.dateFormat());
+    m_payOffBy->setCalendarPopup(true);
+    m_payOffBy->calendarWidget()->setLocale(locale);
+    m_payOffByNote->setObjectName(QStringLiteral("lblPayOffByNote"));
+    m_payOffByNote->setTextFormat(Qt::PlainText);
+    m_payOffByNote->hide();
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
     m_yearly->setObjectName(QStringLiteral("txtExtraYearly"));
@@ -265,7 +276,13 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     };
     m_yearlyMonth->setAccessibleName(tr("Month of the extra each year"));
 
-    addLine(0, "lblFirstPayment", tr("First payment"), m_firstPaymentEdit, nullptr, {});
+    // The payoff goal stands beside the first payment, which it counts from.
+    auto *findExtra = new QPushButton(tr("Find E&xtra"));
+    findExtra->setObjectName(QStringLiteral("cmdPayOffBy"));
+    auto *dates = besideIt(m_firstPaymentEdit, "lblPayOffBy", tr("Pay off by"), m_payOffBy);
+    dates->insertSpacing(1, fontMetrics().averageCharWidth() * 3);
+    dates->addWidget(findExtra);
+    addLine(0, "lblFirstPayment", tr("First payment"), m_firstPaymentEdit, dates, {m_payOffByProblem, m_payOffByNote});
     addLine(1, "lblExtraMonthly", tr("Extra each month"), m_monthly,
             besideIt(m_monthly, "lblExtraFromMonth", tr("from month"), m_fromMonth),
             {m_monthlyProblem, m_fromMonthProblem});
@@ -285,6 +302,11 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
             Qt::QueuedConnection);
     connect(m_firstPaymentEdit->calendarWidget(), &QCalendarWidget::clicked, this, enterFirstPayment,
             Qt::QueuedConnection);
+    connect(findExtra, &QPushButton::clicked, this, [this] {
+        showRefusal(m_payOffByProblem, QString());
+        m_payOffByNote->hide();
+        emit payOffByRequested(m_payOffBy->date());
+    });
     connect(m_monthly, &QLineEdit::editingFinished, this, [this] { readAll(m_monthly); });
     connect(m_fromMonth, &QLineEdit::editingFinished, this, [this] { readAll(m_fromMonth); });
     connect(m_yearly, &QLineEdit::editingFinished, this, [this] { readAll(m_yearly); });
@@ -301,8 +323,8 @@ ExtraPaymentsEditor::~ExtraPaymentsEditor()
 {
     // A window closed as it is destroyed takes the focus from a field or a cell being typed in,
     // which then passes on what was typed: there is no editor left to read it.
-    for (QWidget *field : std::initializer_list<QWidget *>{m_firstPaymentEdit, m_monthly, m_fromMonth, m_yearly,
-                                                           m_yearlyMonth, m_oneTime})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_firstPaymentEdit, m_payOffBy, m_monthly, m_fromMonth,
+                                                           m_yearly, m_yearlyMonth, m_oneTime})
         field->blockSignals(true);
 }
 
@@ -394,6 +416,28 @@ void ExtraPaymentsEditor::removeOneTimeRows()
         m_notesSaid.removeAt(*row);
     }
     readAll(m_oneTime);
+}
+
+void ExtraPaymentsEditor::setPayOffBy(QDate date)
+{
+    m_payOffBy->setDate(date);
+}
+
+void ExtraPaymentsEditor::showExtraForGoal(Cents monthly, const QString &note)
+{
+    showRefusal(m_payOffByProblem, QString());
+    m_payOffByNote->setText(note);
+    m_payOffByNote->setVisible(!note.isEmpty());
+    m_payOffBy->setAccessibleDescription(note);
+    m_monthly->setText(m_wording.numberText(monthly));
+    readAll(m_monthly);
+    SpokenNotice::say(this, note);
+}
+
+void ExtraPaymentsEditor::refuseGoal(const QString &refusal)
+{
+    m_payOffByNote->hide();
+    showRefusal(m_payOffByProblem, refusal, m_payOffBy, RefusalRepeat::Always);
 }
 
 void ExtraPaymentsEditor::setFirstPayment(QDate firstPayment)

@@ -45,7 +45,16 @@ public:
     // extras as typed are not this schedule's, the rows say nothing of it.
     void showUse(const LoanSchedule &schedule);
 
+    // Puts an extra each month found for a payoff goal into its field and reads every field, with
+    // a note beside the goal; or refuses the goal in words beside it.
+    void showExtraForGoal(Cents monthly, const QString &note);
+    void refuseGoal(const QString &refusal);
+    // The goal's date to start from: the loan's last payment as it stands.
+    void setPayOffBy(QDate date);
+
 signals:
+    // Find Extra was pressed: the smallest extra each month that repays the loan by this date is asked for.
+    void payOffByRequested(QDate date);
     // Another first payment date was entered: Enter, leaving the field, or a day of its calendar.
     void firstPaymentEntered(QDate firstPayment);
     // Every field reads: these are the extras.
@@ -78,6 +87,9 @@ private:
     // The note last said of each row, so that only a new one is said again.
     QStringList m_notesSaid;
     QDateEdit *m_firstPaymentEdit;
+    QDateEdit *m_payOffBy;
+    QLabel *m_payOffByProblem;
+    QLabel *m_payOffByNote;
     QLineEdit *m_monthly;
     QLineEdit *m_fromMonth;
     QLineEdit *m_yearly;

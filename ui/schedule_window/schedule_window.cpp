@@ -2,6 +2,7 @@
 #include "schedule_window.h"
 
 #include "background_work.h"
+#include "bidi_text.h"
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
 #include "extras_plan.h"
@@ -10,6 +11,7 @@
 #include "named_action.h"
 #include "other_terms_table.h"
 #include "payment_dates.h"
+#include "payoff_goal.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -177,10 +179,12 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
+    m_extras->setPayOffBy(m_withoutExtras.dateOf(qsizetype(m_withoutExtras.months().size())));
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     connect(m_extras, &ExtraPaymentsEditor::firstPaymentEntered, this, &ScheduleWindow::setFirstPayment);
+    connect(m_extras, &ExtraPaymentsEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
     connect(m_otherTerms, &OtherTermsTable::termOpened, this, &ScheduleWindow::openOtherTerm);
@@ -249,6 +253,7 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     m_withoutExtras = std::move(withoutExtras).value();
     showSchedule(std::move(schedule).value());
     m_otherTerms->setFirstPayment(firstPayment);
+    m_extras->setPayOffBy(m_withoutExtras.dateOf(qsizetype(m_withoutExtras.months().size())));
     // After the schedule: an extra each year that follows the first payment's month is entered
     // again from here.
     m_extras->setFirstPayment(firstPayment);
@@ -276,6 +281,37 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
     // can be after it has been painted: a long table whose row count changed, and so its scroll
     // bar, would then be painted twice.
     m_table->doItemsLayout();
+}
+
+void ScheduleWindow::findExtraToPayOffBy(QDate date)
+{
+    const QDate first = m_withoutExtras.firstPayment();
+    if (date < first) {
+        m_extras->refuseGoal(messageOf(PayOffProblem::BeforeFirstPayment));
+        return;
+    }
+    if (m_extrasBehind) {
+        m_extras->refuseGoal(tr("Put right the refused extra payments first: the extra each month is found on top "
+                                "of the others."));
+        return;
+    }
+    // The payment that falls in the goal's month, counted from the first.
+    const qsizetype lastMonth = qsizetype(date.year() - first.year()) * 12 + (date.month() - first.month()) + 1;
+    const ExtraPayments &extras = m_model->schedule().extras();
+    const auto extra = extraToPayOffBy(m_withoutExtras, extras, lastMonth);
+    if (const auto *problem = extra.problem()) {
+        m_extras->refuseGoal(messageOf(*problem));
+        return;
+    }
+    const QString month = isolated(m_locale.toString(date, QStringLiteral("MMMM yyyy")));
+    QString note;
+    if (*extra == Cents())
+        note = tr("No extra each month is needed to pay off by %1.").arg(month);
+    else if (lastMonth == 1)
+        note = tr("Paid off in the month of the first payment only with the whole amount at once.");
+    else
+        note = tr("The least extra each month that pays off by %1; a cent less does not.").arg(month);
+    m_extras->showExtraForGoal(*extra, leftToRightSentence(note));
 }
 
 void ScheduleWindow::openOtherTerm(qint16 months)

@@ -66,6 +66,8 @@ protected:
 
 private:
     void applyExtras(const ExtraPayments &extras);
+    // Puts into the extra each month the least that repays the loan in the month of `date`.
+    void findExtraToPayOffBy(QDate date);
     void showSchedule(LoanSchedule schedule);
     void openOtherTerm(qint16 months);
     void showSummary();
