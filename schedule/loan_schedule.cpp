@@ -147,11 +147,20 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
 void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
 {
     m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
-    // The years are this schedule's own, which may start in another month than the other's.
-    // Parts of sums that fitted fit too, and so does the same sum again in other years.
     m_years.clear();
     m_totals = ScheduleFigures();
-    for (qsizetype index = 0; index < count; ++index) {
+    // Years counted from the same month are the other's, as far as its months are taken whole;
+    // the rest are added up here. (Parts of sums that fitted fit too, and so does the same sum
+    // again in other years.)
+    qsizetype from = 0;
+    if (other.firstCalendarMonth() == firstCalendarMonth() && count >= firstYearMonths()) {
+        const qsizetype wholeYears = 1 + (count - firstYearMonths()) / monthsPerYear;
+        m_years.assign(other.m_years.begin(), other.m_years.begin() + wholeYears);
+        for (const ScheduleFigures &year : m_years)
+            addInto(m_totals, year);
+        from = firstYearMonths() + (wholeYears - 1) * monthsPerYear;
+    }
+    for (qsizetype index = from; index < count; ++index) {
         if (index == 0 || (firstCalendarMonth() - 1 + index) % monthsPerYear == 0)
             m_years.emplace_back();
         addInto(m_years.back(), m_months[std::size_t(index)]);

@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -652,12 +653,21 @@ void TestScheduleWindow::fitsTheScreen()
     const auto *close = window.findChildren<QToolButton *>().constLast();
     QCOMPARE(close->text(), u"Close"_s);
     QVERIFY(window.rect().contains(close->geometry()));
-    // So are the extra payments' inputs above the table, and the other terms beside them.
-    for (const QString &name : {u"txtExtraMonthly"_s, u"txtExtraFromMonth"_s, u"tblOneTimeExtra"_s,
-                                u"cmdAddOneTimeExtra"_s, u"cmdRemoveOneTimeExtra"_s, u"tblOtherTerms"_s}) {
-        const auto *input = window.findChild<QWidget *>(name);
+    // So are the inputs above the table, and the other terms beside them: where the screen is
+    // short they scroll, and each comes into view as it is reached, at least its first corner.
+    auto *inputs = window.findChild<QScrollArea *>(u"scrScheduleInputs"_s);
+    QVERIFY(window.rect().contains(inputs->geometry()));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const QString &name :
+         {u"dteFirstPayment"_s, u"dtePayOffBy"_s, u"cmdPayOffBy"_s, u"txtExtraMonthly"_s, u"txtExtraFromMonth"_s,
+          u"txtExtraYearly"_s, u"cboExtraYearlyMonth"_s, u"tblOneTimeExtra"_s, u"cmdAddOneTimeExtra"_s,
+          u"cmdRemoveOneTimeExtra"_s, u"tblOtherTerms"_s}) {
+        auto *input = window.findChild<QWidget *>(name);
         QVERIFY2(input && input->isVisible(), qPrintable(name));
-        QVERIFY2(window.rect().contains(QRect(input->mapTo(&window, QPoint()), input->size())), qPrintable(name));
+        input->setFocus();
+        const QPoint corner = input->mapTo(inputs->viewport(), QPoint());
+        QVERIFY2(inputs->viewport()->rect().contains(corner), qPrintable(name));
     }
 }
 

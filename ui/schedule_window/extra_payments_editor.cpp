@@ -10,7 +10,6 @@
 #include "spoken_notice.h"
 
 #include <QBoxLayout>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -167,12 +166,10 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_firstPaymentEdit->setLocale(locale);
     m_firstPaymentEdit->setDisplayFormat(m_wording.dateFormat());
     m_firstPaymentEdit->setCalendarPopup(true);
-    m_firstPaymentEdit->calendarWidget()->setLocale(locale);
     m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
     m_payOffBy->setLocale(locale);
     m_payOffBy->setDisplayFormat(m_wording.dateFormat());
     m_payOffBy->setCalendarPopup(true);
-    m_payOffBy->calendarWidget()->setLocale(locale);
     m_payOffByNote->setObjectName(QStringLiteral("lblPayOffByNote"));
     m_payOffByNote->setTextFormat(Qt::PlainText);
     m_payOffByNote->hide();
@@ -297,11 +294,13 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
             emit firstPaymentEntered(date);
     };
     connect(m_firstPaymentEdit, &QDateEdit::editingFinished, this, enterFirstPayment);
-    // A day picked in the calendar is entered at once, as the calendar closes.
-    connect(m_firstPaymentEdit->calendarWidget(), &QCalendarWidget::activated, this, enterFirstPayment,
-            Qt::QueuedConnection);
-    connect(m_firstPaymentEdit->calendarWidget(), &QCalendarWidget::clicked, this, enterFirstPayment,
-            Qt::QueuedConnection);
+    // A day picked in the calendar, which has the focus while it is open, is entered at once; a
+    // date being typed waits for Enter or for the field to be left. (The calendar is made only when
+    // it is first opened: making one for each window would slow its opening down.)
+    connect(m_firstPaymentEdit, &QDateEdit::dateChanged, this, [this, enterFirstPayment] {
+        if (!m_firstPaymentEdit->hasFocus())
+            enterFirstPayment();
+    });
     connect(findExtra, &QPushButton::clicked, this, [this] {
         showRefusal(m_payOffByProblem, QString());
         m_payOffByNote->hide();

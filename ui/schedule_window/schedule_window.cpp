@@ -173,8 +173,14 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     inputsArea->setFocusPolicy(Qt::NoFocus);
     inputsArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(qApp, &QApplication::focusChanged, inputsArea, [inputsArea](QWidget *, QWidget *now) {
-        if (now && inputsArea->widget()->isAncestorOf(now))
-            inputsArea->ensureWidgetVisible(now);
+        if (!now || !inputsArea->widget()->isAncestorOf(now))
+            return;
+        // Its first corner, and as much of it as the area has room for.
+        const QPoint at = now->mapTo(inputsArea->widget(), QPoint());
+        const QSize room = inputsArea->viewport()->size();
+        inputsArea->ensureVisible(at.x() + std::min(now->width(), room.width()) - 1,
+                                  at.y() + std::min(now->height(), room.height()) - 1, 0, 0);
+        inputsArea->ensureVisible(at.x(), at.y(), 0, 0);
     });
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
