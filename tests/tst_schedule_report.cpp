@@ -337,6 +337,8 @@ void TestScheduleReport::extrasPlan_data()
     QTest::newRow("nothing extra") << usEnglish << ExtraPayments{Cents(0), 5, {{7, Cents(0)}}} << QString();
     QTest::newRow("monthly") << usEnglish << ExtraPayments{Cents(100'00), 13, {}}
                              << u"Extra payments: $100.00 each month from month 13."_s;
+    QTest::newRow("each year, German") << german << ExtraPayments{Cents(), 1, {}, Cents(1200'00), 3}
+                                       << u"Extra payments: 1.200,00 € each year in März."_s;
     // In the order they are paid, amounts of nothing left out, in the region's formats.
     QTest::newRow("one-time, German")
         << german << ExtraPayments{Cents(50'00), 1, {{60, Cents(2000'00)}, {24, Cents(5000'50)}, {30, Cents(0)}}}

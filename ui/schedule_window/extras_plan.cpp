@@ -37,6 +37,10 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
                       : ScheduleWindow::tr("%1 each month from month %2"))
                      .arg(money(extras.monthly), month(extras.fromMonth));
     }
+    if (extras.yearly != Cents()) {
+        parts << ScheduleWindow::tr("%1 each year in %2")
+                     .arg(money(extras.yearly), isolated(locale.standaloneMonthName(extras.yearlyMonth)));
+    }
     // In the order they are paid; amounts of nothing pay nothing and go unnamed.
     std::vector<OneTimeExtra> oneTime;
     std::copy_if(extras.oneTime.cbegin(), extras.oneTime.cend(), std::back_inserter(oneTime),
@@ -49,4 +53,12 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
                      .arg(money(extra.amount), month(extra.month));
     }
     return leftToRightSentence(ScheduleWindow::tr("Extra payments: %1.").arg(parts.join(u"; ")));
+}
+
+QString firstPaymentText(const LoanSchedule &schedule, const QLocale &locale)
+{
+    if (!schedule.isDated())
+        return QString();
+    return leftToRightSentence(ScheduleWindow::tr("First payment: %1.")
+                                   .arg(isolated(RegionalWording(locale).dateText(schedule.firstPayment()))));
 }

@@ -10,3 +10,7 @@
 // payments: $100.00 each month from month 13; $5,000.00 once in month 24." An extra planned for
 // after the loan is paid off is named as such, since it is never paid. Empty when there are none.
 QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale);
+
+// The first payment's date, for the printed report: "First payment: 1/1/2027."; nothing for an
+// undated schedule.
+QString firstPaymentText(const LoanSchedule &schedule, const QLocale &locale);

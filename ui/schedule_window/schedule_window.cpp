@@ -453,6 +453,14 @@ void ScheduleWindow::askAndExportCsv()
         [this](const Outcome<Done, SaveFailure> &saved) { showFailure(saved); });
 }
 
+// The report's words under its summary: when the payments start, and the extras planned.
+QString ScheduleWindow::plannedPayments() const
+{
+    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), extrasPlanText(m_model->schedule(), m_locale)};
+    planned.removeAll(QString());
+    return planned.join(u' ');
+}
+
 ReportPainter ScheduleWindow::reportPainter() const
 {
     // The page gets the chart in full, at its comfortable size, whatever room the window gives
@@ -485,7 +493,7 @@ ReportPainter ScheduleWindow::reportPainter() const
         painter.restore();
     };
     // The report works from copies, so that it needs nothing of the window while it runs.
-    const ScheduleReportWords words{windowTitle(), m_summary, extrasPlanText(m_model->schedule(), m_locale),
+    const ScheduleReportWords words{windowTitle(), m_summary, plannedPayments(),
                                     loanHeading(m_model->schedule(), m_locale)};
     return [text = m_model->text(), words, paintChart](QPainter &painter, QPagedPaintDevice &device,
                                                        WorkProgress &progress) {

@@ -81,6 +81,7 @@ private:
     void askAndExportCsv();
     void askAndPrint();
     void askAndSaveAsPdf();
+    QString plannedPayments() const;
     ReportPainter reportPainter() const;
     void savePdfInBackground(const QString &path, const QPageLayout &layout);
     void showFailure(const Outcome<Done, SaveFailure> &saved);
