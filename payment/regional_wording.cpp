@@ -3,8 +3,6 @@
 
 #include "decimal_rate.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace {
@@ -36,8 +34,15 @@ RegionalWording::RegionalWording(const QLocale &locale)
 
     // The short format with a two-digit year (US English "M/d/yy") writes the year in full.
     m_dateFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (!m_dateFormat.contains(QStringLiteral("yyyy")))
-        m_dateFormat.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+    if (!m_dateFormat.contains(QStringLiteral("yyyy"))) {
+        const qsizetype year = m_dateFormat.indexOf(u'y');
+        if (year >= 0) {
+            qsizetype end = year;
+            while (end < m_dateFormat.size() && m_dateFormat[end] == u'y')
+                ++end;
+            m_dateFormat.replace(year, end - year, QStringLiteral("yyyy"));
+        }
+    }
 }
 
 QString RegionalWording::dateText(QDate date) const

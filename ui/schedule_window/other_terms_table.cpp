@@ -20,6 +20,7 @@ OtherTermsModel::OtherTermsModel(std::vector<TermFigures> rows, const QLocale &l
     : QAbstractTableModel(parent)
     , m_rows(std::move(rows))
     , m_locale(locale)
+    , m_wording(locale)
 {
 }
 
@@ -66,9 +67,9 @@ QString OtherTermsModel::cell(const TermFigures &figures, int column) const
         return figures.own ? tr("%1 (this loan)").arg(years) : years;
     }
     case PaymentColumn:
-        return RegionalWording(m_locale).moneyText(figures.payment);
+        return m_wording.moneyText(figures.payment);
     case InterestColumn:
-        return RegionalWording(m_locale).moneyText(figures.totalInterest);
+        return m_wording.moneyText(figures.totalInterest);
     case LastPaymentColumn:
         return m_locale.toString(figures.lastPayment, QStringLiteral("MMMM yyyy"));
     default:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "other_terms.h"
+#include "regional_wording.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -40,6 +41,8 @@ private:
 
     std::vector<TermFigures> m_rows;
     QLocale m_locale;
+    // Made once: making one works out the locale's currency form.
+    RegionalWording m_wording;
 };
 
 // The loan's amount at its rate over its own term and the usual ones, side by side: the payment,

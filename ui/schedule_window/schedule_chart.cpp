@@ -741,7 +741,10 @@ qsizetype ScheduleChart::barAt(qreal x) const
 
 QString ScheduleChart::yearText(qsizetype year) const
 {
-    return RegionalWording(locale()).yearText(int(m_firstYear + year - 1));
+    // As RegionalWording::yearText() writes a year, without making a whole wording for a label.
+    QLocale ungrouped = locale();
+    ungrouped.setNumberOptions(ungrouped.numberOptions() | QLocale::OmitGroupSeparator);
+    return ungrouped.toString(m_firstYear + year - 1);
 }
 
 QString ScheduleChart::barText(qsizetype bar) const

@@ -218,7 +218,10 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chart && event->type() == QEvent::Resize)
         fitChart();
-    if (watched == m_chart && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange))
+    // Showing a window sends its widgets these events too, with nothing changed: the chart is
+    // made over only for a palette or a font it does not have yet.
+    if (watched == m_chart && (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        && (m_chart->palette() != m_lookPalette || m_chart->font() != m_lookFont))
         followLook();
     // A window that is closed is hidden by the program; minimising hides it spontaneously.
     if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous())
@@ -349,6 +352,8 @@ void ScheduleWindow::fitChart()
 // The chart on screen in the window's colours and font (printed, it stays black on white).
 void ScheduleWindow::followLook()
 {
+    m_lookPalette = m_chart->palette();
+    m_lookFont = m_chart->font();
     m_scheduleChart->followPalette(m_chart->palette());
     m_scheduleChart->followFont(m_chart->font());
     fitChart();

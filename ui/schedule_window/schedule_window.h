@@ -8,8 +8,10 @@
 #include "schedule_columns.h"
 #include "schedule_pdf.h"
 
+#include <QFont>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -93,6 +95,9 @@ private:
     QTableView *m_table;
     // The chart is made once and shows each new schedule in place.
     ScheduleChart *m_scheduleChart;
+    // The palette and the font the chart was last given.
+    QPalette m_lookPalette;
+    QFont m_lookFont;
     QChartView *m_chart;
     QSplitter *m_splitter;
     // The width the whole table needs, its columns fitted to their texts.
