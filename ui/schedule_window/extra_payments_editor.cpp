@@ -245,6 +245,8 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     layout->setContentsMargins(0, 0, 0, 0);
     const auto addLine = [layout](int line, const char *name, const QString &caption, QWidget *field,
                                   QLayout *fieldLayout, std::initializer_list<QLabel *> refusals) {
+        // A caption stands level with a field of one line, and at the top of the table.
+        const Qt::Alignment captionPlace = qobject_cast<QTableWidget *>(field) ? Qt::AlignTop : Qt::AlignVCenter;
         auto *label = new QLabel(caption);
         label->setObjectName(QLatin1StringView(name));
         label->setBuddy(field);
@@ -255,9 +257,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
             row->addWidget(field);
         // The refusals take the room when they show; the stretch keeps the field left when not.
         for (QLabel *refusal : refusals)
-            row->addWidget(refusal, 100, fieldLayout ? Qt::AlignTop : Qt::Alignment());
+            row->addWidget(refusal, 100, captionPlace);
         row->addStretch(1);
-        layout->addWidget(label, line, 0, fieldLayout ? Qt::AlignTop : Qt::Alignment());
+        layout->addWidget(label, line, 0, captionPlace);
         layout->addLayout(row, line, 1);
     };
     // A field's second part stands beside it, named for a screen reader by its own caption.
