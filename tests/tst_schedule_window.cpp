@@ -25,6 +25,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QGraphicsTextItem>
@@ -205,6 +206,7 @@ private slots:
     void namesTheRateOfItsInterest();
     void extraPayments();
     void payOffBy();
+    void firstPaymentMoves();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
@@ -959,6 +961,37 @@ void TestScheduleWindow::payOffBy()
     QVERIFY(refusal->isHidden());
 }
 
+void TestScheduleWindow::firstPaymentMoves()
+{
+    // 1400 over 14 months, first paid in January 2027, then from October 31, 2026 on.
+    CheckedScheduleWindow window(scheduleOf(6.0f, 14, 1400.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *date = window.findChild<QDateEdit *>(u"dteFirstPayment"_s);
+    auto *yearlyMonth = window.findChild<QComboBox *>(u"cboExtraYearlyMonth"_s);
+    QCOMPARE(date->date(), QDate(2027, 1, 1));
+    QCOMPARE(yearlyMonth->currentText(), u"January"_s);
+    const std::vector<ScheduleFigures> months = window.model().schedule().months();
+
+    date->setFocus();
+    date->setDate(QDate(2026, 10, 31));
+    QTest::keyClick(date, Qt::Key_Return);
+    // The same months, dated from then on, in calendar years: three in 2026.
+    const QAbstractItemModel &model = *window.table()->model();
+    QCOMPARE(window.model().schedule().months(), months);
+    QCOMPARE(rowTexts(model, 1).at(1), u"11/30/2026"_s);
+    QCOMPARE(rowTexts(model, 3).front(), u"2026"_s);
+    QVERIFY2(window.summary().endsWith(u"Paid off in November 2027."_s), qPrintable(window.summary()));
+    QCOMPARE(window.findChild<QDateEdit *>(u"dtePayOffBy"_s)->date(), QDate(2027, 11, 30));
+    // The extra each year falls in the first payment's month until another is chosen.
+    QCOMPARE(yearlyMonth->currentText(), u"October"_s);
+    enter(window, "txtExtraYearly", u"100"_s);
+    const LoanSchedule &withYearly = window.model().schedule();
+    QCOMPARE(withYearly.extras().yearlyMonth, 10);
+    QCOMPARE(withYearly.months()[0].extra, Cents(10000));
+    QCOMPARE(withYearly.months()[1].extra, Cents());
+}
+
 void TestScheduleWindow::summaryComparesTheMonths_data()
 {
     QTest::addColumn<int>("term");
@@ -1007,6 +1040,8 @@ void TestScheduleWindow::refusedExtras_data()
         << u"txtExtraMonthly"_s << u"1,000.50"_s << u"lblExtraMonthlyProblem"_s << amount;
     QTest::newRow("monthly too large") << u"txtExtraMonthly"_s << u"1e300"_s << u"lblExtraMonthlyProblem"_s
                                        << u"This amount is too large for a schedule in whole cents."_s;
+    QTest::newRow("yearly text") << u"txtExtraYearly"_s << u"bonus"_s << u"lblExtraYearlyProblem"_s << amount;
+    QTest::newRow("yearly negative") << u"txtExtraYearly"_s << u"-100"_s << u"lblExtraYearlyProblem"_s << amount;
     QTest::newRow("from month 0") << u"txtExtraFromMonth"_s << u"0"_s << u"lblExtraFromMonthProblem"_s << month;
     QTest::newRow("from month past the term")
         << u"txtExtraFromMonth"_s << u"7"_s << u"lblExtraFromMonthProblem"_s << month;
