@@ -137,7 +137,9 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Fitted to the texts when they change, rather than measured again at every layout.
+    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->resizeColumnsToContents();
     m_view->horizontalHeader()->setStretchLastSection(false);
     // One stop for Tab, like any field: the arrows move from term to term.
     m_view->setTabKeyNavigation(false);
@@ -181,10 +183,13 @@ QString OtherTermsTable::note() const
 void OtherTermsTable::setFirstPayment(QDate firstPayment)
 {
     m_model->setFirstPayment(firstPayment);
+    m_view->resizeColumnsToContents();
 }
 
 bool OtherTermsTable::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_view && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        m_view->resizeColumnsToContents();
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
