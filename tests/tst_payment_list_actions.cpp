@@ -71,8 +71,10 @@ public:
         : m_answer(std::move(answer))
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
+            // Answered once it has the keyboard: a dialog only just shown may not be the active
+            // window yet on a busy machine, and keys sent to it then go nowhere.
             auto *dialog = qobject_cast<BudgetDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog || !dialog->isActiveWindow())
                 return;
             m_timer.stop();
             seen = true;
