@@ -971,6 +971,17 @@ void TestScheduleWindow::firstPaymentMoves()
     auto *yearlyMonth = window.findChild<QComboBox *>(u"cboExtraYearlyMonth"_s);
     QCOMPARE(date->date(), QDate(2027, 1, 1));
     QCOMPARE(yearlyMonth->currentText(), u"January"_s);
+    // Each new control is named for a screen reader, by its caption or its text.
+    for (const auto &[name, spoken] :
+         {std::pair{u"dteFirstPayment"_s, u"First payment"_s}, std::pair{u"dtePayOffBy"_s, u"Pay off by"_s},
+          std::pair{u"cmdPayOffBy"_s, u"Find Extra"_s}, std::pair{u"txtExtraYearly"_s, u"Extra each year"_s}}) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>(name));
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->text(QAccessible::Name), spoken);
+    }
+    // A month list is named by the month it shows; what it chooses is its description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(yearlyMonth)->text(QAccessible::Description),
+             u"Month of the extra each year"_s);
     const std::vector<ScheduleFigures> months = window.model().schedule().months();
 
     date->setFocus();

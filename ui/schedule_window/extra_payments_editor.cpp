@@ -273,7 +273,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         both->addWidget(second);
         return both;
     };
-    m_yearlyMonth->setAccessibleName(tr("Month of the extra each year"));
+    // On Linux a combo box is named by its text, and its caption ("in") comes as a relation: what
+    // it chooses is said in its description.
+    m_yearlyMonth->setAccessibleDescription(tr("Month of the extra each year"));
 
     // The payoff goal stands beside the first payment, which it counts from.
     auto *findExtra = new QPushButton(tr("Find E&xtra"));
