@@ -111,6 +111,8 @@ public:
     bool isDated() const { return m_firstPayment.isValid(); }
     // When payment `number` (from 1) falls due; no date for an undated schedule.
     QDate dateOf(qsizetype number) const;
+    // When the last payment falls due: the month the loan is paid off in.
+    QDate lastPaymentDate() const { return dateOf(qsizetype(m_months.size())); }
 
     const std::vector<ScheduleFigures> &months() const { return m_months; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }

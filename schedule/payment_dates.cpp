@@ -15,6 +15,19 @@ QDate paymentDate(QDate firstPayment, qsizetype number)
     return QDate(year, month, day);
 }
 
+qsizetype paymentNumberInMonthOf(QDate firstPayment, QDate date)
+{
+    Q_ASSERT(firstPayment.isValid() && date.isValid());
+    return qsizetype(date.year() - firstPayment.year()) * 12 + (date.month() - firstPayment.month()) + 1;
+}
+
+QDate latestFirstPayment(qsizetype termMonths)
+{
+    Q_ASSERT(termMonths >= 1);
+    // Counted back whole months from December 31, 9999: the 31st, or the month's last day.
+    return QDate(9999, 12, 31).addMonths(-int(termMonths - 1));
+}
+
 QDate usualFirstPayment(QDate today)
 {
     const QDate nextMonth = today.addMonths(1);

@@ -11,6 +11,14 @@
 // calendar month's length.
 QDate paymentDate(QDate firstPayment, qsizetype number);
 
+// The number of the payment that falls in the calendar month of `date`, counted from the first
+// payment as paymentDate() counts: 1 in the first payment's own month, 0 or less before it.
+qsizetype paymentNumberInMonthOf(QDate firstPayment, QDate date);
+
+// The last day on which a loan of `termMonths` payments may be first paid, so that every payment
+// falls due by the end of the year 9999, the last that dates are written in ISO 8601's four digits.
+QDate latestFirstPayment(qsizetype termMonths);
+
 // The first day of the month after `today`: when a loan taken out today is first paid, unless
 // the borrower says otherwise.
 QDate usualFirstPayment(QDate today);

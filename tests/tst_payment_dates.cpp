@@ -10,6 +10,10 @@ class TestPaymentDates : public QObject
 private slots:
     void dates_data();
     void dates();
+    void paymentNumberInMonthOf_data();
+    void paymentNumberInMonthOf();
+    void latestFirstPayment_data();
+    void latestFirstPayment();
     void usualFirstPayment_data();
     void usualFirstPayment();
 };
@@ -40,6 +44,48 @@ void TestPaymentDates::dates()
     QFETCH(qsizetype, number);
     QFETCH(QDate, due);
     QCOMPARE(paymentDate(first, number), due);
+}
+
+void TestPaymentDates::paymentNumberInMonthOf_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<qsizetype>("number");
+
+    QTest::newRow("the first payment's own month") << QDate(2027, 1, 31) << QDate(2027, 1, 1) << qsizetype(1);
+    QTest::newRow("the month before it") << QDate(2027, 1, 31) << QDate(2026, 12, 31) << qsizetype(0);
+    QTest::newRow("over the year's end") << QDate(2026, 10, 15) << QDate(2027, 1, 2) << qsizetype(4);
+    QTest::newRow("15 years on") << QDate(2027, 1, 1) << QDate(2041, 12, 20) << qsizetype(180);
+}
+
+void TestPaymentDates::paymentNumberInMonthOf()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, date);
+    QFETCH(qsizetype, number);
+    QCOMPARE(::paymentNumberInMonthOf(first, date), number);
+    // The inverse of paymentDate() for the payments themselves.
+    if (number >= 1)
+        QCOMPARE(::paymentNumberInMonthOf(first, paymentDate(first, number)), number);
+}
+
+void TestPaymentDates::latestFirstPayment_data()
+{
+    QTest::addColumn<qsizetype>("term");
+    QTest::addColumn<QDate>("latest");
+    QTest::newRow("one payment") << qsizetype(1) << QDate(9999, 12, 31);
+    QTest::newRow("30 years") << qsizetype(360) << QDate(9970, 1, 31);
+    QTest::newRow("the longest loan") << qsizetype(32760) << QDate(7270, 1, 31);
+}
+
+void TestPaymentDates::latestFirstPayment()
+{
+    QFETCH(qsizetype, term);
+    QFETCH(QDate, latest);
+    QCOMPARE(::latestFirstPayment(term), latest);
+    // Its last payment falls due on the last day dates are written in four digits.
+    QCOMPARE(paymentDate(latest, term), QDate(9999, 12, 31));
+    QVERIFY(!paymentDate(latest, term).toString(Qt::ISODate).isEmpty());
 }
 
 void TestPaymentDates::usualFirstPayment_data()

@@ -971,6 +971,9 @@ void TestScheduleWindow::firstPaymentMoves()
     auto *yearlyMonth = window.findChild<QComboBox *>(u"cboExtraYearlyMonth"_s);
     QCOMPARE(date->date(), QDate(2027, 1, 1));
     QCOMPARE(yearlyMonth->currentText(), u"January"_s);
+    // No later than a first payment whose 14th payment falls due by the end of 9999, the last year
+    // an ISO 8601 date in the CSV file can hold.
+    QCOMPARE(date->maximumDate(), QDate(9998, 11, 30));
     // Each new control is named for a screen reader, by its caption or its text.
     for (const auto &[name, spoken] :
          {std::pair{u"dteFirstPayment"_s, u"First payment"_s}, std::pair{u"dtePayOffBy"_s, u"Pay off by"_s},

@@ -166,6 +166,8 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_firstPaymentEdit->setLocale(locale);
     m_firstPaymentEdit->setDisplayFormat(m_wording.dateFormat());
     m_firstPaymentEdit->setCalendarPopup(true);
+    // Every payment's date is then one that files write in ISO 8601.
+    m_firstPaymentEdit->setMaximumDate(latestFirstPayment(termMonths));
     m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
     m_payOffBy->setLocale(locale);
     m_payOffBy->setDisplayFormat(m_wording.dateFormat());

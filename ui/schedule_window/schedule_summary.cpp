@@ -52,8 +52,8 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     }
     const auto monthsWith = qsizetype(loan.months().size());
     // The month a dated loan is paid off in, in the region's language: "March 2049".
-    const auto payoff = [&locale](const LoanSchedule &schedule, qsizetype months) {
-        return isolated(locale.toString(schedule.dateOf(months), QStringLiteral("MMMM yyyy")));
+    const auto payoff = [&locale](const LoanSchedule &schedule) {
+        return isolated(locale.toString(schedule.lastPaymentDate(), QStringLiteral("MMMM yyyy")));
     };
     if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
@@ -61,13 +61,12 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
         summary += u' '
             + (loan.isDated()
                    ? ScheduleWindow::tr("Paid off in %1 after %2 instead of %3 after %4, saving %5 in interest.")
-                         .arg(payoff(loan, monthsWith), monthsText(monthsWith, locale),
-                              payoff(withoutExtras, monthsWithout), isolated(locale.toString(monthsWithout)),
-                              money(saving))
+                         .arg(payoff(loan), monthsText(monthsWith, locale), payoff(withoutExtras),
+                              isolated(locale.toString(monthsWithout)), money(saving))
                    : ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
                          .arg(monthsText(monthsWith, locale), isolated(locale.toString(monthsWithout)), money(saving)));
     } else if (loan.isDated()) {
-        summary += u' ' + ScheduleWindow::tr("Paid off in %1.").arg(payoff(loan, monthsWith));
+        summary += u' ' + ScheduleWindow::tr("Paid off in %1.").arg(payoff(loan));
     }
     return leftToRightSentence(summary);
 }

@@ -185,7 +185,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
-    m_extras->setPayOffBy(m_withoutExtras.dateOf(qsizetype(m_withoutExtras.months().size())));
+    m_extras->setPayOffBy(m_withoutExtras.lastPaymentDate());
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
@@ -262,7 +262,7 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     m_withoutExtras = std::move(withoutExtras).value();
     showSchedule(std::move(schedule).value());
     m_otherTerms->setFirstPayment(firstPayment);
-    m_extras->setPayOffBy(m_withoutExtras.dateOf(qsizetype(m_withoutExtras.months().size())));
+    m_extras->setPayOffBy(m_withoutExtras.lastPaymentDate());
     // After the schedule: an extra each year that follows the first payment's month is entered
     // again from here.
     m_extras->setFirstPayment(firstPayment);
@@ -304,8 +304,7 @@ void ScheduleWindow::findExtraToPayOffBy(QDate date)
                                 "of the others."));
         return;
     }
-    // The payment that falls in the goal's month, counted from the first.
-    const qsizetype lastMonth = qsizetype(date.year() - first.year()) * 12 + (date.month() - first.month()) + 1;
+    const qsizetype lastMonth = paymentNumberInMonthOf(first, date);
     const ExtraPayments &extras = m_model->schedule().extras();
     const auto extra = extraToPayOffBy(m_withoutExtras, extras, lastMonth);
     if (const auto *problem = extra.problem()) {
