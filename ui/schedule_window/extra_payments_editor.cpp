@@ -162,16 +162,16 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_yearlyProblem(refusalLabel("lblExtraYearlyProblem"))
     , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
 {
-    m_firstPaymentEdit->setObjectName(QStringLiteral("dteFirstPayment"));
-    m_firstPaymentEdit->setLocale(locale);
-    m_firstPaymentEdit->setDisplayFormat(m_wording.dateFormat());
-    m_firstPaymentEdit->setCalendarPopup(true);
+    // Dates are shown and typed as the schedule writes them, and picked from a calendar.
+    for (const auto &[field, name] :
+         {std::pair{m_firstPaymentEdit, "dteFirstPayment"}, std::pair{m_payOffBy, "dtePayOffBy"}}) {
+        field->setObjectName(QLatin1StringView(name));
+        field->setLocale(locale);
+        field->setDisplayFormat(m_wording.dateFormat());
+        field->setCalendarPopup(true);
+    }
     // Every payment's date is then one that files write in ISO 8601.
     m_firstPaymentEdit->setMaximumDate(latestFirstPayment(termMonths));
-    m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
-    m_payOffBy->setLocale(locale);
-    m_payOffBy->setDisplayFormat(m_wording.dateFormat());
-    m_payOffBy->setCalendarPopup(true);
     m_payOffByNote->setObjectName(QStringLiteral("lblPayOffByNote"));
     m_payOffByNote->setTextFormat(Qt::PlainText);
     m_payOffByNote->hide();
