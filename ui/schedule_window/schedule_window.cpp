@@ -276,7 +276,6 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
     m_model->setSchedule(std::move(schedule));
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
     m_chart->setAccessibleDescription(m_scheduleChart->description());
-    followLook();
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
