@@ -1004,6 +1004,18 @@ void TestScheduleWindow::firstPaymentMoves()
     QCOMPARE(withYearly.extras().yearlyMonth, 10);
     QCOMPARE(withYearly.months()[0].extra, Cents(10000));
     QCOMPARE(withYearly.months()[1].extra, Cents());
+
+    // With an extra refused, a new first payment still says the schedule is behind the fields.
+    enter(window, "txtExtraYearly", QString());
+    enter(window, "txtExtraMonthly", u"lots"_s);
+    const QString behind = u"The schedule shown does not include the latest changes"_s;
+    auto *summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s);
+    QVERIFY(summary->text().contains(behind));
+    date->setFocus();
+    date->setDate(QDate(2027, 3, 1));
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(window.model().schedule().firstPayment(), QDate(2027, 3, 1));
+    QVERIFY2(summary->text().contains(behind), qPrintable(summary->text()));
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()

@@ -260,7 +260,10 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
         return;
     }
     m_withoutExtras = std::move(withoutExtras).value();
+    // The extras shown are still the last that read: refused ones typed since stay behind it.
+    const bool extrasBehind = m_extrasBehind;
     showSchedule(std::move(schedule).value());
+    setExtrasBehind(extrasBehind);
     m_otherTerms->setFirstPayment(firstPayment);
     m_extras->setPayOffBy(m_withoutExtras.lastPaymentDate());
     // After the schedule: an extra each year that follows the first payment's month is entered
