@@ -5,6 +5,7 @@
 #include "extras_reading.h"
 #include "focus_frame.h"
 #include "line_edit_focus.h"
+#include "one_line_text_delegate.h"
 #include "payment_dates.h"
 #include "refusal_label.h"
 #include "spoken_notice.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -89,11 +89,11 @@ private:
 
 // A cell's editor is named for its column, as a field is for its label, so that a screen reader
 // says what is being typed. An amount shown as money is edited as the plain number it is.
-class OneTimeCellDelegate : public QStyledItemDelegate
+class OneTimeCellDelegate : public OneLineTextDelegate
 {
 public:
     OneTimeCellDelegate(const QLocale &locale, QObject *parent)
-        : QStyledItemDelegate(parent)
+        : OneLineTextDelegate(parent)
         , m_locale(locale)
         , m_ungrouped(locale)
     {
@@ -106,7 +106,7 @@ public:
         const QString text = index.data(Qt::EditRole).toString();
         const auto amount = readExtraAmount(text, m_locale);
         if (!edit || index.column() != AmountColumn || text.isEmpty() || !amount) {
-            QStyledItemDelegate::setEditorData(editor, index);
+            OneLineTextDelegate::setEditorData(editor, index);
             return;
         }
         edit->setText(plainAmount(*amount));
@@ -114,7 +114,7 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = OneLineTextDelegate::createEditor(parent, option, index);
         if (editor) {
             const bool month = index.column() == MonthColumn;
             editor->setObjectName(month ? QStringLiteral("txtOneTimeMonth") : QStringLiteral("txtOneTimeAmount"));

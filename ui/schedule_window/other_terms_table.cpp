@@ -3,6 +3,7 @@
 
 #include "focus_frame.h"
 #include "loan_schedule.h"
+#include "one_line_text_delegate.h"
 #include "payment_dates.h"
 #include "regional_wording.h"
 #include "spoken_notice.h"
@@ -129,6 +130,7 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     m_view->setObjectName(QStringLiteral("tblOtherTerms"));
     m_view->setAccessibleName(tr("Other terms"));
     m_view->setModel(m_model);
+    m_view->setItemDelegate(new OneLineTextDelegate(m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);

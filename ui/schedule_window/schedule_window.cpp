@@ -9,6 +9,7 @@
 #include "focus_frame.h"
 #include "loan_naming.h"
 #include "named_action.h"
+#include "one_line_text_delegate.h"
 #include "other_terms_table.h"
 #include "payment_dates.h"
 #include "payoff_goal.h"
@@ -109,6 +110,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new OneLineTextDelegate(m_table));
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
     // Tab moves on to the buttons; the arrows move from cell to cell.
