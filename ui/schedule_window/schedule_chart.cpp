@@ -602,12 +602,14 @@ void ScheduleChart::fitToSize(const QSizeF &size)
         size.width() >= fullChartSize.width() && size.height() >= fullChartSize.height() && titlesFit(size);
     m_viewWidth = size.width();
     if (roomy == m_roomy) {
+        fitMargins(size.width());
         if (m_yearCount > 0 && yearStep() != m_yearStep)
             labelYears();
         return;
     }
     m_roomy = roomy;
     layOutLegend();
+    fitMargins(size.width());
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_yearAxis), static_cast<QAbstractAxis *>(m_paidAxis),
                                 static_cast<QAbstractAxis *>(m_balanceAxis)})
         axis->setTitleVisible(roomy);
@@ -666,12 +668,10 @@ void ScheduleChart::layOutLegend()
         entry->mark->setVisible(m_roomy);
         entry->name->setVisible(m_roomy);
     }
-    const qreal height = m_roomy ? legendHeight(size().width()) : 0;
-    const QMargins margins(outerMargin, outerMargin, outerMargin, outerMargin + int(std::ceil(height)));
-    if (this->margins() != margins)
-        setMargins(margins);
+    fitMargins(size().width());
     if (!m_roomy)
         return;
+    const qreal height = legendHeight(size().width());
 
     const QFontMetricsF metrics(m_font);
     const qreal markWidth = markWidthOf(metrics);
@@ -706,6 +706,17 @@ void ScheduleChart::layOutLegend()
         top += rowHeight;
         first = end;
     }
+}
+
+// The margins leave the legend its rows below the plot of a chart this wide. Set as the view is
+// given a new size, before the chart takes it, they are part of the chart's one layout at that
+// size: margins changed once the chart has its size would lay it all out again.
+void ScheduleChart::fitMargins(qreal width)
+{
+    const qreal height = m_roomy ? legendHeight(width) : 0;
+    const QMargins margins(outerMargin, outerMargin, outerMargin, outerMargin + int(std::ceil(height)));
+    if (this->margins() != margins)
+        setMargins(margins);
 }
 
 // Whether a chart of this size, with its legend, has room for the axes' titles in the chart's

@@ -108,6 +108,7 @@ private:
     void showWithoutExtras(bool shown);
     void colourLines();
     void layOutLegend();
+    void fitMargins(qreal width);
     qreal legendHeight(qreal width) const;
     bool titlesFit(const QSizeF &size) const;
     void showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar);
