@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 // Dated, as the result list hands schedules to their windows.
@@ -105,11 +107,15 @@ void openScheduleWindow(benchmark::State &state)
 {
     const LoanSchedule schedule = scheduleOf(int(state.range(0)));
     for (auto _ : state) {
-        ScheduleWindow window(schedule, QLocale(QLocale::English, QLocale::UnitedStates));
-        window.show();
-        window.repaint();
+        auto window = std::make_unique<ScheduleWindow>(schedule, QLocale(QLocale::English, QLocale::UnitedStates));
+        window->show();
+        window->repaint();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.winId());
+        benchmark::DoNotOptimize(window->winId());
+        // Closing is not opening: the program deletes a closed window once its events are done.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 // A year fills a little of the table and has one bar; 30 years fill the table and have 30 bars, as
