@@ -12,10 +12,10 @@ namespace {
 // What the style's own painting does and this one does not.
 bool onlyText(const QStyleOptionViewItem &option, const QStyle *style)
 {
-    constexpr auto others = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration
-                            | QStyleOptionViewItem::WrapText;
+    constexpr auto others =
+        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
     return !(option.features & others) && !(option.state & QStyle::State_Editing)
-           && !style->inherits("QStyleSheetStyle");
+        && !style->inherits("QStyleSheetStyle");
 }
 
 QPalette::ColorGroup colourGroup(const QStyleOptionViewItem &option)
@@ -55,8 +55,7 @@ void OneLineTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         line.setPosition(QPointF(0, 0));
     }
     const bool whole = !line.isValid()
-                       || (line.textStart() + line.textLength() == item.text.size()
-                           && line.naturalTextWidth() <= textRect.width());
+        || (line.textStart() + line.textLength() == item.text.size() && line.naturalTextWidth() <= textRect.width());
     layout.endLayout();
     if (!whole) {
         // Shortened with an ellipsis, or on several lines: the style knows how.
@@ -69,8 +68,8 @@ void OneLineTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
     if (line.isValid()) {
         const QPalette::ColorGroup group = colourGroup(item);
-        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                       : QPalette::Text));
+        painter->setPen(item.palette.color(
+            group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect lineRect = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
                                                    layout.boundingRect().size().toSize(), textRect);
         layout.draw(painter, QPointF(textRect.x(), lineRect.top()));
@@ -81,8 +80,8 @@ void OneLineTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, widget);
         focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
         const QPalette::ColorGroup group = item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        focus.backgroundColor = item.palette.color(
-            group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        focus.backgroundColor =
+            item.palette.color(group, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
     painter->restore();
