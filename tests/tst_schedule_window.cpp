@@ -35,8 +35,11 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -180,6 +183,8 @@ private slots:
     void cleanup();
     void rowsAsShown_data();
     void rowsAsShown();
+    void sumsReadOnAnyPalette_data();
+    void sumsReadOnAnyPalette();
     void copiesSelectedRowsAsCells();
     void chartOfTheYears();
     void longLoansChartAddsUpYears_data();
@@ -277,6 +282,42 @@ void TestScheduleWindow::rowsAsShown()
     QVERIFY(!model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(model.index(3, 0).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(model.index(4, 1).data(Qt::FontRole).value<QFont>().bold());
+}
+
+void TestScheduleWindow::sumsReadOnAnyPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("shaded");
+
+    const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
+    QTest::newRow("Fusion") << fusion << true;
+    // Light text on a dark base, with the alternate colour left pale, as a palette made by hand
+    // from a light one often is: shaded, the sums would be light on pale.
+    QPalette dark = fusion;
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    QTest::newRow("dark, pale alternate") << dark << false;
+    dark.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
+    QTest::newRow("dark, dark alternate") << dark << true;
+}
+
+// The subtotals and the totals are bold, on the alternate colour wherever their text reads on it.
+void TestScheduleWindow::sumsReadOnAnyPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, shaded);
+
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(palette);
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    ScheduleModel model(scheduleOf(12.0f, 3, 1000.0), usEnglish);
+    for (const int row : {3, 4}) {
+        const QVariant background = model.index(row, 2).data(Qt::BackgroundRole);
+        QCOMPARE(background.isValid(), shaded);
+        if (shaded)
+            QVERIFY(wcagContrast(background.value<QBrush>().color(), palette.color(QPalette::Text)) >= 4.5);
+    }
+    QVERIFY(!model.index(0, 2).data(Qt::BackgroundRole).isValid());
 }
 
 void TestScheduleWindow::copiesSelectedRowsAsCells()

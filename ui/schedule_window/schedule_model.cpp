@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_model.h"
 
+#include "contrast.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QPalette>
@@ -47,8 +49,14 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::BackgroundRole:
-        if (m_text.isSum(index.row()))
-            return QPalette().brush(QPalette::AlternateBase);
+        if (m_text.isSum(index.row())) {
+            // The sums stand on the alternate colour where their text reads on it. Some dark
+            // palettes keep a pale one, and there the sums stand out by their bold alone.
+            const QPalette palette;
+            if (contrastRatio(palette.color(QPalette::AlternateBase), palette.color(QPalette::Text))
+                >= readableContrast)
+                return palette.brush(QPalette::AlternateBase);
+        }
         return {};
     default:
         return {};
