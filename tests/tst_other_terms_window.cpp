@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -214,6 +215,22 @@ void TestOtherTermsWindow::windowsOpenMore()
     const QPointer<ScheduleWindow> second = scheduleWindowsOf(*owner).back();
     QCOMPARE(second->model().schedule().termMonths(), qint16(120));
     QVERIFY(QTest::qWaitForWindowExposed(second));
+    // Down and to the right of the window it came from, on the screen: both captions show.
+    const QPoint step = second->frameGeometry().topLeft() - first->frameGeometry().topLeft();
+    QVERIFY2(step.x() > 0 && step.x() == step.y(), qPrintable(u"%1, %2"_s.arg(step.x()).arg(step.y())));
+    QVERIFY(first->screen()->availableGeometry().contains(second->frameGeometry()));
+    // From a window in the screen's bottom right corner, up and to the left.
+    const QRect available = first->screen()->availableGeometry();
+    second->move(available.bottomRight() - QPoint(second->frameGeometry().width(), second->frameGeometry().height())
+                 + QPoint(1, 1));
+    openTerm(*second, 1, u"Enter"_s);
+    const QPointer<ScheduleWindow> fromCorner = scheduleWindowsOf(*owner).back();
+    QVERIFY(QTest::qWaitForWindowExposed(fromCorner));
+    const QPoint back = fromCorner->frameGeometry().topLeft() - second->frameGeometry().topLeft();
+    QVERIFY2(back.x() < 0 && back.x() == back.y(), qPrintable(u"%1, %2"_s.arg(back.x()).arg(back.y())));
+    QVERIFY(available.contains(fromCorner->frameGeometry()));
+    fromCorner->close();
+    QTRY_VERIFY(!fromCorner);
 
     openTerm(*second, 2, u"double-click"_s);
     QCOMPARE(scheduleWindowsOf(*owner).size(), 3);
