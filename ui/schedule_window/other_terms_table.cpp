@@ -119,12 +119,30 @@ QVariant OtherTermsModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
+namespace {
+
+// A table exactly as large as its rows and headers. Qt's own measure of a table keeps room for
+// scroll bars that were not yet hidden when the window was first laid out, an empty strip beside
+// and below the rows; the scroll bars still show where the table is given less than its rows.
+class TermsView : public QTableView
+{
+public:
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return {horizontalHeader()->length() + frame,
+                horizontalHeader()->sizeHint().height() + verticalHeader()->length() + frame};
+    }
+};
+
+} // namespace
+
 OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
     , m_model(new OtherTermsModel(
           otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale,
           this))
-    , m_view(new QTableView)
+    , m_view(new TermsView)
     , m_note(new QLabel)
 {
     m_view->setObjectName(QStringLiteral("tblOtherTerms"));
