@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "other_terms_table.h"
 
-#include "focus_frame.h"
+#include "figures_table.h"
 #include "loan_schedule.h"
-#include "one_line_text_delegate.h"
 #include "payment_dates.h"
 #include "regional_wording.h"
 #include "spoken_notice.h"
@@ -147,27 +146,15 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
 {
     m_view->setObjectName(QStringLiteral("tblOtherTerms"));
     m_view->setAccessibleName(tr("Other terms"));
+    setUpFiguresTable(m_view, QAbstractItemView::SingleSelection);
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new OneLineTextDelegate(m_view));
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setWordWrap(false);
-    m_view->setCornerButtonEnabled(false);
-    m_view->verticalHeader()->hide();
-    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     // Fitted to the texts when they change, rather than measured again at every layout.
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->resizeColumnsToContents();
-    m_view->horizontalHeader()->setStretchLastSection(false);
-    // One stop for Tab, like any field: the arrows move from term to term.
-    m_view->setTabKeyNavigation(false);
     // As large as its few rows and no larger, but able to give way, and scroll, on a small screen.
     m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_view->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     m_view->installEventFilter(this);
-    addFocusFrame(m_view);
     // The loan's own term is where the keyboard starts, not selected, so that it shows as the
     // loan's own rather than as a choice.
     m_view->selectionModel()->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0),

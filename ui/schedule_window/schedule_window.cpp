@@ -6,10 +6,9 @@
 #include "context_menu_keys.h"
 #include "extra_payments_editor.h"
 #include "extras_plan.h"
-#include "focus_frame.h"
+#include "figures_table.h"
 #include "loan_naming.h"
 #include "named_action.h"
-#include "one_line_text_delegate.h"
 #include "other_terms_table.h"
 #include "payment_dates.h"
 #include "payoff_goal.h"
@@ -30,7 +29,6 @@
 #include <QClipboard>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPicture>
 #include <QPrintDialog>
@@ -98,24 +96,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
-    m_table->setCornerButtonEnabled(false);
-    m_table->verticalHeader()->hide();
-    // Rows of one height and columns sized from the widest text, so that the view never measures
-    // its tens of thousands of rows. The height is set before the model, whose rows then start at
-    // it, rather than each row being resized to it one by one.
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    // Rows of one height and columns sized from the widest text (fitColumns()), so that the view
+    // never measures its tens of thousands of rows.
+    setUpFiguresTable(m_table, QAbstractItemView::ExtendedSelection);
     m_table->setModel(m_model);
-    m_table->setItemDelegate(new OneLineTextDelegate(m_table));
-    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setAccessibleName(tr("Payment schedule"));
-    // Tab moves on to the buttons; the arrows move from cell to cell.
-    m_table->setTabKeyNavigation(false);
-    addFocusFrame(m_table);
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
