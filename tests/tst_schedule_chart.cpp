@@ -3,6 +3,7 @@
 #include "contrast.h"
 #include "empty_home.h"
 #include "fixtures.h"
+#include "palettes.h"
 #include "refusal_label.h"
 #include "schedule_chart.h"
 #include "schedule_window.h"
@@ -17,12 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -83,16 +80,6 @@ QString textsAmiss(const ScheduleChart &chart, const QStringList &legend)
         }
     }
     return {};
-}
-
-QPalette darkPalette()
-{
-    QPalette dark = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    return dark;
 }
 
 // Every colour the chart draws its texts and lines in, named, with what each is drawn on.
@@ -192,7 +179,7 @@ private slots:
     void readsOnLightAndDark_data()
     {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("Fusion") << std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
+        QTest::newRow("Fusion") << fusionPalette();
         QTest::newRow("dark") << darkPalette();
         // A mid-grey window, where dark and light colours alike stand closest to the background.
         QPalette grey;

@@ -7,6 +7,7 @@
 #include "focus_mark.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
+#include "palettes.h"
 #include "regional_wording.h"
 #include "save_outcome.h"
 #include "schedule_chart.h"
@@ -38,8 +39,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -289,13 +288,10 @@ void TestScheduleWindow::sumsReadOnAnyPalette_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<bool>("shaded");
 
-    const QPalette fusion = std::unique_ptr<QStyle>(QStyleFactory::create(u"Fusion"_s))->standardPalette();
-    QTest::newRow("Fusion") << fusion << true;
-    // Light text on a dark base, with the alternate colour left pale, as a palette made by hand
-    // from a light one often is: shaded, the sums would be light on pale.
-    QPalette dark = fusion;
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    QTest::newRow("Fusion") << fusionPalette() << true;
+    // Light text on a dark base, with the alternate colour left pale: shaded, the sums would be
+    // light on pale.
+    QPalette dark = darkPalette();
     QTest::newRow("dark, pale alternate") << dark << false;
     dark.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
     QTest::newRow("dark, dark alternate") << dark << true;
