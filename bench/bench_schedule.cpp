@@ -4,7 +4,6 @@
 // same with extra payments, and recomputing either window as an extra is typed in; and the extra
 // that pays it off by a given month.
 #include "loan_schedule.h"
-#include "monthly_payment.h"
 #include "other_terms.h"
 #include "payoff_goal.h"
 #include "schedule_model.h"
@@ -20,12 +19,16 @@
 
 namespace {
 
-// Dated, as the result list hands schedules to their windows.
-const QDate firstPayment(2027, 1, 1);
+// 250,000.00 at 5%, dated, as the result list hands schedules to their windows.
+Loan loanOver(int months, QDate firstPayment = QDate(2027, 1, 1))
+{
+    return Loan{
+        .amount = Cents(250000'00), .annualRate = {5, 0}, .payments = qint16(months), .firstPayment = firstPayment};
+}
 
 LoanSchedule scheduleOf(int months)
 {
-    return *LoanSchedule::amortize(5.0f, qint16(months), presentValueOf(250000.0), {}, firstPayment);
+    return *LoanSchedule::amortize(loanOver(months));
 }
 
 // 100 a month and 1000 once, from the given month. From month 1 the loan ends after 576
@@ -46,7 +49,7 @@ void workOutSchedule(benchmark::State &state)
 {
     const auto months = qint16(state.range(0));
     for (auto _ : state) {
-        auto schedule = LoanSchedule::amortize(5.0f, months, presentValueOf(250000.0), {}, firstPayment);
+        auto schedule = LoanSchedule::amortize(loanOver(months));
         benchmark::DoNotOptimize(schedule);
     }
     state.counters["months"] = double(months);
@@ -59,7 +62,7 @@ void workOutOtherTerms(benchmark::State &state)
 {
     const auto months = qint16(state.range(0));
     for (auto _ : state) {
-        auto rows = otherTerms(5.0f, presentValueOf(250000.0), months, QDate(2026, 3, 1));
+        auto rows = otherTerms(loanOver(months, QDate(2026, 3, 1)));
         benchmark::DoNotOptimize(rows);
     }
     state.counters["months"] = double(months);
@@ -68,9 +71,9 @@ BENCHMARK(workOutOtherTerms)->Arg(360)->Arg(32760)->Unit(benchmark::kMicrosecond
 
 void workOutOtherTermsBesideSchedule(benchmark::State &state)
 {
-    const LoanSchedule schedule = scheduleOf(int(state.range(0)));
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOver(int(state.range(0)), QDate(2026, 3, 1)));
     for (auto _ : state) {
-        auto rows = otherTerms(schedule, QDate(2026, 3, 1));
+        auto rows = otherTerms(schedule);
         benchmark::DoNotOptimize(rows);
     }
     state.counters["months"] = double(schedule.termMonths());

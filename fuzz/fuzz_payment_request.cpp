@@ -8,6 +8,7 @@
 // the years, the amount, the first rate, the last rate and the rate step.
 #include "extras_reading.h"
 #include "fuzz_check.h"
+#include "listed_loan.h"
 #include "loan_schedule.h"
 #include "number_reading.h"
 #include "payment_request.h"
@@ -29,14 +30,17 @@ LoanInputs inputsOf(const QString &text)
 // or a figure too large for whole cents. The table has already checked the term and the payment.
 void checkSchedule(const PaymentTable &table, qsizetype line, const QString &text)
 {
-    const auto worked = LoanSchedule::amortize(table.rate(line), table.termMonths(), table.presentValue());
+    const std::optional<Loan> loan = loanOfLine(table, line);
+    if (!loan)
+        return;
+    const auto worked = LoanSchedule::amortize(*loan);
     if (const auto *problem = worked.problem()) {
         FUZZ_CHECK(*problem == LoanSchedule::Problem::TooLarge || *problem == LoanSchedule::Problem::BalanceOutgrows,
                    text);
         return;
     }
     const auto &schedule = *worked;
-    checkHolds(brokenScheduleInvariant(schedule, table.presentValue()), text);
+    checkHolds(brokenScheduleInvariant(schedule), text);
 
     // The same loan with a third of the payment extra each month from a month set by the line,
     // and as much again once in the last month: still repaid exactly, never later, and never
@@ -50,7 +54,7 @@ void checkSchedule(const PaymentTable &table, qsizetype line, const QString &tex
         return;
     }
     const auto &sooner = *paidSooner;
-    checkHolds(brokenScheduleInvariant(sooner, table.presentValue()), text);
+    checkHolds(brokenScheduleInvariant(sooner), text);
     checkHolds(brokenExtraInvariant(schedule, sooner), text);
 }
 
@@ -78,7 +82,10 @@ void checkExtras(const LoanInputs &inputs, const QLocale &locale, const PaymentT
         FUZZ_CHECK(oneTime.amount >= Cents() && oneTime.month >= 1 && oneTime.month <= term, text);
     if (!table)
         return;
-    const auto plain = LoanSchedule::amortize(table->rate(0), table->termMonths(), table->presentValue());
+    const std::optional<Loan> loan = loanOfLine(*table, 0);
+    if (!loan)
+        return;
+    const auto plain = LoanSchedule::amortize(*loan);
     if (!plain)
         return;
     const auto withExtras = plain->withExtras(extras);

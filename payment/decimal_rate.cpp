@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal_rate.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -54,4 +56,13 @@ QString DecimalRate::plainText() const
         digits.insert(digits.size() - decimals, u'.');
     }
     return significand < 0 ? u'-' + digits : digits;
+}
+
+float DecimalRate::toFloat() const
+{
+    const QByteArray text = plainText().toLatin1();
+    float value = 0;
+    const std::from_chars_result read = std::from_chars(text.constData(), text.constData() + text.size(), value);
+    Q_ASSERT(read.ec == std::errc() && read.ptr == text.constData() + text.size());
+    return value;
 }

@@ -20,6 +20,9 @@ struct DecimalRate
     // Nothing for an infinity or NaN, which have no decimal.
     static std::optional<DecimalRate> of(float rate);
 
+    // The single-precision rate this is the shortest decimal of.
+    float toFloat() const;
+
     // In plain notation with '.' as the decimal point and no grouping: 3.125, 4.9999995, 0.001,
     // 1000000000000000000000000000000.
     QString plainText() const;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "money.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,4 +40,52 @@ std::optional<Cents> toCents(double amount)
 Cents wholeCents(CurrencyValue value)
 {
     return Cents(dividedHalvesToEven(value, currencyScale / centsScale));
+}
+
+std::optional<Cents> centsOfDecimal(double amount)
+{
+    if (!std::isfinite(amount))
+        return std::nullopt;
+    // "-d.ddde±xx": at most seventeen digits and their power of ten.
+    std::array<char, 32> text{};
+    const std::to_chars_result written =
+        std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::scientific);
+    Q_ASSERT(written.ec == std::errc());
+    const char *at = text.data();
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    qint64 digits = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (; *at != 'e'; ++at) {
+        if (*at == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits = digits * 10 + (*at - '0');
+        decimals += afterPoint ? 1 : 0;
+    }
+    int exponent = 0;
+    const std::from_chars_result read = std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
+    Q_ASSERT(read.ec == std::errc() && read.ptr == written.ptr);
+
+    // The amount is digits × 10^power cents.
+    const int power = exponent - decimals + 2;
+    qint64 cents = digits;
+    if (power >= 0) {
+        for (int step = 0; step < power; ++step) {
+            if (qMulOverflow(cents, qint64(10), &cents))
+                return std::nullopt;
+        }
+    } else if (power < -18) {
+        // Seventeen digits at most: less than a hundredth of a cent.
+        cents = 0;
+    } else {
+        qint64 divisor = 1;
+        for (int step = 0; step < -power; ++step)
+            divisor *= 10;
+        cents = dividedHalvesToEven(digits, divisor);
+    }
+    return Cents(negative ? -cents : cents);
 }

@@ -59,3 +59,10 @@ constexpr Integer dividedHalvesToEven(Integer dividend, Integer divisor)
         quotient += rest < 0 ? -1 : 1;
     return quotient;
 }
+
+// The cents of the shortest decimal that reads back as `amount`, rounded to the cent with halves to
+// the even cent, exactly: 287654.33 gives 28,765,433 cents although the double holds
+// 287654.3299999999…, and 0.125 gives 12. A typed amount of up to fifteen significant digits is
+// its shortest decimal, so it comes back digit for digit. Nothing when the amount is not finite or
+// its cents do not fit a qint64.
+std::optional<Cents> centsOfDecimal(double amount);

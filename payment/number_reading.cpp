@@ -259,3 +259,9 @@ std::optional<double> readAmount(const QString &text, const QLocale &locale)
         return written;
     return readTypedMoney(money, locale, format);
 }
+
+std::optional<Cents> readAmountCents(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> amount = readAmount(text, locale);
+    return amount ? centsOfDecimal(*amount) : std::nullopt;
+}

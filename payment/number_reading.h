@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "money.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringView>
@@ -28,3 +30,8 @@ double readLeadingNumber(QStringView text);
 // gives an infinity of its sign, so that it can be told apart from a typo. Every text QLocale
 // reads as a number reads as just that number.
 std::optional<double> readAmount(const QString &text, const QLocale &locale);
+
+// An amount read as readAmount() reads it, in exact cents: the decimal typed, rounded to the cent
+// with halves to the even cent, never through a binary fraction (centsOfDecimal()). Nothing for a
+// text that is not an amount, or an amount whose cents do not fit a qint64.
+std::optional<Cents> readAmountCents(const QString &text, const QLocale &locale);

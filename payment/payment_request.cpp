@@ -95,7 +95,8 @@ Outcome<PaymentTable, RequestProblem> tabulatePayments(const LoanInputs &inputs,
         return RequestProblem::YearsTooMany;
     const auto months = static_cast<qint16>(static_cast<qint16>(years) * 12);
 
-    auto table = PaymentTable::walk(*firstRate, *lastRate, *rateStep, months, presentValueOf(*amount), locale);
+    auto table = PaymentTable::walk(*firstRate, *lastRate, *rateStep, months, presentValueOf(*amount), locale,
+                                    centsOfDecimal(*amount));
     if (const auto *problem = table.problem()) {
         switch (*problem) {
         case PaymentTable::Problem::StepTooSmall:

@@ -51,9 +51,11 @@ PaymentTable::PaymentTable(float rateStep, qint16 months, float presentValue, co
 
 Outcome<PaymentTable, PaymentTable::Problem> PaymentTable::walk(float firstRate, float lastRate, float rateStep,
                                                                 qint16 months, float presentValue,
-                                                                const QLocale &locale)
+                                                                const QLocale &locale, std::optional<Cents> typedAmount)
 {
     PaymentTable table(rateStep, months, presentValue, locale);
+    // A float times 100 is exact in a double, so the rounding sees the float's exact value.
+    table.m_typedAmount = typedAmount ? typedAmount : toCents(-double(presentValue));
     for (float rate = firstRate; rate <= lastRate;) {
         table.m_keptRates.push_back(rate);
         const std::optional<Stretch> stretch = stepToNextKept(rate, lastRate, rateStep);

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The result of one press of Compute Payments: one line per rate, from the first rate while the
@@ -34,8 +35,11 @@ public:
     static constexpr double largestPayment = 9.2e14;
 
     // Walks the rates once. The first rate must not exceed the last and the step must be positive.
+    // The amount as typed, in exact cents, is what a line's schedule starts from; without one, it is
+    // the present value's own, which is exact for an amount a float holds to the cent.
     static Outcome<PaymentTable, Problem> walk(float firstRate, float lastRate, float rateStep, qint16 months,
-                                               float presentValue, const QLocale &locale);
+                                               float presentValue, const QLocale &locale,
+                                               std::optional<Cents> typedAmount = std::nullopt);
 
     qsizetype lineCount() const override { return m_count; }
     float rate(qsizetype line) const;
@@ -50,6 +54,8 @@ public:
 
     qint16 termMonths() const { return m_months; }
     float presentValue() const { return m_presentValue; }
+    // The amount as typed, in exact cents; nothing where its cents do not fit a qint64.
+    std::optional<Cents> typedAmount() const { return m_typedAmount; }
 
     // What the table holds in memory, for the benchmarks' bytes-per-line figure.
     qsizetype bytesHeld() const;
@@ -62,6 +68,7 @@ private:
     float m_rateStep;
     qint16 m_months;
     float m_presentValue;
+    std::optional<Cents> m_typedAmount;
     RegionalWording m_wording;
     // The amount and the years as every CSV record writes them, worked out once.
     QString m_plainAmount;

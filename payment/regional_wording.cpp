@@ -75,9 +75,14 @@ QString RegionalWording::exactRateText(float rate) const
     const std::optional<DecimalRate> decimal = DecimalRate::of(rate);
     if (!decimal)
         return m_ungroupedLocale.toString(double(rate));
+    return exactRateText(*decimal);
+}
+
+QString RegionalWording::exactRateText(DecimalRate rate) const
+{
     // The plain text has only digits, a point and a minus sign: each becomes the locale's own.
     QString text;
-    for (const QChar c : decimal->plainText()) {
+    for (const QChar c : rate.plainText()) {
         if (c == u'.')
             text += m_locale.decimalPoint();
         else if (c == u'-')

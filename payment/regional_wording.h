@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "decimal_rate.h"
 #include "money.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ public:
     // schedule's interest is worked out at, in the locale's digits and decimal point, without
     // grouping: 3.125 where rateText() gives 3.12, 4.9999995 where it gives 5.
     QString exactRateText(float rate) const;
+    QString exactRateText(DecimalRate rate) const;
 
     // Whole cents in the locale's currency format: symbol and its place, grouping, two decimals
     // and the locale's own negative form.

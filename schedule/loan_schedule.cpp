@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "loan_schedule.h"
 
-#include "cent_interest.h"
+#include "level_payment.h"
 #include "money.h"
-#include "monthly_payment.h"
-#include "payment_dates.h"
 #include "payment_request.h"
 
 #include <QtNumeric>
@@ -60,6 +58,8 @@ QString messageOf(LoanSchedule::Problem problem)
     switch (problem) {
     case LoanSchedule::Problem::NoMonths:
         return QStringLiteral("The length of the loan should be at least one month.");
+    case LoanSchedule::Problem::NegativeRate:
+        return QStringLiteral("The interest rate should not be below zero.");
     case LoanSchedule::Problem::PaymentTooLarge:
         // The very problem the result list would report.
         return messageOf(RequestProblem::PaymentTooLarge);
@@ -72,52 +72,28 @@ QString messageOf(LoanSchedule::Problem problem)
     Q_UNREACHABLE();
 }
 
-Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(float annualRatePercent, qint16 months,
-                                                                    float presentValue, const ExtraPayments &extras,
-                                                                    QDate firstPayment)
+LoanSchedule::LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras)
+    : m_loan(std::move(loan))
+    , m_levelPayment(levelPayment)
+    , m_extras(std::move(extras))
 {
-    if (months < 1)
-        return Problem::NoMonths;
-    const std::optional<CurrencyValue> payment = monthlyPayment(annualRatePercent, months, presentValue);
-    if (!payment)
-        return Problem::PaymentTooLarge;
-    // A float times 100 is exact in a double, so the rounding sees the float's exact value.
-    const std::optional<Cents> amount = toCents(-double(presentValue));
-    // A rate with no decimal (not finite) has no payment either; this is only a safeguard.
-    const std::optional<DecimalRate> rate = DecimalRate::of(annualRatePercent);
-    if (!amount || !rate)
-        return Problem::TooLarge;
-
-    LoanSchedule schedule;
-    schedule.m_annualRatePercent = annualRatePercent;
-    schedule.m_decimalRate = *rate;
-    schedule.m_termMonths = months;
-    schedule.m_amount = *amount;
-    schedule.m_presentValue = presentValue;
-    schedule.m_levelPayment = wholeCents(*payment);
-    schedule.m_extras = extras;
-    schedule.m_firstPayment = firstPayment;
-    return repay(std::move(schedule));
 }
 
-LoanSchedule LoanSchedule::sameLoanWithoutMonths() const
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &loan, const ExtraPayments &extras)
 {
-    LoanSchedule schedule;
-    schedule.m_annualRatePercent = m_annualRatePercent;
-    schedule.m_decimalRate = m_decimalRate;
-    schedule.m_termMonths = m_termMonths;
-    schedule.m_amount = m_amount;
-    schedule.m_presentValue = m_presentValue;
-    schedule.m_levelPayment = m_levelPayment;
-    schedule.m_extras = m_extras;
-    schedule.m_firstPayment = m_firstPayment;
-    return schedule;
+    if (loan.payments < 1)
+        return Problem::NoMonths;
+    if (loan.annualRate.significand < 0)
+        return Problem::NegativeRate;
+    const std::optional<Cents> payment = levelPaymentOf(loan);
+    if (!payment)
+        return Problem::PaymentTooLarge;
+    return repay(LoanSchedule(loan, *payment, extras));
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
 {
-    LoanSchedule schedule = sameLoanWithoutMonths();
-    schedule.m_extras = extras;
+    LoanSchedule schedule(m_loan, m_levelPayment, extras);
     // Before the first month the extras pay anything, a schedule without extras is this one: only
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
@@ -133,8 +109,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
 {
-    LoanSchedule schedule = sameLoanWithoutMonths();
-    schedule.m_firstPayment = firstPayment;
+    LoanSchedule schedule(m_loan.firstPaidOn(firstPayment), m_levelPayment, m_extras);
     // Without an extra each year the months are the same on any date, and only the years are
     // counted again; with one, the extra's months move.
     if (m_extras.yearly == Cents())
@@ -168,14 +143,9 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
     }
 }
 
-QDate LoanSchedule::dateOf(qsizetype number) const
-{
-    return isDated() ? paymentDate(m_firstPayment, number) : QDate();
-}
-
 int LoanSchedule::yearNumber(qsizetype index) const
 {
-    return int((isDated() ? m_firstPayment.year() : 1) + index);
+    return int((isDated() ? m_loan.firstPayment.year() : 1) + index);
 }
 
 qsizetype LoanSchedule::yearIndexOf(qsizetype number) const
@@ -190,7 +160,8 @@ qsizetype LoanSchedule::firstYearMonths() const
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
 {
-    const qint16 months = schedule.m_termMonths;
+    const qint16 months = schedule.m_loan.payments;
+    const PeriodRate rate = schedule.m_loan.periodRate();
     const Cents level = schedule.m_levelPayment;
     schedule.m_months.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
@@ -201,16 +172,16 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
                      [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
     auto nextOneTime = oneTime.cbegin();
     // Extras go the way the payments go: a negative amount is repaid by negative payments.
-    const bool negativeLoan = schedule.m_amount < Cents();
+    const bool negativeLoan = schedule.m_loan.amount < Cents();
     const ExtraPayments &extras = schedule.m_extras;
     // Counted from 0 for January, the calendar month of each payment tells when a year starts and
     // when the extra each year is paid.
     const int firstCalendarMonth = schedule.firstCalendarMonth() - 1;
 
     const qsizetype monthsHeld = qsizetype(schedule.m_months.size());
-    Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_amount;
+    Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_loan.amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
-    const auto overflow = [&balance, amount = schedule.m_amount] {
+    const auto overflow = [&balance, amount = schedule.m_loan.amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
     for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
@@ -226,7 +197,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
             return Problem::TooLarge;
 
         ScheduleFigures month;
-        const std::optional<Cents> interest = monthlyInterest(balance, schedule.m_decimalRate);
+        const std::optional<Cents> interest = rate.interestOn(balance);
         Cents owed;
         if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
             return overflow();

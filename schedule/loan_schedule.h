@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "decimal_rate.h"
 #include "extra_payments.h"
+#include "loan.h"
 #include "money.h"
 #include "outcome.h"
 
@@ -34,16 +34,14 @@ struct ScheduleFigures
     friend bool operator==(const ScheduleFigures &, const ScheduleFigures &) = default;
 };
 
-// The month-by-month repayment of one loan at one rate.
+// The month-by-month repayment of one loan.
 //
-// Each month's interest is the remaining balance times the annual rate ÷ 1200, rounded to the cent
-// (halves to even), as a bank works it out: the rate is the shortest decimal that reads back as
-// the list's single-precision rate (DecimalRate), and the arithmetic is exact. Every payment is
-// the level payment the result list shows for that rate, in whole cents, except the last, which
-// is whatever is still owed, so that the balance ends at exactly zero. Rounding the level payment
-// to the cent leaves a small difference each month, and so, on a large loan, does the payment's
-// being worked out from the single-precision monthly rate; the last payment absorbs all of it,
-// grown by the interest since.
+// Each month's interest is the remaining balance times the month's rate (the annual rate ÷ 1200),
+// rounded to the cent (halves to even), as a bank works it out: the rate is the decimal the
+// person reads (Loan), and the arithmetic is exact. Every payment is the loan's level payment in
+// whole cents (levelPaymentOf()), except the last, which is whatever is still owed, so that the
+// balance ends at exactly zero: rounding the level payment to the cent leaves a small difference
+// each month, which the last payment absorbs, grown by the interest since.
 //
 // Should that difference, at an extreme rate over a very long term, let the level payment cover
 // everything owed before the last month, that payment is the last one and the loan ends early:
@@ -53,11 +51,11 @@ struct ScheduleFigures
 // level payment and extra would cover everything owed pays exactly that and ends the loan; its
 // extra is only what the level payment leaves owed. With no extras this is the plain schedule.
 //
-// A schedule given the date of its first payment is dated: each payment falls due on the date
-// paymentDate() gives, and its years are calendar years, the first and the last of which may hold
-// fewer than twelve payments. Dates only label the months: the arithmetic is the same on any date,
-// except that an extra each year falls in its calendar month. An undated schedule counts the
-// loan's own years, twelve payments each, as if it were first paid in a January.
+// A dated loan's payments fall due on the dates Loan::paymentDate() gives, and its years are
+// calendar years, the first and the last of which may hold fewer than twelve payments. Dates only
+// label the months: the arithmetic is the same on any date, except that an extra each year falls
+// in its calendar month. An undated loan's schedule counts the loan's own years, twelve payments
+// each, as if it were first paid in a January.
 class LoanSchedule
 {
 public:
@@ -78,41 +76,41 @@ public:
     enum class Problem {
         // The term is shorter than one month.
         NoMonths,
-        // The level payment does not fit a CurrencyValue.
+        // The rate is below 0.
+        NegativeRate,
+        // The level payment does not fit a qint64 in cents.
         PaymentTooLarge,
-        // Some figure does not fit a qint64 in cents: a float amount can be far larger than that.
+        // Some figure does not fit a qint64 in cents.
         TooLarge,
         // At an extreme rate over a very long term, the level payment rounds to just under the
         // interest, and the balance grows until it no longer fits.
         BalanceOutgrows,
     };
 
-    // Works out the schedule for an annual rate in percent, a term in months (at least 1) and a
-    // present value (minus the amount), as the result list has them, or gives the problem. Without
-    // a valid first payment date, the schedule is undated.
-    static Outcome<LoanSchedule, Problem> amortize(float annualRatePercent, qint16 months, float presentValue,
-                                                   const ExtraPayments &extras = {}, QDate firstPayment = {});
+    // Works out the schedule of a loan with extra payments, or gives the problem.
+    static Outcome<LoanSchedule, Problem> amortize(const Loan &loan, const ExtraPayments &extras = {});
     // The same loan with other extra payments.
     Outcome<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
     // The same loan and extras, first paid on another date.
     Outcome<LoanSchedule, Problem> withFirstPayment(QDate firstPayment) const;
 
-    float annualRatePercent() const { return m_annualRatePercent; }
-    // The rate the interest is worked out at, which the list's line shows rounded to two decimals.
-    DecimalRate decimalRate() const { return m_decimalRate; }
-    qint16 termMonths() const { return m_termMonths; }
-    Cents amount() const { return m_amount; }
-    // The present value as the result list holds it, which the level payment was worked out from.
-    float presentValue() const { return m_presentValue; }
+    // The loan this is the schedule of.
+    const Loan &loan() const { return m_loan; }
+    DecimalRate decimalRate() const { return m_loan.annualRate; }
+    qint16 termMonths() const { return m_loan.payments; }
+    Cents amount() const { return m_loan.amount; }
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
     // The first payment's date; not valid for an undated schedule.
-    QDate firstPayment() const { return m_firstPayment; }
-    bool isDated() const { return m_firstPayment.isValid(); }
+    QDate firstPayment() const { return m_loan.firstPayment; }
+    bool isDated() const { return m_loan.isDated(); }
     // When payment `number` (from 1) falls due; no date for an undated schedule.
-    QDate dateOf(qsizetype number) const;
+    QDate dateOf(qsizetype number) const { return m_loan.paymentDate(number); }
     // When the last payment falls due: the month the loan is paid off in.
     QDate lastPaymentDate() const { return dateOf(qsizetype(m_months.size())); }
+    // The calendar month (1 to 12) payment `number` (from 1) falls in, counted from January for an
+    // undated schedule: the month in which an extra each year is paid.
+    int calendarMonthOf(qsizetype number) const { return int((firstCalendarMonth() - 1 + number - 1) % 12) + 1; }
 
     const std::vector<ScheduleFigures> &months() const { return m_months; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }
@@ -130,24 +128,18 @@ public:
     Line line(qsizetype index) const;
 
 private:
-    LoanSchedule() = default;
-    // This loan, its extras and its first payment, with no months worked out yet.
-    LoanSchedule sameLoanWithoutMonths() const;
+    // A loan, its level payment and its extras, with no months worked out yet.
+    LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras);
     // Fills in the months of a schedule whose loan is set, after those it already holds.
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
     // The calendar month (1 to 12) of the first payment: January for an undated schedule.
-    int firstCalendarMonth() const { return isDated() ? m_firstPayment.month() : 1; }
+    int firstCalendarMonth() const { return isDated() ? m_loan.firstPayment.month() : 1; }
 
-    float m_annualRatePercent = 0;
-    DecimalRate m_decimalRate;
-    qint16 m_termMonths = 0;
-    Cents m_amount;
-    float m_presentValue = 0;
+    Loan m_loan;
     Cents m_levelPayment;
     ExtraPayments m_extras;
-    QDate m_firstPayment;
     std::vector<ScheduleFigures> m_months;
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;

@@ -9,11 +9,14 @@ std::vector<OneTimeUse> oneTimeUse(const LoanSchedule &schedule)
     const std::vector<ScheduleFigures> &months = schedule.months();
     const qsizetype lastMonth = qsizetype(months.size());
 
-    // What the last month's extra leaves for its one-time extras once the extra each month has
-    // had its share. Magnitudes: on a negative loan the extras are paid as negative amounts.
+    // What the last month's extra leaves for its one-time extras once the extra each month, then
+    // the extra each year, have had their shares. Magnitudes: on a negative loan the extras are
+    // paid as negative amounts.
     quint64 leftInLastMonth = months.empty() ? 0 : magnitude(months.back().extra);
     if (lastMonth >= extras.fromMonth)
         leftInLastMonth -= std::min(leftInLastMonth, magnitude(extras.monthly));
+    if (lastMonth >= 1 && schedule.calendarMonthOf(lastMonth) == extras.yearlyMonth)
+        leftInLastMonth -= std::min(leftInLastMonth, magnitude(extras.yearly));
 
     std::vector<OneTimeUse> uses;
     uses.reserve(extras.oneTime.size());

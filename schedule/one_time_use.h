@@ -34,7 +34,8 @@ struct OneTimeUse
 //
 // Only the loan's last month can use less than its extras: the month that settles the loan takes
 // just what the level payment leaves owed. That month's extra is shared out first to the extra
-// each month, when it is paid that month, then to the one-time extras of the month in their order,
+// each month, when it is paid that month, then to the extra each year, when that month is its
+// month, then to the one-time extras of the month in their order,
 // each taking all it can: so the first rows entered are the ones used, and a row after them is
 // used in part or not at all. An extra of 0 is always used whole.
 std::vector<OneTimeUse> oneTimeUse(const LoanSchedule &schedule);

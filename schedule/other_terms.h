@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "loan.h"
 #include "money.h"
 
 class LoanSchedule;
@@ -20,7 +21,7 @@ inline constexpr std::array<qint16, 5> comparedTermYears{10, 15, 20, 25, 30};
 struct TermFigures
 {
     qint16 months = 0;
-    // The level payment the result list shows for this rate and term, to the cent.
+    // The level payment over this term, to the cent.
     Cents payment;
     // The interest of the plain schedule, without extras.
     Cents totalInterest;
@@ -34,12 +35,11 @@ struct TermFigures
     friend bool operator==(const TermFigures &, const TermFigures &) = default;
 };
 
-// The loan's own term and each compared term, shortest first, each term once, for an annual rate
-// in percent and a present value as the result list holds them, and a valid first payment date.
-// A term is left out where the list would show no payment for it, or its schedule cannot be worked
-// out: the own term too, though a loan whose schedule is shown has one.
-std::vector<TermFigures> otherTerms(float annualRatePercent, float presentValue, qint16 ownMonths, QDate firstPayment);
+// The loan's own term and each compared term, shortest first, each term once, for a dated loan.
+// A term is left out where its schedule cannot be worked out: the own term too, though a loan
+// whose schedule is shown has one.
+std::vector<TermFigures> otherTerms(const Loan &loan);
 
-// The same for a loan whose schedule is worked out already: without extras, its own row is taken
-// from it rather than worked out again, which for the longest loan is most of the work.
-std::vector<TermFigures> otherTerms(const LoanSchedule &loan, QDate firstPayment);
+// The same for a dated loan whose schedule is worked out already: without extras, its own row is
+// taken from it rather than worked out again, which for the longest loan is most of the work.
+std::vector<TermFigures> otherTerms(const LoanSchedule &schedule);

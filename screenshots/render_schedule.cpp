@@ -28,7 +28,11 @@ int main(int argc, char *argv[])
     const double amount = arguments.value(4, QStringLiteral("10000")).toDouble();
 
     // A fixed first payment, so that the picture does not change with the day it is taken.
-    auto schedule = LoanSchedule::amortize(rate, qint16(years * 12), presentValueOf(amount), {}, QDate(2027, 1, 1));
+    const Loan loan{.amount = *centsOfDecimal(amount),
+                    .annualRate = *DecimalRate::of(rate),
+                    .payments = qint16(years * 12),
+                    .firstPayment = QDate(2027, 1, 1)};
+    auto schedule = LoanSchedule::amortize(loan);
     if (const auto *problem = schedule.problem()) {
         std::fprintf(stderr, "%s\n", qPrintable(messageOf(*problem)));
         return 1;

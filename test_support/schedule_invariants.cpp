@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_invariants.h"
 
-#include "monthly_payment.h"
+#include "level_payment.h"
 
 #include <QtNumeric>
 
@@ -147,7 +147,7 @@ QString linesBroken(const LoanSchedule &schedule)
 
 } // namespace
 
-QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue)
+QString brokenScheduleInvariant(const LoanSchedule &schedule)
 {
     const std::vector<ScheduleFigures> &months = schedule.months();
     const auto count = qsizetype(months.size());
@@ -155,12 +155,12 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
     if (count < 1 || count > term)
         return u"%1 months in a term of %2"_s.arg(count).arg(term);
 
-    const std::optional<CurrencyValue> payment = monthlyPayment(schedule.annualRatePercent(), term, presentValue);
+    const std::optional<Cents> payment = levelPaymentOf(schedule.loan());
     if (!payment)
         return u"a schedule for a loan whose payment does not fit"_s;
     const Cents level = schedule.levelPayment();
-    if (level != wholeCents(*payment))
-        return u"level payment %1, while the result list shows %2"_s.arg(level.count).arg(wholeCents(*payment).count);
+    if (level != *payment)
+        return u"level payment %1, while the loan's is %2"_s.arg(level.count).arg(payment->count);
 
     const Cents amount = schedule.amount();
     const qsizetype years = yearsOf(schedule, count);
@@ -231,20 +231,15 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue
     if (QString broken = linesBroken(schedule); !broken.isEmpty())
         return broken;
 
-    // The level payment is worked out at the single-precision monthly rate r, the interest at the
-    // decimal rate d. Against the loan that payment repays exactly at r, each month can leave at
-    // most a cent (half a cent rounding the payment, half a cent rounding the interest) and the
-    // balance times |d - r|; each month's difference then grows at r. So the last payment is at
-    // most (1 + |d - r| × the largest balance) × ((1 + r)^n - 1) / r cents (n at r = 0) from the
-    // level payment.
+    // The level payment repays the loan exactly at the monthly rate r but for its rounding to the
+    // cent; each month can leave at most a cent more (half a cent rounding the payment, half a cent
+    // rounding the interest), which then grows at r. So the last payment is at most
+    // ((1 + r)^n - 1) / r cents (n at r = 0) from the level payment.
     if (!schedule.extras().any()) {
-        const double r = monthlyRateOf(schedule.annualRatePercent());
         const DecimalRate decimal = schedule.decimalRate();
-        const double d = double(decimal.significand) * std::pow(10.0, decimal.exponent) / 1200.0;
-        quint64 largestBalance = magnitude(amount);
-        for (const ScheduleFigures &month : months)
-            largestBalance = std::max(largestBalance, magnitude(month.balance));
-        const double centAMonth = 1 + std::fabs(d - r) * double(largestBalance);
+        const double r = double(decimal.significand) * std::pow(10.0, decimal.exponent) / 1200.0;
+        // A little more than a cent, for the double's own rounding of the bound.
+        const double centAMonth = 1.000001;
         const double grown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
         qint64 adjustment = 0;
         if (qSubOverflow(months.back().payment.count, level.count, &adjustment)

@@ -10,9 +10,9 @@
 // and leaves it to the caller to fail in its own way (a failed test, or an abort that libFuzzer
 // keeps the input of).
 
-// Any schedule, with or without extras, of the loan amortize() was given `presentValue` for:
+// Any schedule, with or without extras, of the loan it keeps:
 // - from 1 month to the term, every month but the last paying the level payment, which is the
-//   one the result list shows for the loan;
+//   loan's exact one (levelPaymentOf());
 // - in every month, the payment and the extra make up the interest and the principal, and the
 //   balance falls by the principal, from the amount lent to exactly 0, never passing 0;
 // - every month's extra is the one asked for, in the direction the loan is repaid, except that
@@ -24,9 +24,8 @@
 // - the lines shown are the months with their dates, a subtotal after each year, and the totals,
 //   in that order;
 // - without extras, the last payment differs from the level payment by no more than a cent a
-//   month of rounding, and the interest the decimal rate adds to or takes from the monthly rate
-//   the payment was worked out at, could have left, grown by the loan's own interest.
-QString brokenScheduleInvariant(const LoanSchedule &schedule, float presentValue);
+//   month of rounding could have left, grown by the loan's own interest.
+QString brokenScheduleInvariant(const LoanSchedule &schedule);
 
 // The same loan with more extra payments (at least as much in every month as `less` pays) is
 // repaid no later and costs no more interest.

@@ -5,6 +5,7 @@
 // machine's (CI runs in the C locale); the two largest tables the program is measured on; and a
 // schedule worked out as the program works it out.
 
+#include "level_payment.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "payment_request.h"
@@ -24,11 +25,21 @@ inline const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250
                                        QStringLiteral("16777215"), QStringLiteral("1")};
 inline constexpr int everyWholeRateCount = 16'777'215;
 
+// A loan as it is typed: the amount's decimal to the cent and the rate's decimal, monthly.
+inline Loan loanOf(float rate, int months, double amount, QDate firstPayment = {})
+{
+    return Loan{.amount = *centsOfDecimal(amount),
+                .annualRate = *DecimalRate::of(rate),
+                .payments = qint16(months),
+                .period = PaymentPeriod::Monthly,
+                .firstPayment = firstPayment};
+}
+
 // The schedule of a loan the test knows to fit; the test program stops if it does not.
 inline LoanSchedule scheduleOf(float rate, int months, double amount, const ExtraPayments &extras = {},
                                QDate firstPayment = {})
 {
-    auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount), extras, firstPayment);
+    auto outcome = LoanSchedule::amortize(loanOf(rate, months, amount, firstPayment), extras);
     if (const auto *problem = outcome.problem())
         qFatal("no schedule: %s", qPrintable(messageOf(*problem)));
     return std::move(outcome).value();

@@ -34,12 +34,14 @@ AffordableTable affordableOf(PaymentTable rates, Cents budget, const QLocale &lo
     return std::move(table).value();
 }
 
-// The rule every amount keeps: its payment, as the list shows it, stays within the budget, and a
-// cent more would not.
+// The rule every amount keeps: its exact payment stays within the budget, and a cent more's would not.
 bool keepsTheBudget(float rate, qint16 months, Cents budget, Cents amount)
 {
-    const std::optional<Cents> payment = shownPayment(rate, months, amount);
-    const std::optional<Cents> centMore = shownPayment(rate, months, Cents(amount.count + 1));
+    const auto paymentOn = [&](Cents lent) {
+        return levelPaymentOf(Loan{.amount = lent, .annualRate = *DecimalRate::of(rate), .payments = months});
+    };
+    const std::optional<Cents> payment = paymentOn(amount);
+    const std::optional<Cents> centMore = paymentOn(Cents(amount.count + 1));
     if (amount.count < 0 || !payment || *payment > budget || (centMore && *centMore <= budget)) {
         qWarning("at %.9g%% over %d months, %lld cents pay %lld, a cent more %lld, for a budget of %lld", double(rate),
                  int(months), amount.count, payment ? payment->count : -1, centMore ? centMore->count : -1,
@@ -63,23 +65,21 @@ private slots:
         QTest::addColumn<Cents>("budget");
         QTest::addColumn<Cents>("expected");
 
-        QTest::newRow("1,500.00 over 30 years at 5.5%") << 5.5f << 360 << Cents(1500'00) << Cents(264183'54);
+        QTest::newRow("1,500.00 over 30 years at 5.5%") << 5.5f << 360 << Cents(1500'00) << Cents(264183'52);
         QTest::newRow("1,500.00 over 1 year at 5%") << 5.0f << 12 << Cents(1500'00) << Cents(17521'89);
-        // The monthly rate is 0 in single precision: the payment is the amount over the months.
-        // 540,001.84 is held as 540001.8125, whose payment 1500.00503… still shows as 1,500.00;
-        // 540,001.85 is held as the next float, 540001.875, and shows 1,500.01.
-        QTest::newRow("monthly rate underflows")
-            << std::numeric_limits<float>::denorm_min() << 360 << Cents(1500'00) << Cents(540001'84);
+        // A rate of 1e-45% adds far less than a cent: the payment is the amount over the months,
+        // and 540,001.79 pays 1500.004972…, while 540,001.80 pays 1,500.005000…, a hair over the half.
+        QTest::newRow("rate of almost nothing")
+            << std::numeric_limits<float>::denorm_min() << 360 << Cents(1500'00) << Cents(540001'79);
         // 139.81 a month for every cent: ten cents is all 1,500.00 repays.
         QTest::newRow("16777215%") << 16777215.0f << 360 << Cents(1500'00) << Cents(10);
         // Not even a cent: its payment does not fit a CurrencyValue.
         QTest::newRow("largest rate") << FLT_MAX << 360 << Cents(1500'00) << Cents(0);
-        // Under 0.0833…% a month, 17.93 owes less than half a cent of interest.
-        QTest::newRow("one cent a month over 2730 years at 1%") << 1.0f << 32760 << Cents(1) << Cents(17'93);
-        // Amounts far beyond a float's cents: many cents share one float, and the answer is the
-        // last cent of the last float whose payment keeps the budget.
+        // At 1% a year, 17.99 owes a month's interest of 0.01499…, which rounds to a cent.
+        QTest::newRow("one cent a month over 2730 years at 1%") << 1.0f << 32760 << Cents(1) << Cents(17'99);
+        // Amounts far beyond a float's cents, each cent its own.
         QTest::newRow("400 trillion a month at 5%")
-            << 5.0f << 360 << Cents(400'000'000'000'000'00) << Cents(74'512'644'588'961'783'99);
+            << 5.0f << 360 << Cents(400'000'000'000'000'00) << Cents(74'512'646'818'430'211'80);
     }
 
     void largestAmount()
@@ -220,12 +220,12 @@ private slots:
 
         QTest::newRow("US, 30 years") << usEnglish << 360 << Cents(1500'00)
                                       << QStringList{u"At 5%, 1,500.00 a month for 30 years repays $279,423.35"_s,
-                                                     u"At 5.5%, 1,500.00 a month for 30 years repays $264,183.54"_s,
-                                                     u"At 6%, 1,500.00 a month for 30 years repays $250,188.27"_s};
+                                                     u"At 5.5%, 1,500.00 a month for 30 years repays $264,183.52"_s,
+                                                     u"At 6%, 1,500.00 a month for 30 years repays $250,188.25"_s};
         QTest::newRow("German, 1 year")
             << german << 12 << Cents(1234567'89)
-            << QStringList{u"At 5%, 1.234.567,89 a month for 1 year repays 14.421.261,49\u00a0€"_s,
-                           u"At 5,5%, 1.234.567,89 a month for 1 year repays 14.382.736,50\u00a0€"_s,
+            << QStringList{u"At 5%, 1.234.567,89 a month for 1 year repays 14.421.261,66\u00a0€"_s,
+                           u"At 5,5%, 1.234.567,89 a month for 1 year repays 14.382.736,97\u00a0€"_s,
                            u"At 6%, 1.234.567,89 a month for 1 year repays 14.344.360,50\u00a0€"_s};
     }
 
@@ -252,20 +252,20 @@ private slots:
         const QStringList lines{u"At 2,85%, 1.500,50 a month for 2 years repays 34.964,66\u00a0€"_s,
                                 u"At 2,9%, 1.500,50 a month for 2 years repays 34.946,67\u00a0€"_s,
                                 u"At 2,95%, 1.500,50 a month for 2 years repays 34.928,68\u00a0€"_s,
-                                u"At 3%, 1.500,50 a month for 2 years repays 34.910,72\u00a0€"_s};
+                                u"At 3%, 1.500,50 a month for 2 years repays 34.910,71\u00a0€"_s};
         QTest::newRow("plain") << plainCsv
                                << Records{header,
                                           {u"2.85"_s, u"2.85"_s, u"1500.50"_s, u"2"_s, u"34964.66"_s, lines[0]},
                                           {u"2.9"_s, u"2.8999999"_s, u"1500.50"_s, u"2"_s, u"34946.67"_s, lines[1]},
                                           {u"2.95"_s, u"2.9499998"_s, u"1500.50"_s, u"2"_s, u"34928.68"_s, lines[2]},
-                                          {u"3"_s, u"2.9999998"_s, u"1500.50"_s, u"2"_s, u"34910.72"_s, lines[3]}};
+                                          {u"3"_s, u"2.9999998"_s, u"1500.50"_s, u"2"_s, u"34910.71"_s, lines[3]}};
         QTest::newRow("decimal commas")
             << decimalCommaCsv
             << Records{header,
                        {u"2,85"_s, u"2,85"_s, u"1500,50"_s, u"2"_s, u"34964,66"_s, lines[0]},
                        {u"2,9"_s, u"2,8999999"_s, u"1500,50"_s, u"2"_s, u"34946,67"_s, lines[1]},
                        {u"2,95"_s, u"2,9499998"_s, u"1500,50"_s, u"2"_s, u"34928,68"_s, lines[2]},
-                       {u"3"_s, u"2,9999998"_s, u"1500,50"_s, u"2"_s, u"34910,72"_s, lines[3]}};
+                       {u"3"_s, u"2,9999998"_s, u"1500,50"_s, u"2"_s, u"34910,71"_s, lines[3]}};
     }
 
     void csvReadsBack()

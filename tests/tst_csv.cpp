@@ -240,7 +240,7 @@ void TestCsv::scheduleReadsBack()
     // in month 12.
     const ExtraPayments extras{Cents(1000), 6, {{12, Cents(2000)}}};
     const QDate firstPayment(2026, 10, 31);
-    const auto outcome = LoanSchedule::amortize(12.0f, 14, presentValueOf(1000.0), extras, firstPayment);
+    const auto outcome = LoanSchedule::amortize(loanOf(12.0f, 14, 1000.0, firstPayment), extras);
     const LoanSchedule &schedule = *outcome;
     WorkProgress progress;
     QCOMPARE(exportSchedule(schedule, path, form, progress), savedWhole);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cent_interest.h"
 #include "cents_printing.h"
 #include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
+#include "period_rate.h"
 #include "schedule_invariants.h"
 
 #include <QTest>
@@ -193,7 +193,7 @@ void TestLoanSchedule::monthlyInterest()
     QFETCH(bool, fits);
     QFETCH(qint64, interest);
 
-    const std::optional<Cents> worked = ::monthlyInterest(Cents(balance), *DecimalRate::of(annualRate));
+    const std::optional<Cents> worked = PeriodRate{*DecimalRate::of(annualRate)}.interestOn(Cents(balance));
     QCOMPARE(worked.has_value(), fits);
     if (fits)
         QCOMPARE(*worked, Cents(interest));
@@ -208,9 +208,9 @@ void TestLoanSchedule::atTheDecimalRate_data()
     QTest::addColumn<qint64>("lastPayment");
     QTest::addColumn<qint64>("totalInterest");
 
-    // Each schedule worked out month by month in Python's decimal module: the balance × the rate's
-    // shortest decimal ÷ 1200, quantized to the cent with ROUND_HALF_EVEN, the level payment
-    // taken from the list.
+    // Each schedule worked out month by month in exact fractions (Python's fractions module): the
+    // balance × the rate's shortest decimal ÷ 1200, rounded to the cent halves to even, the level
+    // payment the exact annuity payment rounded the same way.
     // 250,000 over 30 years at 6%, as a bank has it: $1,498.88 a month, the last $1,495.22, and
     // $289,593.14 of interest (month 143 is pinned below).
     QTest::newRow("6%, 30 years") << 6.0f << 360 << 250000.0 << qint64(149888) << qint64(149522) << qint64(28959314);
@@ -221,10 +221,9 @@ void TestLoanSchedule::atTheDecimalRate_data()
     QTest::newRow("drifted 1.1%") << (1.0f + 0.1f) << 24 << 5000.0 << qint64(21073) << qint64(21073) << qint64(5752);
     // So little that no month's interest comes to half a cent.
     QTest::newRow("tiny rate") << 1e-12f << 360 << 250000.0 << qint64(69444) << qint64(69604) << qint64(0);
-    // 1,000,000% a year: the payment, worked out at the float monthly rate 833.33331…, is 2 cents
-    // short of the first month's interest at 833.333…, so the balance grows before the last
-    // payment takes up what is owed.
-    QTest::newRow("huge rate") << 1e6f << 3 << 1000.0 << qint64(83333331) << qint64(84827504) << qint64(251394166);
+    // 1,000,000% a year: a month's interest is 833.33… times the balance, and the exact payment
+    // covers it (the list's single-precision one fell 2 cents short, and the balance grew).
+    QTest::newRow("huge rate") << 1e6f << 3 << 1000.0 << qint64(83333333) << qint64(83433333) << qint64(249999999);
 }
 
 void TestLoanSchedule::atTheDecimalRate()
@@ -242,7 +241,7 @@ void TestLoanSchedule::atTheDecimalRate()
     QCOMPARE(schedule.levelPayment(), Cents(levelPayment));
     QCOMPARE(schedule.months().back().payment, Cents(lastPayment));
     QCOMPARE(schedule.totals().interest, Cents(totalInterest));
-    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(amount));
+    const QString broken = brokenScheduleInvariant(schedule);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
@@ -299,7 +298,7 @@ void TestLoanSchedule::addsUp_data()
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("months");
     QTest::addColumn<double>("amount");
-    // The amount lent, worked out by hand from the float the amount is held in.
+    // The amount lent, as typed, to the cent.
     QTest::addColumn<qint64>("lentCents");
 
     QTest::newRow("10000 over 5 years at 5.5%") << 5.5f << 60 << 10000.0 << qint64(1000000);
@@ -307,15 +306,12 @@ void TestLoanSchedule::addsUp_data()
     QTest::newRow("150000 over 10 years at 8%") << 8.0f << 120 << 150000.0 << qint64(15000000);
     QTest::newRow("drifted rate 1.1") << (1.0f + 0.1f) << 24 << 5000.0 << qint64(500000);
     QTest::newRow("negative amount over 2 years") << 5.0f << 24 << -1000.0 << qint64(-100000);
-    // Floats this large are 1/128 apart: -98765.4296875, which rounds to -98765.43.
     QTest::newRow("negative amount over 25 years") << 7.0f << 300 << -98765.43 << qint64(-9876543);
     QTest::newRow("zero rate over 7 years") << underflowingRate << 84 << 1000.0 << qint64(100000);
-    // -1000.010009765625 as a float.
     QTest::newRow("zero rate, negative") << underflowingRate << 36 << -1000.01 << qint64(-100001);
-    // 1234.56005859375 as a float.
     QTest::newRow("one month") << 5.0f << 1 << 1234.56 << qint64(123456);
-    // Floats this large are 8 apart: 123456792.
-    QTest::newRow("amount of a float, not of the text") << 5.0f << 60 << 123456789.0 << qint64(12345679200);
+    // A float would hold 123456792.
+    QTest::newRow("amount beyond a float's cents") << 5.0f << 60 << 123456789.0 << qint64(12345678900);
     QTest::newRow("2730 years at 5%") << 5.0f << 32760 << 250000.0 << qint64(25000000);
     QTest::newRow("2730 years at 30%") << 30.0f << 32760 << 1000.0 << qint64(100000);
     QTest::newRow("30 years at 9000%") << 9000.0f << 360 << 1000.0 << qint64(100000);
@@ -333,7 +329,7 @@ void TestLoanSchedule::addsUp()
     const LoanSchedule schedule = scheduleOf(rate, months, amount);
     QCOMPARE(qsizetype(schedule.months().size()), qsizetype(months));
     QCOMPARE(schedule.amount(), Cents(lentCents));
-    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(amount));
+    const QString broken = brokenScheduleInvariant(schedule);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
@@ -381,7 +377,7 @@ void TestLoanSchedule::endsEarlyRatherThanOverpay()
         QVERIFY(month.balance >= Cents(0));
     QCOMPARE(schedule.totals().principal, schedule.amount());
     QCOMPARE(schedule.lineCount(), 7 + 1 + 1);
-    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.03));
+    const QString broken = brokenScheduleInvariant(schedule);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 }
 
@@ -389,7 +385,7 @@ void TestLoanSchedule::datedLines()
 {
     // A first payment on January 31 of a leap year falls on each month's last day where that is
     // earlier, and on the 31st again where the month has one.
-    const auto outcome = LoanSchedule::amortize(6.0f, 14, presentValueOf(1400.0), {}, QDate(2028, 1, 31));
+    const auto outcome = LoanSchedule::amortize(loanOf(6.0f, 14, 1400.0, QDate(2028, 1, 31)));
     const LoanSchedule &schedule = *outcome;
     QList<QDate> dates;
     for (qsizetype line = 0; line < 4; ++line)
@@ -402,7 +398,7 @@ void TestLoanSchedule::datedLines()
     QCOMPARE(schedule.line(15).number, 2029);
 
     // The longest loan's last payment, in the year 4756.
-    const auto longest = LoanSchedule::amortize(5.0f, 32760, presentValueOf(250000.0), {}, QDate(2027, 1, 1));
+    const auto longest = LoanSchedule::amortize(loanOf(5.0f, 32760, 250000.0, QDate(2027, 1, 1)));
     QCOMPARE(longest->line(longest->lineCount() - 3).date, QDate(4756, 12, 1));
     QCOMPARE(longest->line(longest->lineCount() - 2).number, 4756);
 }
@@ -429,14 +425,14 @@ void TestLoanSchedule::calendarYears()
     QFETCH(qsizetype, firstYearMonths);
     QFETCH(qsizetype, years);
 
-    const auto outcome = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), {}, firstPayment);
+    const auto outcome = LoanSchedule::amortize(loanOf(6.0f, qint16(months), 250000.0, firstPayment));
     const LoanSchedule &schedule = *outcome;
     QCOMPARE(qsizetype(schedule.years().size()), years);
     const LoanSchedule::Line firstSubtotal = schedule.line(firstYearMonths);
     QCOMPARE(firstSubtotal.kind, LoanSchedule::LineKind::YearSubtotal);
     QCOMPARE(firstSubtotal.number, firstPayment.year());
     // The subtotals add up to the totals, and every line is where it belongs.
-    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(250000.0));
+    const QString broken = brokenScheduleInvariant(schedule);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     // The months are those of the undated loan: dates only label them.
     QCOMPARE(schedule.months(), scheduleOf(6.0f, months, 250000.0).months());
@@ -458,12 +454,12 @@ void TestLoanSchedule::yearlyExtra()
     const Months handWorked{month(17255, 1000, 16255, 83745), month(17255, 837, 21418, 62327, 5000),
                             month(17255, 623, 34132, 28195, 17500), month(17255, 282, 21973, 6222, 5000),
                             month(6284, 62, 6222, 0)};
-    const auto direct = LoanSchedule::amortize(12.0f, 6, presentValueOf(1000.0), extras, november);
+    const auto direct = LoanSchedule::amortize(loanOf(12.0f, 6, 1000.0, november), extras);
     QCOMPARE(Months(direct->months().begin(), direct->months().end()), handWorked);
     // Worked out from the plain schedule's months before the first extra, the same.
-    const auto plain = LoanSchedule::amortize(12.0f, 6, presentValueOf(1000.0), {}, november);
+    const auto plain = LoanSchedule::amortize(loanOf(12.0f, 6, 1000.0, november));
     QCOMPARE(plain->withExtras(extras)->months(), direct->months());
-    const QString broken = brokenScheduleInvariant(*direct, presentValueOf(1000.0));
+    const QString broken = brokenScheduleInvariant(*direct);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
 
     // Each year: the 2730-year loan with 1000 each July, first paid in October, pays it in
@@ -471,12 +467,12 @@ void TestLoanSchedule::yearlyExtra()
     ExtraPayments july;
     july.yearly = Cents(100000);
     july.yearlyMonth = 7;
-    const auto longest = LoanSchedule::amortize(5.0f, 32760, presentValueOf(250000.0), {}, QDate(2026, 10, 1));
+    const auto longest = LoanSchedule::amortize(loanOf(5.0f, 32760, 250000.0, QDate(2026, 10, 1)));
     const auto withJuly = longest->withExtras(july);
     QCOMPARE(withJuly->months()[8].extra, Cents());
     QCOMPARE(withJuly->months()[9].extra, Cents(100000));
     QCOMPARE(withJuly->months()[21].extra, Cents(100000));
-    const QString julyBroken = brokenScheduleInvariant(*withJuly, presentValueOf(250000.0));
+    const QString julyBroken = brokenScheduleInvariant(*withJuly);
     QVERIFY2(julyBroken.isEmpty(), qPrintable(julyBroken));
 }
 
@@ -499,11 +495,10 @@ void TestLoanSchedule::anotherFirstPayment()
     QFETCH(ExtraPayments, extras);
 
     // Moving the first payment gives the schedule first paid on that date from the start.
-    const auto april =
-        LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, QDate(2027, 4, 1));
+    const auto april = LoanSchedule::amortize(loanOf(6.0f, qint16(months), 250000.0, QDate(2027, 4, 1)), extras);
     for (const QDate other : {QDate(2026, 10, 31), QDate(2027, 1, 1), QDate()}) {
         const auto moved = april->withFirstPayment(other);
-        const auto fresh = LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), extras, other);
+        const auto fresh = LoanSchedule::amortize(loanOf(6.0f, qint16(months), 250000.0, other), extras);
         QCOMPARE(moved->firstPayment(), other);
         QCOMPARE(moved->months(), fresh->months());
         QCOMPARE(moved->years(), fresh->years());
@@ -557,12 +552,12 @@ void TestLoanSchedule::extraPayments()
     const auto &schedule = *outcome;
     QCOMPARE(Months(schedule.months().begin(), schedule.months().end()), months);
     QCOMPARE(schedule.totals().principal, Cents(100000));
-    const QString broken = brokenScheduleInvariant(schedule, presentValueOf(1000.0));
+    const QString broken = brokenScheduleInvariant(schedule);
     QVERIFY2(broken.isEmpty(), qPrintable(broken));
     const QString costsMore = brokenExtraInvariant(plain, schedule);
     QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore));
     // The same through amortize.
-    const auto direct = LoanSchedule::amortize(12.0f, qint16(term), presentValueOf(1000.0), extras);
+    const auto direct = LoanSchedule::amortize(loanOf(12.0f, qint16(term), 1000.0), extras);
     QCOMPARE(direct->months(), schedule.months());
 }
 
@@ -597,25 +592,20 @@ void TestLoanSchedule::noExtraIsThePlainSchedule()
 
 void TestLoanSchedule::tooLarge_data()
 {
-    QTest::addColumn<float>("rate");
-    QTest::addColumn<int>("months");
-    QTest::addColumn<double>("amount");
+    QTest::addColumn<Loan>("loan");
     QTest::addColumn<LoanSchedule::Problem>("problem");
 
-    const LoanSchedule::Problem tooLarge = LoanSchedule::Problem::TooLarge;
-    // 1e17 fits a float and its payment fits, but 1e19 cents do not fit a qint64.
-    QTest::newRow("amount beyond qint64 cents") << underflowingRate << 32760 << 1e17 << tooLarge;
-    QTest::newRow("negative amount beyond qint64 cents") << underflowingRate << 32760 << -1e17 << tooLarge;
+    const auto loan = [](qint64 cents, DecimalRate rate, int months) {
+        return Loan{.amount = Cents(cents), .annualRate = rate, .payments = qint16(months)};
+    };
     // 9e18 cents fit, but the payments add up to 1.04e19.
-    QTest::newRow("total of payments beyond qint64") << 1.0f << 360 << 9e16 << tooLarge;
-    // At 6% the payment on 500,003, worked out at the float monthly rate 0.0049999998882…, is
-    // 2500.0149…, shown as 2500.01, while the interest at 6% is 2500.015, to even 2500.02: the
-    // balance grows by half a percent a month for 2730 years (worked out in Python's decimal).
-    QTest::newRow("balance outgrows the loan") << 6.0f << 32760 << 500003.0 << LoanSchedule::Problem::BalanceOutgrows;
-    // At 1,000,000,000% the payment falls short of the decimal rate's interest by more each month.
-    QTest::newRow("huge rate outgrows the loan") << 1e9f << 24 << 100.0 << LoanSchedule::Problem::BalanceOutgrows;
-    QTest::newRow("payment beyond a CurrencyValue") << 5.0f << 12 << 1e17 << LoanSchedule::Problem::PaymentTooLarge;
-    QTest::newRow("no months") << 5.0f << 0 << 1000.0 << LoanSchedule::Problem::NoMonths;
+    QTest::newRow("total of payments beyond qint64")
+        << loan(9'000'000'000'000'000'000, {1, 0}, 360) << LoanSchedule::Problem::TooLarge;
+    // At 1200% a year a month's interest is the whole balance: the one payment is twice the amount.
+    QTest::newRow("payment beyond qint64 cents")
+        << loan(9'000'000'000'000'000'000, {1200, 0}, 1) << LoanSchedule::Problem::PaymentTooLarge;
+    QTest::newRow("no months") << loan(1000'00, {5, 0}, 0) << LoanSchedule::Problem::NoMonths;
+    QTest::newRow("rate below zero") << loan(1000'00, {-5, 0}, 12) << LoanSchedule::Problem::NegativeRate;
 }
 
 void TestLoanSchedule::extrasTooLarge_data()
@@ -639,12 +629,10 @@ void TestLoanSchedule::extrasTooLarge()
 
 void TestLoanSchedule::tooLarge()
 {
-    QFETCH(float, rate);
-    QFETCH(int, months);
-    QFETCH(double, amount);
+    QFETCH(Loan, loan);
     QFETCH(LoanSchedule::Problem, problem);
 
-    const auto outcome = LoanSchedule::amortize(rate, qint16(months), presentValueOf(amount));
+    const auto outcome = LoanSchedule::amortize(loan);
     QVERIFY((outcome.problem() != nullptr));
     QCOMPARE(*outcome.problem(), problem);
 }

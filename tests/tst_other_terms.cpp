@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 #include "other_terms.h"
-#include "payment_table.h"
-#include "regional_wording.h"
 
 #include <QTest>
-
-using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ExtraPayments)
 
@@ -39,8 +35,8 @@ class TestOtherTerms : public QObject
     Q_OBJECT
 
 private slots:
-    void paymentsAsTheListShowsThem_data();
-    void paymentsAsTheListShowsThem();
+    void paymentsOfEachTerm_data();
+    void paymentsOfEachTerm();
     void sortedOnceEach_data();
     void sortedOnceEach();
     void termsThatCannotBeWorkedOutLeftOut_data();
@@ -51,39 +47,30 @@ private slots:
     void besideAWorkedOutSchedule();
 };
 
-void TestOtherTerms::paymentsAsTheListShowsThem_data()
+void TestOtherTerms::paymentsOfEachTerm_data()
 {
     QTest::addColumn<float>("rate");
     QTest::addColumn<double>("amount");
     QTest::addColumn<int>("ownMonths");
 
     QTest::newRow("30 years") << 5.5f << 250000.0 << 360;
-    // A tenth of a cent that the list's float amount keeps and whole cents would lose.
+    // A tenth of a cent, which the loan's whole cents take to the even cent.
     QTest::newRow("amount beyond the cent") << 3.125f << 1000.005 << 84;
     QTest::newRow("negative amount") << 12.0f << -1000.0 << 24;
     QTest::newRow("2730 years") << 5.0f << 250000.0 << 32760;
     QTest::newRow("rate between hundredths") << 4.9999995f << 123456.78 << 180;
 }
 
-void TestOtherTerms::paymentsAsTheListShowsThem()
+void TestOtherTerms::paymentsOfEachTerm()
 {
     QFETCH(float, rate);
     QFETCH(double, amount);
     QFETCH(int, ownMonths);
 
-    const float presentValue = presentValueOf(amount);
-    const std::vector<TermFigures> rows = otherTerms(rate, presentValue, qint16(ownMonths), march2026);
+    const std::vector<TermFigures> rows = otherTerms(loanOf(rate, ownMonths, amount, march2026));
     QCOMPARE(rows.size(), ownMonths % 60 == 0 && ownMonths <= 360 ? 5u : 6u);
-    const RegionalWording wording(usEnglish);
     for (const TermFigures &row : rows) {
-        // The list's one line for this rate and term, as it words it.
-        const auto list = PaymentTable::walk(rate, rate, 1.0f, row.months, presentValue, usEnglish);
-        QVERIFY(list.hasValue());
-        QCOMPARE(list->lineCount(), 1);
-        const QString line = list->line(0);
-        QVERIFY2(line.endsWith(u"monthly payment is "_s + wording.moneyText(row.payment)),
-                 qPrintable(line + u" against "_s + wording.moneyText(row.payment)));
-        // The interest and the last payment are those of the plain schedule of that term.
+        // The payment, the interest and the last payment are those of the plain schedule of that term.
         const LoanSchedule schedule = scheduleOf(rate, row.months, amount);
         QCOMPARE(row.payment, schedule.levelPayment());
         QCOMPARE(row.totalInterest, schedule.totals().interest);
@@ -109,7 +96,7 @@ void TestOtherTerms::sortedOnceEach()
     QFETCH(int, ownMonths);
     QFETCH(QList<int>, months);
 
-    const std::vector<TermFigures> rows = otherTerms(6.0f, presentValueOf(250000.0), qint16(ownMonths), march2026);
+    const std::vector<TermFigures> rows = otherTerms(loanOf(6.0f, ownMonths, 250000.0, march2026));
     QCOMPARE(monthsOf(rows), months);
     QCOMPARE(ownMonthsOf(rows), QList<int>{ownMonths});
 }
@@ -124,15 +111,16 @@ void TestOtherTerms::termsThatCannotBeWorkedOutLeftOut_data()
     // 4e16 at 10%: the payments over 10 years add up to 6.3e16 and over 15 to 7.7e16, but over 20
     // years to 9.3e16, whose cents no longer fit 64 bits.
     QTest::newRow("totals beyond 64-bit cents") << 10.0f << 4e16 << 120 << QList<int>{120, 180};
-    // At 6% the payment on 500,003 falls a half cent short of the interest, which 2730 years grow
-    // beyond any schedule; the usual terms end before it matters.
-    QTest::newRow("own balance outgrows") << 6.0f << 500003.0 << 32760 << QList<int>{120, 180, 240, 300, 360};
+    // At 6% the list's single-precision payment on 500,003 falls a half cent short of the interest,
+    // which 2730 years grew beyond any schedule; the exact payment covers it.
+    QTest::newRow("own balance outgrew in single precision")
+        << 6.0f << 500003.0 << 32760 << QList<int>{120, 180, 240, 300, 360, 32760};
     // A term shorter than one month has no payment.
     QTest::newRow("own term of no months") << 6.0f << 1000.0 << 0 << QList<int>{120, 180, 240, 300, 360};
-    // Repaid in one month, 920.5 trillion at 1% pays 921.3 trillion: a payment holds that, but the
-    // list stops a little short of it and would show no payment.
-    QTest::newRow("own payment the list would not show")
-        << 1.0f << 9.205e14 << 1 << QList<int>{120, 180, 240, 300, 360};
+    // Repaid in one month, 920.5 trillion at 1% pays 921.3 trillion: the list stops a little short
+    // of that and shows no payment, but the schedule's cents hold it.
+    QTest::newRow("own payment beyond what the list shows")
+        << 1.0f << 9.205e14 << 1 << QList<int>{1, 120, 180, 240, 300, 360};
 }
 
 void TestOtherTerms::termsThatCannotBeWorkedOutLeftOut()
@@ -142,7 +130,7 @@ void TestOtherTerms::termsThatCannotBeWorkedOutLeftOut()
     QFETCH(int, ownMonths);
     QFETCH(QList<int>, months);
 
-    const std::vector<TermFigures> rows = otherTerms(rate, presentValueOf(amount), qint16(ownMonths), march2026);
+    const std::vector<TermFigures> rows = otherTerms(loanOf(rate, ownMonths, amount, march2026));
     QCOMPARE(monthsOf(rows), months);
 }
 
@@ -171,7 +159,7 @@ void TestOtherTerms::lastPayment()
     QFETCH(QList<QDate>, lastPayments);
 
     QList<QDate> shown;
-    for (const TermFigures &row : otherTerms(rate, presentValueOf(amount), 360, first))
+    for (const TermFigures &row : otherTerms(loanOf(rate, 360, amount, first)))
         shown << row.lastPayment;
     QCOMPARE(shown, lastPayments);
 }
@@ -200,8 +188,8 @@ void TestOtherTerms::besideAWorkedOutSchedule()
     QFETCH(ExtraPayments, extras);
 
     // The own row taken from the schedule is the row worked out afresh.
-    const LoanSchedule schedule = scheduleOf(rate, ownMonths, amount, extras);
-    QVERIFY(otherTerms(schedule, march2026) == otherTerms(rate, presentValueOf(amount), qint16(ownMonths), march2026));
+    const LoanSchedule schedule = scheduleOf(rate, ownMonths, amount, extras, march2026);
+    QVERIFY(otherTerms(schedule) == otherTerms(loanOf(rate, ownMonths, amount, march2026)));
 }
 
 QTEST_GUILESS_MAIN(TestOtherTerms)

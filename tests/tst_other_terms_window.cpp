@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
+#include "level_payment.h"
 #include "other_terms_table.h"
 #include "payment_dates.h"
 #include "schedule_model.h"
@@ -164,9 +165,10 @@ void TestOtherTermsWindow::opensTheChosenTerm()
     QCOMPARE(opened.schedules.size(), 1u);
     const LoanSchedule &other = opened.schedules.front();
     QCOMPARE(other.termMonths(), qint16(120));
-    QCOMPARE(other.annualRatePercent(), rate);
-    QCOMPARE(other.presentValue(), own.presentValue());
-    QCOMPARE(other.levelPayment(), wholeCents(*monthlyPayment(rate, 120, own.presentValue())));
+    // The same loan, dated as the window dated it, over the term chosen.
+    const Loan shown = window.model().schedule().loan();
+    QCOMPARE(other.loan(), shown.over(120));
+    QCOMPARE(other.levelPayment(), *levelPaymentOf(shown.over(120)));
     QVERIFY(!other.extras().any());
 
     openTerm(window, 4, how);

@@ -299,7 +299,7 @@ private slots:
 
         const QStringList lines{u"At 5%, 1,500.00 a month for 5 years repays $79,486.32"_s,
                                 u"At 5.5%, 1,500.00 a month for 5 years repays $78,529.51"_s,
-                                u"At 6%, 1,500.00 a month for 5 years repays $77,588.60"_s};
+                                u"At 6%, 1,500.00 a month for 5 years repays $77,588.59"_s};
         QListView *list = affordable->lines();
         QCOMPARE(list->model()->rowCount(), 3);
         for (int row = 0; row < 3; ++row)
@@ -333,7 +333,7 @@ private slots:
                            u"line"_s},
                           {u"5"_s, u"5"_s, u"1500.00"_s, u"5"_s, u"79486.32"_s, lines[0]},
                           {u"5.5"_s, u"5.5"_s, u"1500.00"_s, u"5"_s, u"78529.51"_s, lines[1]},
-                          {u"6"_s, u"6"_s, u"1500.00"_s, u"5"_s, u"77588.60"_s, lines[2]}}));
+                          {u"6"_s, u"6"_s, u"1500.00"_s, u"5"_s, u"77588.59"_s, lines[2]}}));
 
         // Escape closes it; another stays open until the main window goes. (The offscreen platform
         // has no window manager to give the activation back after the file dialog.)
@@ -686,8 +686,8 @@ private slots:
         // The list shows the rate rounded; the schedule names the rate its interest is worked out at.
         QCOMPARE(schedule->windowTitle(), u"Schedule at 2.999999% - Loan Tarnwick"_s);
         // The loop's own rate, term and amount, not the rounded text.
-        QCOMPARE(schedule->model().schedule().annualRatePercent(), table->rate(10));
-        QVERIFY(schedule->model().schedule().annualRatePercent() < 3.0f);
+        QCOMPARE(schedule->model().schedule().decimalRate(), *DecimalRate::of(table->rate(10)));
+        QVERIFY(schedule->model().schedule().decimalRate().toFloat() < 3.0f);
         QCOMPARE(schedule->model().schedule().termMonths(), qint16(24));
         QCOMPARE(schedule->model().schedule().amount(), Cents(500000));
         QCOMPARE(schedule->model().schedule().levelPayment(), wholeCents(table->payment(10)));

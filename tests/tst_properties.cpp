@@ -2,13 +2,13 @@
 // Properties that must hold for every input, checked over a few thousand generated ones. The
 // generator is seeded, so every run sees the same inputs and a failure names one that can be
 // replayed.
-#include "cent_interest.h"
 #include "cents_printing.h"
 #include "fixtures.h"
 #include "loan_schedule.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
 #include "payment_request.h"
+#include "period_rate.h"
 #include "schedule_invariants.h"
 
 #include <QRandomGenerator>
@@ -249,32 +249,17 @@ void TestProperties::linesReadBack()
     }
 }
 
-// Every schedule holds what schedule_invariants.h lists. A loan is refused only when its balance
-// grows out of bounds, and that only when the list's payment falls short of the first month's
-// interest at the rate's decimal: the payment is worked out at the single-precision monthly
-// rate, which can be a hair below the decimal's, and over a long term at a high rate the shortfall
-// compounds. While the payment covers a month's interest the balance never grows.
+// Every schedule holds what schedule_invariants.h lists. None is refused: the exact level payment
+// covers at least the first month's interest, so the balance never grows.
 void TestProperties::scheduleAddsUp()
 {
     LoanDraw draw(31);
     for (int i = 0; i < 2000; ++i) {
         const auto [rate, months, amount, loan] = draw.loan(i);
-        const float presentValue = presentValueOf(amount);
-
-        const auto worked = LoanSchedule::amortize(rate, months, presentValue);
-        if (const auto *problem = worked.problem()) {
-            QVERIFY2(*problem == LoanSchedule::Problem::BalanceOutgrows,
-                     qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
-            const Cents level = wholeCents(*monthlyPayment(rate, months, presentValue));
-            const std::optional<Cents> lent = toCents(-double(presentValue));
-            QVERIFY(lent);
-            const std::optional<Cents> firstInterest = monthlyInterest(*lent, *DecimalRate::of(rate));
-            QVERIFY2(!firstInterest || magnitude(level) < magnitude(*firstInterest),
-                     qPrintable(QStringLiteral("the balance outgrows a payment that covers the interest for ")
-                                + QString::fromLatin1(loan)));
-            continue;
-        }
-        const QString broken = brokenScheduleInvariant(*worked, presentValue);
+        const auto worked = LoanSchedule::amortize(loanOf(rate, months, amount));
+        if (const auto *problem = worked.problem())
+            QFAIL(qPrintable(messageOf(*problem) + u" for " + QString::fromLatin1(loan)));
+        const QString broken = brokenScheduleInvariant(*worked);
         QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
     }
 }
@@ -284,8 +269,7 @@ void TestProperties::extrasRepayExactly()
     LoanDraw draw(47);
     for (int i = 0; i < 1000; ++i) {
         const auto [rate, months, amount, loan] = draw.loan(i);
-        const float presentValue = presentValueOf(amount);
-        const auto plainOutcome = LoanSchedule::amortize(rate, months, presentValue);
+        const auto plainOutcome = LoanSchedule::amortize(loanOf(rate, months, amount));
         if ((plainOutcome.problem() != nullptr))
             continue;
         const auto &plain = *plainOutcome;
@@ -306,7 +290,7 @@ void TestProperties::extrasRepayExactly()
             const auto outcome = plain.withExtras(paid);
             QVERIFY2(outcome.hasValue(), loan.constData());
             const auto &schedule = *outcome;
-            const QString broken = brokenScheduleInvariant(schedule, presentValue);
+            const QString broken = brokenScheduleInvariant(schedule);
             QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
             const QString costsMore = brokenExtraInvariant(paidLess, schedule);
             QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore + u" for " + QString::fromLatin1(loan)));

@@ -226,8 +226,7 @@ void TestScheduleReport::pagesOnPaper()
     QFETCH(int, months);
 
     // First paid in October, so that the first calendar year holds three months.
-    const LoanSchedule schedule =
-        *LoanSchedule::amortize(6.0f, qint16(months), presentValueOf(250000.0), {}, QDate(2026, 10, 1));
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOf(6.0f, qint16(months), 250000.0, QDate(2026, 10, 1)));
     const ScheduleText text(schedule, usEnglish);
     const std::vector<PageText> pages = printedPages(schedule, paper);
     const auto pageCount = qsizetype(pages.size());
@@ -371,7 +370,7 @@ void TestScheduleReport::loanHeadings_data()
 
     QTest::newRow("30 years") << usEnglish << 6.0f << 360 << 250000.0 << u"$250,000.00 over 30 years at 6%"_s;
     QTest::newRow("a year") << usEnglish << 5.5f << 12 << 1000.0 << u"$1,000.00 over 1 year at 5.5%"_s;
-    QTest::newRow("months") << usEnglish << 3.125f << 150 << 1500.5 << u"$1,500.50 over 150 months at 3.125%"_s;
+    QTest::newRow("months") << usEnglish << 3.125f << 150 << 1500.5 << u"$1,500.50 over 12 years 6 months at 3.125%"_s;
     QTest::newRow("a month") << usEnglish << 6.0f << 1 << 1000.0 << u"$1,000.00 over 1 month at 6%"_s;
     QTest::newRow("German") << german << 3.125f << 360 << 250000.0 << u"250.000,00\u00a0€ over 30 years at 3,125%"_s;
 }
@@ -396,7 +395,8 @@ void TestScheduleReport::fileNames_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("30 years") << usEnglish << 6.0f << 360 << 250000.0 << u"Schedule 250,000 over 30 years at 6%.pdf"_s;
-    QTest::newRow("cents") << usEnglish << 5.5f << 150 << 1500.5 << u"Schedule 1,500.50 over 150 months at 5.5%.pdf"_s;
+    QTest::newRow("cents") << usEnglish << 5.5f << 150 << 1500.5
+                           << u"Schedule 1,500.50 over 12 years 6 months at 5.5%.pdf"_s;
     QTest::newRow("a year") << usEnglish << 5.5f << 12 << 1000.0 << u"Schedule 1,000 over 1 year at 5.5%.pdf"_s;
     QTest::newRow("German") << german << 3.125f << 360 << 250000.0 << u"Schedule 250.000 over 30 years at 3,125%.pdf"_s;
     QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << 6.0f << 360 << 250000.0

@@ -812,8 +812,8 @@ void TestScheduleWindow::summaryReadsLeftToRight()
     layout.endLayout();
     qreal previous = -1;
     for (const QString &words :
-         {u"over"_s, u"months at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s, u"is paid"_s,
-          u"of it interest"_s, u"Paid off in"_s, u"months instead of"_s, u"saving"_s, u"in interest"_s}) {
+         {u"over"_s, u"years at"_s, u"a month"_s, u"the last payment"_s, u"In all"_s, u"is paid"_s, u"of it interest"_s,
+          u"Paid off in"_s, u"months instead of"_s, u"saving"_s, u"in interest"_s}) {
         const qreal x = line.cursorToX(int(summary.indexOf(words)));
         QVERIFY2(x > previous, qPrintable(words));
         previous = x;
@@ -1197,7 +1197,7 @@ void TestScheduleWindow::negativeAmount()
     // amount.
     CheckedScheduleWindow window(scheduleOf(5.0f, 24, -1000.0), usEnglish);
     QVERIFY2(window.summary().startsWith(
-                 u"($1,000.00) over 24 months at 5%: ($43.87) a month, the last payment ($43.89). In all"_s),
+                 u"($1,000.00) over 2 years at 5%: ($43.87) a month, the last payment ($43.89). In all"_s),
              qPrintable(window.summary()));
     QVERIFY2(window.summary().contains(u" of it interest."_s), qPrintable(window.summary()));
     QVERIFY2(!window.summary().contains(u"Paid off after"_s), qPrintable(window.summary()));

@@ -5,8 +5,8 @@
 #include "application_title.h"
 #include "fitting_font.h"
 #include "line_edit_focus.h"
+#include "listed_loan.h"
 #include "named_action.h"
-#include "payment_dates.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
 #include "payment_list_model.h"
@@ -324,8 +324,12 @@ void LoanCalculatorWindow::openSchedule(int row)
     if (!table || row < 0 || row >= table->lineCount())
         return;
     // First paid when a loan taken out today usually is; the schedule's window lets that be changed.
-    const auto schedule = LoanSchedule::amortize(table->rate(row), table->termMonths(), table->presentValue(), {},
-                                                 usualFirstPayment(QDate::currentDate()));
+    const std::optional<Loan> loan = loanOfLine(*table, row);
+    if (!loan) {
+        ::showProblem(this, messageOf(LoanSchedule::Problem::TooLarge));
+        return;
+    }
+    const auto schedule = LoanSchedule::amortize(datedAsUsual(*loan, QDate::currentDate()));
     if (const auto *problem = schedule.problem()) {
         ::showProblem(this, messageOf(*problem));
         return;

@@ -2,6 +2,7 @@
 #include "loan_naming.h"
 
 #include "bidi_text.h"
+#include "loan_words.h"
 #include "regional_wording.h"
 
 #include <QCoreApplication>
@@ -25,31 +26,20 @@ QString amountText(Cents amount, const QLocale &locale)
 
 } // namespace
 
-QString termText(qint16 months, const QLocale &locale)
-{
-    if (months % 12 == 0) {
-        const int years = months / 12;
-        const QString number = isolated(locale.toString(years));
-        return years == 1 ? ScheduleWindow::tr("%1 year").arg(number) : ScheduleWindow::tr("%1 years").arg(number);
-    }
-    const QString number = isolated(locale.toString(months));
-    return months == 1 ? ScheduleWindow::tr("%1 month").arg(number) : ScheduleWindow::tr("%1 months").arg(number);
-}
-
 QString loanHeading(const LoanSchedule &schedule, const QLocale &locale)
 {
     const RegionalWording wording(locale);
-    const QString rate = isolated(wording.exactRateText(schedule.annualRatePercent()) + u'%');
+    const QString rate = isolated(wording.exactRateText(schedule.decimalRate()) + u'%');
     return leftToRightSentence(
         ScheduleWindow::tr("%1 over %2 at %3")
-            .arg(isolated(wording.moneyText(schedule.amount())), termText(schedule.termMonths(), locale), rate));
+            .arg(isolated(wording.moneyText(schedule.amount())), termInWords(schedule.loan(), locale), rate));
 }
 
 QString scheduleFileName(const LoanSchedule &schedule, const QLocale &locale, const QString &extension)
 {
-    const QString rate = RegionalWording(locale).exactRateText(schedule.annualRatePercent()) + u'%';
+    const QString rate = RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%';
     return safeFileName(ScheduleWindow::tr("Schedule %1 over %2 at %3")
-                            .arg(amountText(schedule.amount(), locale), termText(schedule.termMonths(), locale), rate)
+                            .arg(amountText(schedule.amount(), locale), termInWords(schedule.loan(), locale), rate)
                         + extension);
 }
 

@@ -6,10 +6,6 @@
 #include <QLocale>
 #include <QString>
 
-// A loan's term as a person says it: "30 years", "1 year", or in months where it is not whole
-// years: "150 months".
-QString termText(qint16 months, const QLocale &locale);
-
 // The loan in a few words, as every page of a printed schedule names it: its amount in the
 // region's money format, its term and the rate its interest is worked out at, as the window's
 // title gives it: "$250,000.00 over 30 years at 6%".

@@ -3,6 +3,7 @@
 
 #include "figures_table.h"
 #include "loan_schedule.h"
+#include "loan_words.h"
 #include "payment_dates.h"
 #include "regional_wording.h"
 #include "spoken_notice.h"
@@ -71,7 +72,7 @@ QString OtherTermsModel::cell(const TermFigures &figures, int column) const
     case InterestColumn:
         return m_wording.moneyText(figures.totalInterest);
     case LastPaymentColumn:
-        return m_locale.toString(figures.lastPayment, QStringLiteral("MMMM yyyy"));
+        return monthAndYear(figures.lastPayment, m_locale);
     default:
         return {};
     }
@@ -138,9 +139,7 @@ public:
 
 OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_model(new OtherTermsModel(
-          otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale,
-          this))
+    , m_model(new OtherTermsModel(otherTerms(loan), locale, this))
     , m_view(new TermsView)
     , m_note(new QLabel)
 {

@@ -3,6 +3,8 @@
 
 #include "application_title.h"
 #include "bidi_text.h"
+#include "listed_loan.h"
+#include "loan_words.h"
 #include "regional_wording.h"
 
 #include <QCoreApplication>
@@ -27,8 +29,8 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
 {
     const RegionalWording wording(locale);
     // The schedule names the rate its interest is worked out at; the list rounds it to two decimals.
-    const QString exactRate = wording.exactRateText(loan.annualRatePercent());
-    const QString listedRate = wording.rateText(loan.annualRatePercent());
+    const QString exactRate = wording.exactRateText(loan.decimalRate());
+    const QString listedRate = wording.rateText(loan.decimalRate().toFloat());
     const QString rate = isolated(exactRate + u'%');
     const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
     // The last payment takes up what rounding the others to the cent left over, and on a very
@@ -38,11 +40,20 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
         ? ScheduleWindow::tr("%1 a month").arg(money(loan.levelPayment()))
         : ScheduleWindow::tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
     QString summary = ScheduleWindow::tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
-                          .arg(money(loan.amount()), monthsText(loan.termMonths(), locale), rate, payments,
+                          .arg(money(loan.amount()), termInWords(loan.loan(), locale), rate, payments,
                                money(loan.totals().paid()), money(loan.totals().interest));
     if (exactRate != listedRate) {
         summary +=
             u' ' + ScheduleWindow::tr("The list of payments rounds this rate to %1.").arg(isolated(listedRate + u'%'));
+    }
+    // The list works its lines out in single precision, which can fall on the other side of a half
+    // cent: said here, so that neither figure is taken for a typo.
+    const std::optional<Cents> listed = listedPaymentOf(loan.loan());
+    if (listed && *listed != loan.levelPayment()) {
+        summary += u' '
+            + ScheduleWindow::tr("The list of payments shows %1 a month: worked out exactly from the amount and the "
+                                 "rate, the payment is %2.")
+                  .arg(money(*listed), money(loan.levelPayment()));
     }
     const auto monthsWithout = qsizetype(withoutExtras.months().size());
     if (monthsWithout < loan.termMonths()) {
@@ -53,7 +64,7 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     const auto monthsWith = qsizetype(loan.months().size());
     // The month a dated loan is paid off in, in the region's language: "March 2049".
     const auto payoff = [&locale](const LoanSchedule &schedule) {
-        return isolated(locale.toString(schedule.lastPaymentDate(), QStringLiteral("MMMM yyyy")));
+        return isolated(monthAndYear(schedule.lastPaymentDate(), locale));
     };
     if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
@@ -73,6 +84,6 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
 
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
-    const QString rate = isolated(RegionalWording(locale).exactRateText(schedule.annualRatePercent()) + u'%');
+    const QString rate = isolated(RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%');
     return leftToRightSentence(ScheduleWindow::tr("Schedule at %1 - %2").arg(rate, applicationTitle));
 }

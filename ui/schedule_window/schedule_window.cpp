@@ -8,6 +8,7 @@
 #include "extras_plan.h"
 #include "figures_table.h"
 #include "loan_naming.h"
+#include "loan_words.h"
 #include "named_action.h"
 #include "other_terms_table.h"
 #include "payment_dates.h"
@@ -58,7 +59,7 @@ LoanSchedule dated(LoanSchedule schedule)
 {
     if (schedule.isDated())
         return schedule;
-    auto moved = schedule.withFirstPayment(usualFirstPayment(QDate::currentDate()));
+    auto moved = schedule.withFirstPayment(datedAsUsual(schedule.loan(), QDate::currentDate()).firstPayment);
     return moved ? std::move(moved).value() : schedule;
 }
 
@@ -300,7 +301,7 @@ void ScheduleWindow::findExtraToPayOffBy(QDate date)
         m_extras->refuseGoal(messageOf(*problem));
         return;
     }
-    const QString month = isolated(m_locale.toString(date, QStringLiteral("MMMM yyyy")));
+    const QString month = isolated(monthAndYear(date, m_locale));
     QString note;
     if (*extra == Cents())
         note = tr("No extra each month is needed to pay off by %1.").arg(month);
@@ -314,8 +315,7 @@ void ScheduleWindow::findExtraToPayOffBy(QDate date)
 void ScheduleWindow::openOtherTerm(qint16 months)
 {
     // The table shows only terms whose schedule it has worked out, without extras, as here.
-    auto schedule = LoanSchedule::amortize(m_withoutExtras.annualRatePercent(), months, m_withoutExtras.presentValue(),
-                                           {}, m_withoutExtras.firstPayment());
+    auto schedule = LoanSchedule::amortize(m_withoutExtras.loan().over(months));
     if (const auto *problem = schedule.problem()) {
         showProblem(this, messageOf(*problem));
         return;

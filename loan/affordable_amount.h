@@ -13,7 +13,7 @@
 #include <optional>
 
 // "I can pay 1,500 a month: how much can I borrow?" For each rate of a result list, the largest
-// loan in whole cents whose monthly payment, as the list would show it, stays within the budget.
+// loan in whole cents whose exact level payment (levelPaymentOf()) stays within the budget.
 
 // Why a monthly budget gives no amounts, in the order of the checks.
 enum class BudgetProblem {
@@ -41,9 +41,9 @@ Outcome<Cents, BudgetProblem> readBudget(const QString &text, const QLocale &loc
 // the amount grows, since every step on the way (the float, the payment, both roundings) keeps order.
 std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents amount);
 
-// The largest amount A of at least 0 with shownPayment(A) <= budget < shownPayment(A + 1 cent),
-// for a budget of at least 0; nothing when even the largest amount a Cents holds stays within
-// the budget, so that the answer is too large to show.
+// The largest amount A of at least 0 whose exact level payment at the rate's decimal over the term
+// is at most the budget, while A + 1 cent's is more, for a budget of at least 0; nothing when even
+// the largest amount a Cents holds stays within the budget, so that the answer is too large to show.
 std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 months, Cents budget);
 
 // The budget's amount for every rate of a result list, in the list's order and over its term,

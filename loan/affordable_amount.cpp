@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "affordable_amount.h"
 
+#include "level_payment.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
 #include "plain_numbers.h"
@@ -32,13 +33,6 @@ double amountOf(Cents amount)
     double value = 0;
     std::from_chars(text.constData(), text.constData() + text.size(), value);
     return value;
-}
-
-bool withinBudget(float annualRatePercent, qint16 months, qint64 amount, Cents budget)
-{
-    const std::optional<Cents> payment = shownPayment(annualRatePercent, months, Cents(amount));
-    // A payment too large for a CurrencyValue is far beyond any budget.
-    return payment && *payment <= budget;
 }
 
 } // namespace
@@ -86,58 +80,10 @@ std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents 
 std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 months, Cents budget)
 {
     Q_ASSERT(budget.count >= 0);
-    const auto within = [&](qint64 amount) { return withinBudget(annualRatePercent, months, amount, budget); };
-
-    // The formula gives a first guess: the payment on one unit divides the budget, plus the half
-    // cent up to which a payment still rounds to the budget. The guess is then only where the
-    // search starts; the answer is decided by the payments themselves, cent by cent.
-    const double perUnit = levelPayment(monthlyRateOf(annualRatePercent), months, -1.0f);
-    const double guess = (double(budget.count) + 0.5) / perUnit;
-    // Checked before converting: the guess may be beyond what a qint64 holds.
-    qint64 low = 0;
-    qint64 high = 0;
-    const qint64 start = guess >= 0x1p63 ? mostCents : guess > 0 ? qint64(guess) : 0;
-
-    // From the guess, steps that double until they pass the answer: low within the budget,
-    // high beyond it. An amount of 0 has a payment of 0, within every budget.
-    qint64 step = 1;
-    if (within(start)) {
-        low = start;
-        for (;;) {
-            if (low == mostCents)
-                return std::nullopt;
-            const qint64 next = low + std::min(step, mostCents - low);
-            if (!within(next)) {
-                high = next;
-                break;
-            }
-            low = next;
-            step = std::min(step * 2, mostCents / 2);
-        }
-    } else {
-        high = start;
-        for (;;) {
-            // Only a budget below 0, which has no amount within it, could come down this far.
-            if (high == 0)
-                return Cents(0);
-            const qint64 next = high - std::min(step, high);
-            if (within(next)) {
-                low = next;
-                break;
-            }
-            high = next;
-            step = std::min(step * 2, mostCents / 2);
-        }
-    }
-    // Then halving, which the payment's never decreasing with the amount makes exact.
-    while (high - low > 1) {
-        const qint64 middle = low + (high - low) / 2;
-        if (within(middle))
-            low = middle;
-        else
-            high = middle;
-    }
-    return Cents(low);
+    const std::optional<DecimalRate> rate = DecimalRate::of(annualRatePercent);
+    if (!rate)
+        return std::nullopt;
+    return largestAmountWithin(Loan{.amount = Cents(), .annualRate = *rate, .payments = months}, budget);
 }
 
 AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale &locale)

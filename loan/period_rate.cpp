@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cent_interest.h"
+#include "period_rate.h"
 
 #include <limits>
 
@@ -8,9 +8,6 @@ namespace {
 // A balance (under 2^63) times a significand of at most nine digits needs up to 93 bits.
 __extension__ using WideInt = __int128;
 
-// Percent a year to a fraction a month.
-constexpr WideInt percentMonthsPerYear = 1200;
-
 WideInt absolute(WideInt value)
 {
     return value < 0 ? -value : value;
@@ -18,38 +15,39 @@ WideInt absolute(WideInt value)
 
 } // namespace
 
-std::optional<Cents> monthlyInterest(Cents balance, DecimalRate annualRatePercent)
+std::optional<Cents> PeriodRate::interestOn(Cents balance) const
 {
-    WideInt product = WideInt(balance.count) * annualRatePercent.significand;
+    const WideInt percentPeriodsPerYear = divisor();
+    WideInt product = WideInt(balance.count) * annualPercent.significand;
     if (product == 0)
         return Cents(0);
 
     const WideInt largest = std::numeric_limits<qint64>::max();
     WideInt cents = 0;
-    if (annualRatePercent.exponent >= 0) {
+    if (annualPercent.exponent >= 0) {
         // From this magnitude on, the interest is at least 2^63 cents whatever the rounding; below
         // it, one more factor of ten still fits 128 bits.
-        const WideInt beyond = (largest + 1) * percentMonthsPerYear;
-        for (int power = 0; power < annualRatePercent.exponent; ++power) {
+        const WideInt beyond = (largest + 1) * percentPeriodsPerYear;
+        for (int power = 0; power < annualPercent.exponent; ++power) {
             if (absolute(product) >= beyond)
                 return std::nullopt;
             product *= 10;
         }
         if (absolute(product) >= beyond)
             return std::nullopt;
-        cents = dividedHalvesToEven(product, percentMonthsPerYear);
+        cents = dividedHalvesToEven(product, percentPeriodsPerYear);
     } else {
         // |product| < 10^28, so from 10^-32 on the quotient is far below half a cent; up to
-        // 10^-31, 1200 × 10^31 fits 128 bits.
-        const int decimals = -annualRatePercent.exponent;
+        // 10^-31, a divisor of 100 × 366 × 10^31 fits 128 bits.
+        const int decimals = -annualPercent.exponent;
         if (decimals > 31)
             return Cents(0);
-        WideInt divisor = percentMonthsPerYear;
+        WideInt scaledDivisor = percentPeriodsPerYear;
         for (int power = 0; power < decimals; ++power)
-            divisor *= 10;
-        cents = dividedHalvesToEven(product, divisor);
+            scaledDivisor *= 10;
+        cents = dividedHalvesToEven(product, scaledDivisor);
     }
-    // A rate of more than 1200% a year makes the interest larger than the balance, possibly too large.
+    // A rate of more than 100% a period makes the interest larger than the balance, possibly too large.
     if (cents > largest || cents < -largest)
         return std::nullopt;
     return Cents(static_cast<qint64>(cents));
