@@ -92,6 +92,14 @@ void TestOneTimeUse::use_data()
     // $1 in the first month leaves $836.45 owed, and $8.36 of interest: $672.26 beyond the level.
     QTest::newRow("a negative loan, in positive amounts")
         << 12.0f << 6 << -1000.0 << oneTime({{1, Cents(100)}, {2, Cents(100000)}}) << Uses{whole(100), partly(67226)};
+    // 1,000 at 12% over a year, first paid in January: a level payment of $88.85, $921.15 owed
+    // after the first, and $930.36 in February with its $9.21 of interest: $841.51 beyond the
+    // level payment, of which the $500 each February takes its share first.
+    QTest::newRow("after the extra each year's share")
+        << 12.0f << 12 << 1000.0 << ExtraPayments{Cents(), 1, {{2, Cents(50000)}}, Cents(50000), 2}
+        << Uses{partly(34151)};
+    QTest::newRow("the extra each year takes it all")
+        << 12.0f << 12 << 1000.0 << ExtraPayments{Cents(), 1, {{2, Cents(50000)}}, Cents(90000), 2} << Uses{notUsed(2)};
     // 250,000 at 6% over 30 years: $1,250 interest and a $1,498.88 level payment.
     QTest::newRow("a house paid off in the first month")
         << 6.0f << 360 << 250000.0 << oneTime({{1, Cents(30000000)}, {360, Cents(100)}})

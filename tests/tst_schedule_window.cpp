@@ -205,6 +205,7 @@ private slots:
     void keyboard();
     void summaryReadsLeftToRight();
     void summaryNamesTheLastPayment();
+    void summaryNamesTheListsOtherCent();
     void suggestedNamesKeepTheRate();
     void namesTheRateOfItsInterest_data();
     void namesTheRateOfItsInterest();
@@ -832,6 +833,19 @@ void TestScheduleWindow::summaryNamesTheLastPayment()
     // 1200 over 12 months at no interest to speak of: twelve payments of 100.00.
     CheckedScheduleWindow same(scheduleOf(1e-30f, 12, 1200.0), usEnglish);
     QVERIFY(same.findChild<QLabel *>(u"lblScheduleSummary"_s)->text().contains(u": $100.00 a month. In all"_s));
+}
+
+// The list's single-precision payment can fall on the other side of a half cent: the schedule says
+// which figure is which, so that neither is taken for a typo, and says nothing where they agree.
+void TestScheduleWindow::summaryNamesTheListsOtherCent()
+{
+    // 297,000 at 6% over 30 years: exactly 1,780.66506…, which the list shows as 1,780.66.
+    CheckedScheduleWindow edge(scheduleOf(6.0f, 360, 297000.0), usEnglish);
+    QVERIFY2(edge.summary().contains(u"The list of payments shows $1,780.66 a month: worked out exactly from the "
+                                     "amount and the rate, the payment is $1,780.67."_s),
+             qPrintable(edge.summary()));
+    CheckedScheduleWindow same(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    QVERIFY2(!same.summary().contains(u"The list of payments shows"_s), qPrintable(same.summary()));
 }
 
 void TestScheduleWindow::suggestedNamesKeepTheRate()

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loan value and what follows from it exactly: the level payment decided at the cent, the
+// schedule and what a budget can borrow from the amount as typed, the payment dates and the term
+// in words. Expected figures were worked out in exact fractions (Python's fractions module).
+#include "affordable_amount.h"
+#include "cents_printing.h"
+#include "fixtures.h"
+#include "level_payment.h"
+#include "listed_loan.h"
+#include "loan_words.h"
+#include "number_reading.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Cents)
+Q_DECLARE_METATYPE(DecimalRate)
+
+namespace {
+
+Loan monthly(qint64 cents, DecimalRate rate, int payments, QDate firstPayment = {})
+{
+    return Loan{.amount = Cents(cents),
+                .annualRate = rate,
+                .payments = qint16(payments),
+                .period = PaymentPeriod::Monthly,
+                .firstPayment = firstPayment};
+}
+
+} // namespace
+
+class TestLoan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void levelPayment_data();
+    void levelPayment();
+    void fromTheTexts_data();
+    void fromTheTexts();
+    void largestAmount_data();
+    void largestAmount();
+    void paymentDates_data();
+    void paymentDates();
+    void termInWords_data();
+    void termInWords();
+};
+
+void TestLoan::levelPayment_data()
+{
+    QTest::addColumn<Loan>("loan");
+    QTest::addColumn<Cents>("payment");
+
+    // 1,780.66506…: the list's single precision shows 1,780.66.
+    QTest::newRow("a cent past the half") << monthly(297000'00, {6, 0}, 360) << Cents(1780'67);
+    QTest::newRow("6%, 30 years") << monthly(250000'00, {6, 0}, 360) << Cents(1498'88);
+    QTest::newRow("negative amount") << monthly(-1000'00, {5, 0}, 24) << Cents(-43'87);
+    QTest::newRow("nothing lent") << monthly(0, {5, 0}, 24) << Cents(0);
+    // Ties, which only exact arithmetic can tell from a hair either side: 12.5 cents at no
+    // interest, and one month's 100.5 and 301.5 cents at 0.5% a month, each to the even cent.
+    QTest::newRow("half a cent at no interest") << monthly(100, {0, 0}, 8) << Cents(12);
+    QTest::newRow("half a cent in one month, down") << monthly(100, {6, 0}, 1) << Cents(100);
+    QTest::newRow("half a cent in one month, up") << monthly(300, {6, 0}, 1) << Cents(302);
+    // 100.5 cents and a hair more: 0.000000000001% a year over two months.
+    QTest::newRow("a hair past the half") << monthly(201, {1, -12}, 2) << Cents(101);
+    // A decimal rate that the float steps drifted to, and its nine digits exactly.
+    QTest::newRow("drifted rate") << monthly(250000'00, {49999995, -7}, 360) << Cents(1342'05);
+    // The longest term at a rate whose power has no room in any floating-point range.
+    QTest::newRow("power beyond any range") << monthly(1000'00, {1, 6}, 32760) << Cents(833333'33);
+}
+
+void TestLoan::levelPayment()
+{
+    QFETCH(Loan, loan);
+    QFETCH(Cents, payment);
+    QCOMPARE(levelPaymentOf(loan), std::optional(payment));
+}
+
+void TestLoan::fromTheTexts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<Cents>("lent");
+    QTest::addColumn<Cents>("payment");
+    QTest::addColumn<Cents>("lastPayment");
+    QTest::addColumn<Cents>("interest");
+    QTest::addColumn<Cents>("listed");
+
+    // A float holds 287,654.34375, which the list works its payment out from.
+    QTest::newRow("an amount with cents")
+        << usEnglish << u"287,654.33"_s << 6.0f << 360 << Cents(287654'33) << Cents(1724'63) << Cents(1727'61)
+        << Cents(333215'45) << Cents(1724'63);
+    // A float holds 20,000,000: beyond 2^24 it has no room for the last unit.
+    QTest::newRow("an amount beyond 2^24")
+        << german << u"20.000.001"_s << 5.0f << 60 << Cents(20000001'00) << Cents(377424'69) << Cents(377424'77)
+        << Cents(2645480'48) << Cents(377424'68);
+    QTest::newRow("a payment on the edge of a cent")
+        << usEnglish << u"$297,000.00"_s << 6.0f << 360 << Cents(297000'00) << Cents(1780'67) << Cents(1775'74)
+        << Cents(344036'27) << Cents(1780'66);
+}
+
+// The schedule of a line starts from the amount as typed, to the cent, and the decimal of the
+// line's rate; the list's own payment can be a cent off it, which the schedule then names.
+void TestLoan::fromTheTexts()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, amount);
+    QFETCH(float, rate);
+    QFETCH(int, months);
+    QFETCH(Cents, lent);
+    QFETCH(Cents, payment);
+    QFETCH(Cents, lastPayment);
+    QFETCH(Cents, interest);
+    QFETCH(Cents, listed);
+
+    const LoanInputs inputs{QString::number(months / 12), amount, QString::number(rate), QString::number(rate + 1),
+                            u"1"_s};
+    const auto table = tabulatePayments(inputs, locale);
+    QVERIFY(table.hasValue());
+    const std::optional<Loan> loan = loanOfLine(*table, 0);
+    QVERIFY(loan);
+    QCOMPARE(loan->amount, lent);
+    QCOMPARE(loan->annualRate, *DecimalRate::of(rate));
+    QCOMPARE(wholeCents(table->payment(0)), listed);
+    QCOMPARE(listedPaymentOf(*loan).value_or(Cents(-1)), listed);
+
+    const auto schedule = LoanSchedule::amortize(*loan);
+    QVERIFY(schedule.hasValue());
+    QCOMPARE(schedule->amount(), lent);
+    QCOMPARE(schedule->levelPayment(), payment);
+    QCOMPARE(schedule->months().back().payment, lastPayment);
+    QCOMPARE(schedule->totals().interest, interest);
+}
+
+void TestLoan::largestAmount_data()
+{
+    QTest::addColumn<Loan>("loan");
+    QTest::addColumn<Cents>("budget");
+    QTest::addColumn<Cents>("amount");
+
+    // 333,584.07 pays 2,000.00498…, which is 2,000.01.
+    QTest::newRow("2,000.00 at 6% over 30 years") << monthly(0, {6, 0}, 360) << Cents(2000'00) << Cents(333584'06);
+    // At no interest the amount is the budget times the payments, and half a cent more per payment
+    // but one: 12.5 cents pays 12 to the even cent, 13.5 pays 14.
+    QTest::newRow("no interest") << monthly(0, {0, 0}, 2) << Cents(12) << Cents(25);
+}
+
+void TestLoan::largestAmount()
+{
+    QFETCH(Loan, loan);
+    QFETCH(Cents, budget);
+    QFETCH(Cents, amount);
+    QCOMPARE(largestAmountWithin(loan, budget), std::optional(amount));
+    loan.amount = amount;
+    QVERIFY(*levelPaymentOf(loan) <= budget);
+    loan.amount = Cents(amount.count + 1);
+    QVERIFY(*levelPaymentOf(loan) > budget);
+}
+
+void TestLoan::paymentDates_data()
+{
+    QTest::addColumn<qsizetype>("number");
+    QTest::addColumn<QDate>("due");
+
+    QTest::newRow("the first") << qsizetype(1) << QDate(2028, 1, 31);
+    QTest::newRow("a leap February") << qsizetype(2) << QDate(2028, 2, 29);
+    QTest::newRow("the 31st again") << qsizetype(3) << QDate(2028, 3, 31);
+    QTest::newRow("a common February") << qsizetype(14) << QDate(2029, 2, 28);
+}
+
+void TestLoan::paymentDates()
+{
+    QFETCH(qsizetype, number);
+    QFETCH(QDate, due);
+    QCOMPARE(monthly(1000'00, {6, 0}, 360, QDate(2028, 1, 31)).paymentDate(number), due);
+    QCOMPARE(monthly(1000'00, {6, 0}, 360).paymentDate(number), QDate());
+}
+
+void TestLoan::termInWords_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("whole years") << usEnglish << 360 << u"30 years"_s;
+    QTest::newRow("one year") << usEnglish << 12 << u"1 year"_s;
+    QTest::newRow("years and months") << usEnglish << 30 << u"2 years 6 months"_s;
+    QTest::newRow("one of each") << usEnglish << 13 << u"1 year 1 month"_s;
+    QTest::newRow("months only") << usEnglish << 7 << u"7 months"_s;
+    QTest::newRow("one month") << usEnglish << 1 << u"1 month"_s;
+    QTest::newRow("grouped") << usEnglish << 32760 << u"2,730 years"_s;
+    // The region's digits, each number kept in its own order.
+    QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << 30
+                                   << u"\u2068٢\u2069 years \u2068٦\u2069 months"_s;
+}
+
+void TestLoan::termInWords()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, payments);
+    QFETCH(QString, words);
+    QCOMPARE(::termInWords(monthly(1000'00, {6, 0}, payments), locale), words);
+}
+
+QTEST_GUILESS_MAIN(TestLoan)
+#include "tst_loan.moc"
