@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payoff_goal.h"
 
+#include "bidi_text.h"
+#include "loan_words.h"
+#include "payment_dates.h"
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -67,4 +71,23 @@ Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, cons
             tooLittle = middle;
     }
     return Cents(enough);
+}
+
+Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras, QDate payOffBy)
+{
+    Q_ASSERT(schedule.isDated() && payOffBy.isValid());
+    return extraToPayOffBy(schedule, extras, paymentNumberInMonthOf(schedule.firstPayment(), payOffBy));
+}
+
+QString payOffNote(const LoanSchedule &schedule, Cents extra, QDate payOffBy, const QLocale &locale)
+{
+    const QString month = isolated(monthAndYear(payOffBy, locale));
+    QString note;
+    if (extra == Cents())
+        note = PayOffGoal::tr("No extra each month is needed to pay off by %1.").arg(month);
+    else if (paymentNumberInMonthOf(schedule.firstPayment(), payOffBy) == 1)
+        note = PayOffGoal::tr("Paid off in the month of the first payment only with the whole amount at once.");
+    else
+        note = PayOffGoal::tr("The least extra each month that pays off by %1; a cent less does not.").arg(month);
+    return leftToRightSentence(note);
 }

@@ -4,6 +4,8 @@
 #include "loan_schedule.h"
 #include "outcome.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 // Why no extra each month can repay a loan by the month asked for.
@@ -26,3 +28,12 @@ QString messageOf(PayOffProblem problem);
 // amount: more extra never repays a loan later.
 Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras,
                                               qsizetype lastMonth);
+
+// The same for a dated schedule, by the month of a date: the last payment may fall due in the
+// month of `payOffBy` or before. Refuses a month before the first payment's.
+Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras,
+                                              QDate payOffBy);
+
+// What the goal's answer means, in words, for the field that shows it: that no extra is needed,
+// that only the whole amount at once pays off in the first month, or that a cent less would not do.
+QString payOffNote(const LoanSchedule &schedule, Cents extra, QDate payOffBy, const QLocale &locale);

@@ -8,10 +8,8 @@
 #include "extras_plan.h"
 #include "figures_table.h"
 #include "loan_naming.h"
-#include "loan_words.h"
 #include "named_action.h"
 #include "other_terms_table.h"
-#include "payment_dates.h"
 #include "payoff_goal.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
@@ -284,32 +282,17 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
 
 void ScheduleWindow::findExtraToPayOffBy(QDate date)
 {
-    const QDate first = m_withoutExtras.firstPayment();
-    if (date < first) {
-        m_extras->refuseGoal(messageOf(PayOffProblem::BeforeFirstPayment));
-        return;
-    }
     if (m_extrasBehind) {
         m_extras->refuseGoal(tr("Put right the refused extra payments first: the extra each month is found on top "
                                 "of the others."));
         return;
     }
-    const qsizetype lastMonth = paymentNumberInMonthOf(first, date);
-    const ExtraPayments &extras = m_model->schedule().extras();
-    const auto extra = extraToPayOffBy(m_withoutExtras, extras, lastMonth);
+    const auto extra = extraToPayOffBy(m_withoutExtras, m_model->schedule().extras(), date);
     if (const auto *problem = extra.problem()) {
         m_extras->refuseGoal(messageOf(*problem));
         return;
     }
-    const QString month = isolated(monthAndYear(date, m_locale));
-    QString note;
-    if (*extra == Cents())
-        note = tr("No extra each month is needed to pay off by %1.").arg(month);
-    else if (lastMonth == 1)
-        note = tr("Paid off in the month of the first payment only with the whole amount at once.");
-    else
-        note = tr("The least extra each month that pays off by %1; a cent less does not.").arg(month);
-    m_extras->showExtraForGoal(*extra, leftToRightSentence(note));
+    m_extras->showExtraForGoal(*extra, payOffNote(m_withoutExtras, *extra, date, m_locale));
 }
 
 void ScheduleWindow::openOtherTerm(qint16 months)
