@@ -21,10 +21,11 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
+Q_DECLARE_METATYPE(LoanInputs)
 
 namespace {
 
@@ -127,7 +128,8 @@ private:
         QStyleOptionViewItem option;
         option.initFrom(lines);
         option.font = lines->font();
-        const int needed = QStyledItemDelegate().sizeHint(option, last).width();
+        // Measured as the list paints its lines.
+        const int needed = lines->itemDelegate()->sizeHint(option, last).width();
         const int room = lines->viewport()->width();
         QScrollBar *sideways = lines->horizontalScrollBar();
         if (needed <= room) {
@@ -421,10 +423,10 @@ private slots:
         QStyleOptionViewItem option;
         option.initFrom(lines);
         option.font = lines->font();
-        const QStyledItemDelegate measure;
+        const QAbstractItemDelegate *measure = lines->itemDelegate();
         for (int row = 0; row < paymentModel()->rowCount(); ++row) {
             const QModelIndex index = paymentModel()->index(row);
-            const int needed = measure.sizeHint(option, index).width();
+            const int needed = measure->sizeHint(option, index).width();
             QVERIFY2(lines->visualRect(index).width() >= needed, qPrintable(index.data().toString()));
         }
     }
@@ -453,6 +455,70 @@ private slots:
         // The font stays readable, and a line it cannot fit scrolls sideways, whole in its tooltip.
         QVERIFY2(QFontInfo(lines->font()).pixelSize() >= 11, qPrintable(lines->font().toString()));
         verifyLastLineWhole(lines);
+    }
+
+    void usualLinesFitAtOpeningSize_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<LoanInputs>("inputs");
+        // The usual examples and the same amounts over every rate from 1% to 12% by 0.1, each amount
+        // typed in the region's own numbers (rates and years are read with a period whatever the
+        // region); the mortgages' lines are the longest, and the last loan's longer still.
+        struct Loan
+        {
+            const char *name;
+            const char *years;
+            double amount;
+            const char *firstRate, *lastRate, *step;
+        };
+        const Loan loans[] = {
+            {"10,000 over 5 years", "5", 10000, "5", "6", "0.5"},
+            {"150,000 over 10 years", "10", 150000, "6", "8", "1"},
+            {"1,000 over 3 years", "3", 1000, "1", "2", "0.1"},
+            {"-1,000 over 2 years", "2", -1000, "5", "6", "0.5"},
+            {"nothing over 5 years", "5", 0, "5", "6", "0.5"},
+            {"10,000 over 5 years, 1% to 12%", "5", 10000, "1", "12", "0.1"},
+            {"150,000 over 10 years, 1% to 12%", "10", 150000, "1", "12", "0.1"},
+            {"1,000 over 3 years, 1% to 12%", "3", 1000, "1", "12", "0.1"},
+            {"-1,000 over 2 years, 1% to 12%", "2", -1000, "1", "12", "0.1"},
+            {"nothing over 5 years, 1% to 12%", "5", 0, "1", "12", "0.1"},
+            {"250,000 over 30 years, 3% to 12.25%", "30", 250000, "3", "12.25", "0.25"},
+            {"250,000 over 30 years, 1% to 12%", "30", 250000, "1", "12", "0.1"},
+            {"500,000 over 30 years, 1% to 12%", "30", 500000, "1", "12", "0.1"},
+            // Payments a digit longer than the usual mortgage's.
+            {"1,000,000 over 30 years, 3% to 12.25%", "30", 1000000, "3", "12.25", "0.25"},
+        };
+        const QLocale locales[] = {usEnglish, german, QLocale(QLocale::French, QLocale::France),
+                                   QLocale(QLocale::Arabic, QLocale::Egypt)};
+        for (const QLocale &locale : locales) {
+            for (const Loan &loan : loans) {
+                QTest::addRow("%s, %s", qPrintable(locale.name()), loan.name)
+                    << locale
+                    << LoanInputs{text(loan.years), locale.toString(loan.amount, 'f', 0), text(loan.firstRate),
+                                  text(loan.lastRate), text(loan.step)};
+            }
+        }
+    }
+
+    void usualLinesFitAtOpeningSize()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(LoanInputs, inputs);
+        window->setLocale(locale);
+        fillInputs(*window, inputs);
+        // As a press of Compute Payments does it in a desktop of these regional formats.
+        ModalAnswer answer;
+        runPaymentRequest(*window, locale);
+        QVERIFY2(!answer.box.seen, qPrintable(answer.box.text));
+        auto *lines = control<QListView>("lstpaymentinfo");
+        QTRY_VERIFY(lines->visualRect(paymentModel()->index(0)).isValid());
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), window->minimumSize());
+
+        // Every line whole without scrolling sideways, in a font still comfortable to read.
+        QVERIFY2(QFontInfo(lines->font()).pixelSize() >= 11, qPrintable(lines->font().toString()));
+        QVERIFY2(lines->horizontalScrollBar()->maximum() == 0 && !lines->horizontalScrollBar()->isVisible(),
+                 qPrintable(text("%1 pixels too wide").arg(lines->horizontalScrollBar()->maximum())));
     }
 
     void listFontFollowsTheWidth_data()

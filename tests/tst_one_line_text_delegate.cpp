@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -43,6 +44,25 @@ QStandardItemModel *cellsOf(QObject *parent)
     return model;
 }
 
+// One cell of `text`, `width` pixels wide, painted on white by `delegate` as a list paints it.
+QImage cellPainted(const OneLineTextDelegate &delegate, const QString &text, const QFont &font, int width)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(text));
+    QStyleOptionViewItem option;
+    option.font = font;
+    option.palette = QPalette(Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    option.state = QStyle::State_Enabled;
+    const QSize hint = delegate.sizeHint(option, model.index(0, 0));
+    option.rect = QRect(0, 0, width, hint.height());
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, model.index(0, 0));
+    return image;
+}
+
 QImage paintedWith(QTableView &view, QAbstractItemDelegate *delegate)
 {
     view.setItemDelegate(delegate);
@@ -58,6 +78,8 @@ class OneLineTextDelegateTest : public QObject
 private slots:
     void paintsAsTheStyle_data();
     void paintsAsTheStyle();
+    void chosenMargin_data();
+    void chosenMargin();
 };
 
 void OneLineTextDelegateTest::paintsAsTheStyle_data()
@@ -111,6 +133,51 @@ void OneLineTextDelegateTest::paintsAsTheStyle()
     const QImage style = paintedWith(view, new QStyledItemDelegate(&view));
     const QImage quick = paintedWith(view, new OneLineTextDelegate(&view));
     QCOMPARE(quick, style);
+}
+
+void OneLineTextDelegateTest::chosenMargin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("stretch");
+
+    const QString german = u"Interest rate is 12,25%, monthly payment is 2.619,56\u00a0€"_s;
+    const QString arabic = u"Interest rate is ١٢٫٢٥%, monthly payment is ٢٬٦١٩٫٥٦\u00a0ج.م.\u200f"_s;
+    QTest::newRow("de") << german << 13 << int(QFont::Unstretched);
+    QTest::newRow("de, narrowed") << german << 11 << int(QFont::Condensed);
+    QTest::newRow("ar") << arabic << 13 << int(QFont::Unstretched);
+    QTest::newRow("ar, narrowed") << arabic << 11 << int(QFont::Condensed);
+}
+
+// A line as wide as the delegate measures it is painted whole, within the margin chosen.
+void OneLineTextDelegateTest::chosenMargin()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(int, stretch);
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setStretch(stretch);
+    constexpr int margin = 2;
+    OneLineTextDelegate delegate;
+    delegate.setTextMargin(margin);
+
+    const int width = delegate.cellWidth(text, font);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(text));
+    QStyleOptionViewItem option;
+    option.font = font;
+    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)).width(), width);
+
+    // Not shortened: the cell paints what a wider one paints.
+    const QImage fitting = cellPainted(delegate, text, font, width);
+    const QImage wider = cellPainted(delegate, text, font, width + 40);
+    QCOMPARE(fitting, wider.copy(fitting.rect()));
+    // And nothing of the text within the margins, where a view may draw its focus mark.
+    for (int y = 0; y < fitting.height(); ++y) {
+        for (int x : {0, margin - 1, width - margin, width - 1})
+            QVERIFY2(fitting.pixel(x, y) == QColor(Qt::white).rgb(), qPrintable(u"%1, %2"_s.arg(x).arg(y)));
+    }
 }
 
 QTEST_MAIN(OneLineTextDelegateTest)

@@ -15,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolTip>
 
@@ -210,12 +209,13 @@ private slots:
         QStyleOptionViewItem option;
         option.initFrom(lines());
         option.font = lines()->font();
-        const QStyledItemDelegate measure;
-        const int needed = measure.sizeHint(option, last).width();
+        // Measured as the list paints its lines.
+        const QAbstractItemDelegate *measure = lines()->itemDelegate();
+        const int needed = measure->sizeHint(option, last).width();
         QVERIFY2(needed > lines()->viewport()->width(), qPrintable(table.line(everyWholeRateCount - 1)));
         QTRY_VERIFY(lines()->horizontalScrollBar()->isVisible());
         for (int number = everyWholeRateCount - 128; number < everyWholeRateCount; ++number)
-            QVERIFY(lines()->visualRect(row(number)).width() >= measure.sizeHint(option, row(number)).width());
+            QVERIFY(lines()->visualRect(row(number)).width() >= measure->sizeHint(option, row(number)).width());
 
         QScrollBar *horizontal = lines()->horizontalScrollBar();
         horizontal->setValue(horizontal->maximum());

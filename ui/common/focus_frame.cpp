@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int markWidth = 2;
 constexpr double leastContrast = 3.0;
 
 bool focusIsWithin(const QWidget *view)
@@ -66,17 +65,17 @@ protected:
         QPainter painter(this);
         const QColor colour = focusMarkColour(m_view->palette());
         const auto box = [&painter, &colour](const QRect &rect) {
-            painter.fillRect(rect.left(), rect.top(), rect.width(), markWidth, colour);
-            painter.fillRect(rect.left(), rect.bottom() - markWidth + 1, rect.width(), markWidth, colour);
-            painter.fillRect(rect.left(), rect.top(), markWidth, rect.height(), colour);
-            painter.fillRect(rect.right() - markWidth + 1, rect.top(), markWidth, rect.height(), colour);
+            painter.fillRect(rect.left(), rect.top(), rect.width(), focusMarkWidth, colour);
+            painter.fillRect(rect.left(), rect.bottom() - focusMarkWidth + 1, rect.width(), focusMarkWidth, colour);
+            painter.fillRect(rect.left(), rect.top(), focusMarkWidth, rect.height(), colour);
+            painter.fillRect(rect.right() - focusMarkWidth + 1, rect.top(), focusMarkWidth, rect.height(), colour);
         };
         box(rect());
         const QModelIndex current = m_view->currentIndex();
         const QItemSelectionModel *selection = m_view->selectionModel();
         if (current.isValid() && !(selection && selection->isSelected(current))) {
             const QRect line = m_view->visualRect(current);
-            if (line.height() > 2 * markWidth)
+            if (line.height() > 2 * focusMarkWidth)
                 box(line);
         }
     }

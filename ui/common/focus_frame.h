@@ -10,6 +10,9 @@ class QPalette;
 // otherwise its Text, or black or white, whichever stands out more.
 QColor focusMarkColour(const QPalette &palette);
 
+// The width of the focus mark's frame and box, in pixels.
+inline constexpr int focusMarkWidth = 2;
+
 // While the keyboard focus is in `view` (the view itself or a cell's editor), a frame 2 pixels
 // wide in the focus mark's colour runs round the inside of its viewport, shown even when the view
 // is empty, and the current line, where it is not selected, is boxed in the same colour. The

@@ -7,6 +7,10 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // What the style's own painting does and this one does not.
@@ -25,7 +29,52 @@ QPalette::ColorGroup colourGroup(const QStyleOptionViewItem &option)
     return option.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
 }
 
+// The text's one line, laid out as the painting lays it out; `width` is what the line may take.
+void layOutLine(QTextLayout &layout, Qt::LayoutDirection direction, Qt::Alignment alignment, int width)
+{
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(direction);
+    textOption.setAlignment(QStyle::visualAlignment(direction, alignment));
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+}
+
 } // namespace
+
+int OneLineTextDelegate::textMargin(const QStyle *style, const QWidget *widget) const
+{
+    return m_textMargin >= 0 ? m_textMargin : style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+int OneLineTextDelegate::cellWidth(const QString &text, const QFont &font) const
+{
+    QTextLayout layout(text, font);
+    layOutLine(layout, Qt::LeftToRight, Qt::AlignLeft, std::numeric_limits<int>::max());
+    const QTextLine line = layout.lineAt(0);
+    // The painting draws the line whole where its natural width fits between the margins.
+    return int(std::ceil(line.isValid() ? line.naturalTextWidth() : 0)) + 2 * std::max(0, m_textMargin);
+}
+
+QSize OneLineTextDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (m_textMargin < 0)
+        return size;
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QStyle *style = item.widget ? item.widget->style() : QApplication::style();
+    // A cell the style paints keeps the style's size.
+    if (onlyText(item, style) && !item.text.contains(QChar::LineSeparator))
+        size.setWidth(cellWidth(item.text, item.font));
+    return size;
+}
 
 void OneLineTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -38,25 +87,16 @@ void OneLineTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         return;
     }
 
-    // The text keeps the style's margin on either side, and is placed in the line as the style
-    // places it: aligned within the line's width, and the line aligned within the cell's height.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    // The text keeps its margin on either side (the style's, unless one was chosen), and is placed
+    // in the line as the style places it: aligned within the line's width, and the line aligned
+    // within the cell's height.
+    const int margin = textMargin(style, widget);
     const QRect textRect = item.rect.adjusted(margin, 0, -margin, 0);
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(item.direction);
-    textOption.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
     QTextLayout layout(item.text, item.font);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(textRect.width());
-        line.setPosition(QPointF(0, 0));
-    }
+    layOutLine(layout, item.direction, item.displayAlignment, textRect.width());
+    const QTextLine line = layout.lineAt(0);
     const bool whole = !line.isValid()
         || (line.textStart() + line.textLength() == item.text.size() && line.naturalTextWidth() <= textRect.width());
-    layout.endLayout();
     if (!whole) {
         // Shortened with an ellipsis, or on several lines: the style knows how.
         QStyledItemDelegate::paint(painter, option, index);

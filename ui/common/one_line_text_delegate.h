@@ -16,5 +16,20 @@ class OneLineTextDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // Leaves `pixels` on either side of the text, in the painting and in the size hint, in place of
+    // the style's margin, which differs from style to style: for a view that must know before it
+    // paints how wide its lines will be.
+    void setTextMargin(int pixels) { m_textMargin = pixels; }
+    // With a margin chosen: the width a cell needs for `text` in `font` on one line, margins
+    // included, as the size hint gives it, and as wide as the painting needs to draw it whole.
+    int cellWidth(const QString &text, const QFont &font) const;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    int textMargin(const QStyle *style, const QWidget *widget) const;
+
+    // Negative for the style's margin.
+    int m_textMargin = -1;
 };

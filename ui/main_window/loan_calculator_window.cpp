@@ -212,6 +212,8 @@ void LoanCalculatorWindow::clearLines()
 void LoanCalculatorWindow::showTable(PaymentTable table)
 {
     m_paymentList->setTable(std::move(table));
+    // Lines wider than the typical one take a smaller font, where it has one to give.
+    fitLinesFont();
     m_shownInputs = inputs();
     markStaleLines();
 }
@@ -293,24 +295,27 @@ void LoanCalculatorWindow::changeEvent(QEvent *event)
 
 void LoanCalculatorWindow::fitLinesFont()
 {
-    // A typical mortgage's line fits the list as wide as it is, beside the vertical scroll bar that
-    // a long table brings, so that the payment is never cut off at the end of the line. At the
-    // opening size that takes a smaller font than the desktop's; as the window grows the font
-    // grows back with it, up to the desktop's own and never beyond. The fitting measures that one
-    // line, never the list's, so a resize costs the same whatever the list holds.
-    const QString typicalLine = RegionalWording(locale()).line(12.25f, 2619'5600);
-    const QStyle *style = m_lines->style();
-    // The item's text margins on either side, as the style adds them to a line's width.
-    const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1);
-    const int room =
-        std::max(1,
-                 m_lines->width() - 2 * m_lines->frameWidth()
-                     - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar()));
+    // A typical mortgage's line, and the widest lines the list holds, fit the list as wide as it
+    // is, beside the vertical scroll bar that a long table brings, so that the payment is never cut
+    // off at the end of the line. At the opening size that takes a smaller font than the desktop's;
+    // as the window grows the font grows back with it, up to the desktop's own and never beyond.
+    // The fitting measures those few lines, never the whole list, so a resize costs the same
+    // whatever the list holds.
+    QStringList measured = m_lines->widestLines();
+    measured << RegionalWording(locale()).line(12.25f, 2619'5600);
+    const int room = std::max(
+        1,
+        m_lines->width() - 2 * m_lines->frameWidth()
+            - m_lines->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar()));
     // Smaller than 11 pixels, a line is hard to read: one that does not fit at 11 scrolls sideways
     // instead, and shows whole in its tooltip.
     constexpr int smallestReadablePixels = 11;
     QFont fitted = fittingFont(m_usualFont, smallestReadablePixels, [&](const QFont &candidate) {
-        return (std::ceil(QFontMetricsF(candidate).horizontalAdvance(typicalLine)) + textMargins) / room;
+        // Measured as the list paints them, margins and all.
+        int widest = 0;
+        for (const QString &line : std::as_const(measured))
+            widest = std::max(widest, m_lines->lineWidth(line, candidate));
+        return qreal(widest) / room;
     });
     // Every property is the list's own: one left unset would be taken from the window's font,
     // which is narrowed to fit the captions.

@@ -2,6 +2,7 @@
 #include "payment_lines_view.h"
 
 #include "focus_frame.h"
+#include "one_line_text_delegate.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -72,7 +73,11 @@ qint64 floorDivide(qint64 numerator, qint64 denominator)
 
 PaymentLinesView::PaymentLinesView(QWidget *parent)
     : QListView(parent)
+    , m_lineDelegate(new OneLineTextDelegate(this))
 {
+    // The text stands a pixel clear of the focus frame on either side.
+    m_lineDelegate->setTextMargin(focusMarkWidth + 1);
+    setItemDelegate(m_lineDelegate);
     // Every row has the size of the widest line, as the property says.
     setUniformItemSizes(true);
     // The vertical bar counts rows; the horizontal one pixels, to reach the end of a long line.
@@ -133,12 +138,19 @@ void PaymentLinesView::measureRows()
     std::partial_sort(widths.begin(), widest, widths.end(), std::greater<>());
 
     QSize size = QSize(1, fontMetrics().height());
+    m_widestLines.clear();
     for (auto candidate = widths.begin(); candidate != widest; ++candidate) {
         const QModelIndex index = model()->index(candidate->second, modelColumn(), rootIndex());
         size = size.expandedTo(itemDelegateForIndex(index)->sizeHint(option, index));
+        m_widestLines << index.data().toString();
     }
     m_rowSize = size.expandedTo({1, 1});
     m_rowsMeasured = true;
+}
+
+int PaymentLinesView::lineWidth(const QString &line, const QFont &font) const
+{
+    return m_lineDelegate->cellWidth(line, font);
 }
 
 QRect PaymentLinesView::visualRect(const QModelIndex &index) const

@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QListView>
 
+class OneLineTextDelegate;
+
 // The result list. Every line is one row of the same size, so the view works out which rows are on
 // the screen from the scroll position alone: showing a table costs one screenful of lines, and the
 // view keeps nothing per row, whether the table has ten lines or sixteen million. (QListView, even
@@ -16,6 +18,9 @@
 //
 // Focus is shown by a frame round the list, empty or not, and a screen reader hears the current
 // line when the list takes the focus: the first line, which becomes current when there was none.
+//
+// A line's text keeps clear of the focus frame by margins of the list's own rather than the
+// style's, so that how wide a line is painted can be told before it is: lineWidth().
 class PaymentLinesView : public QListView
 {
     Q_OBJECT
@@ -35,6 +40,13 @@ public:
     // tooltip and its accessible description.
     void setStale(const QString &why);
     QString staleness() const { return m_stale; }
+
+    // The width a line takes in a row in `font`, its margins included: wider than the viewport, it
+    // is scrolled to sideways.
+    int lineWidth(const QString &line, const QFont &font) const;
+    // The lines the rows were last measured by: the widest of the table's first and last lines, at
+    // most four whatever its length.
+    QStringList widestLines() const { return m_widestLines; }
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -68,8 +80,10 @@ private:
     void makeFirstLineCurrent();
     void tellOfCurrentLine();
 
-    // The size every row is drawn at.
+    OneLineTextDelegate *m_lineDelegate;
+    // The size every row is drawn at, and the lines it was measured by.
     QSize m_rowSize{1, 1};
+    QStringList m_widestLines;
     bool m_rowsMeasured = false;
     int m_hoverRow = -1;
     QString m_stale;
