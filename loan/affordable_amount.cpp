@@ -2,6 +2,7 @@
 #include "affordable_amount.h"
 
 #include "level_payment.h"
+#include "loan_words.h"
 #include "monthly_payment.h"
 #include "number_reading.h"
 #include "plain_numbers.h"
@@ -94,9 +95,8 @@ AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale
     , m_plainBudget(plainCents(budget))
     , m_plainYears(QString::number(m_rates.termMonths() / 12))
 {
-    const int years = m_rates.termMonths() / 12;
-    m_budgetAndTerm = m_wording.numberText(budget) % QStringLiteral(" a month for ") % locale.toString(years)
-        % (years == 1 ? QStringLiteral(" year") : QStringLiteral(" years"));
+    m_budgetAndTerm = m_wording.numberText(budget) % QStringLiteral(" a month for ")
+        % termInWords(m_rates.termMonths(), PaymentPeriod::Monthly, locale);
 }
 
 Outcome<AffordableTable, BudgetProblem> AffordableTable::make(PaymentTable rates, Cents budget, const QLocale &locale)

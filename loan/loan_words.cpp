@@ -10,7 +10,7 @@ namespace {
 // The words of a loan, in one translation context wherever they are shown.
 constexpr char context[] = "Loan";
 
-QString countOf(int count, const char *one, const char *many, const QLocale &locale)
+QString countOf(qsizetype count, const char *one, const char *many, const QLocale &locale)
 {
     return QCoreApplication::translate(context, count == 1 ? one : many).arg(isolated(locale.toString(count)));
 }
@@ -20,7 +20,7 @@ QString yearsText(int years, const QLocale &locale)
     return countOf(years, QT_TRANSLATE_NOOP("Loan", "%1 year"), QT_TRANSLATE_NOOP("Loan", "%1 years"), locale);
 }
 
-QString monthsText(int months, const QLocale &locale)
+QString monthsText(qsizetype months, const QLocale &locale)
 {
     return countOf(months, QT_TRANSLATE_NOOP("Loan", "%1 month"), QT_TRANSLATE_NOOP("Loan", "%1 months"), locale);
 }
@@ -39,6 +39,15 @@ QString termInWords(qint16 payments, PaymentPeriod period, const QLocale &locale
             return monthsText(months, locale);
         return QCoreApplication::translate(context, "%1 %2").arg(yearsText(years, locale), monthsText(months, locale));
     }
+    }
+    Q_UNREACHABLE();
+}
+
+QString paymentsInWords(qsizetype count, PaymentPeriod period, const QLocale &locale)
+{
+    switch (period) {
+    case PaymentPeriod::Monthly:
+        return monthsText(count, locale);
     }
     Q_UNREACHABLE();
 }

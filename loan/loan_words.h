@@ -17,5 +17,8 @@ inline QString termInWords(const Loan &loan, const QLocale &locale)
     return termInWords(loan.payments, loan.period, locale);
 }
 
+// A count of payments by their period, its number in the region's digits: "60 months", "1 month".
+QString paymentsInWords(qsizetype count, PaymentPeriod period, const QLocale &locale);
+
 // The month a date falls in, with its year, as the region writes them: "December 2027".
 QString monthAndYear(QDate date, const QLocale &locale);

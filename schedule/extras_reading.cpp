@@ -5,25 +5,17 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// The translation context of the refusals.
-struct ExtraPaymentsEditor
-{
-    Q_DECLARE_TR_FUNCTIONS(ExtraPaymentsEditor)
-};
-
-} // namespace
-
 QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale)
 {
     switch (problem) {
     case ExtraProblem::AmountNotValid:
-        return ExtraPaymentsEditor::tr("Enter an amount of at least 0, or nothing.");
+        return QCoreApplication::translate("ExtraPaymentsEditor", "Enter an amount of at least 0, or nothing.");
     case ExtraProblem::AmountTooLarge:
-        return ExtraPaymentsEditor::tr("This amount is too large for a schedule in whole cents.");
+        return QCoreApplication::translate("ExtraPaymentsEditor",
+                                           "This amount is too large for a schedule in whole cents.");
     case ExtraProblem::MonthOutsideTerm:
-        return ExtraPaymentsEditor::tr("Enter a month from 1 to %1.").arg(locale.toString(termMonths));
+        return QCoreApplication::translate("ExtraPaymentsEditor", "Enter a month from 1 to %1.")
+            .arg(locale.toString(termMonths));
     }
     Q_UNREACHABLE();
 }

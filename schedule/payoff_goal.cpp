@@ -11,12 +11,6 @@
 
 namespace {
 
-// The translation context of the goal's refusals.
-struct PayOffGoal
-{
-    Q_DECLARE_TR_FUNCTIONS(PayOffGoal)
-};
-
 // Whether the loan with `monthly` extra each month is repaid by `lastMonth`; a schedule that
 // cannot be worked out (its figures grow too large) does not count as repaid.
 bool repaidBy(const LoanSchedule &schedule, ExtraPayments extras, Cents monthly, qsizetype lastMonth)
@@ -32,11 +26,13 @@ QString messageOf(PayOffProblem problem)
 {
     switch (problem) {
     case PayOffProblem::BeforeFirstPayment:
-        return PayOffGoal::tr("Choose a date on or after the first payment.");
+        return QCoreApplication::translate("PayOffGoal", "Choose a date on or after the first payment.");
     case PayOffProblem::ExtraStartsLater:
-        return PayOffGoal::tr("The extra each month starts after this date: choose an earlier \"from month\".");
+        return QCoreApplication::translate(
+            "PayOffGoal", "The extra each month starts after this date: choose an earlier \"from month\".");
     case PayOffProblem::TooLarge:
-        return PayOffGoal::tr("The extra this takes is too large for a schedule in whole cents.");
+        return QCoreApplication::translate("PayOffGoal",
+                                           "The extra this takes is too large for a schedule in whole cents.");
     }
     Q_UNREACHABLE();
 }
@@ -84,10 +80,13 @@ QString payOffNote(const LoanSchedule &schedule, Cents extra, QDate payOffBy, co
     const QString month = isolated(monthAndYear(payOffBy, locale));
     QString note;
     if (extra == Cents())
-        note = PayOffGoal::tr("No extra each month is needed to pay off by %1.").arg(month);
+        note = QCoreApplication::translate("PayOffGoal", "No extra each month is needed to pay off by %1.").arg(month);
     else if (paymentNumberInMonthOf(schedule.firstPayment(), payOffBy) == 1)
-        note = PayOffGoal::tr("Paid off in the month of the first payment only with the whole amount at once.");
+        note = QCoreApplication::translate(
+            "PayOffGoal", "Paid off in the month of the first payment only with the whole amount at once.");
     else
-        note = PayOffGoal::tr("The least extra each month that pays off by %1; a cent less does not.").arg(month);
+        note = QCoreApplication::translate("PayOffGoal",
+                                           "The least extra each month that pays off by %1; a cent less does not.")
+                   .arg(month);
     return leftToRightSentence(note);
 }

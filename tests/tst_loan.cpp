@@ -90,9 +90,8 @@ void TestLoan::fromTheTexts_data()
     QTest::addColumn<Cents>("listed");
 
     // A float holds 287,654.34375, which the list works its payment out from.
-    QTest::newRow("an amount with cents")
-        << usEnglish << u"287,654.33"_s << 6.0f << 360 << Cents(287654'33) << Cents(1724'63) << Cents(1727'61)
-        << Cents(333215'45) << Cents(1724'63);
+    QTest::newRow("an amount with cents") << usEnglish << u"287,654.33"_s << 6.0f << 360 << Cents(287654'33)
+                                          << Cents(1724'63) << Cents(1727'61) << Cents(333215'45) << Cents(1724'63);
     // A float holds 20,000,000: beyond 2^24 it has no room for the last unit.
     QTest::newRow("an amount beyond 2^24")
         << german << u"20.000.001"_s << 5.0f << 60 << Cents(20000001'00) << Cents(377424'69) << Cents(377424'77)

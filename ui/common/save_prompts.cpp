@@ -11,12 +11,6 @@
 
 namespace {
 
-// The translation context of the save dialogs' own texts.
-struct SavePrompts
-{
-    Q_DECLARE_TR_FUNCTIONS(SavePrompts)
-};
-
 QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter,
                     QString *selectedFilter)
 {
@@ -40,7 +34,7 @@ CsvSaveChoice askCsvSavePath(QWidget *parent, const QString &caption, const QStr
     QStringList filters;
     for (const CsvFileType &type : types)
         filters << type.name;
-    filters << SavePrompts::tr("All files (*)");
+    filters << QCoreApplication::translate("SavePrompts", "All files (*)");
     QString chosen = filters.first();
     const QString path = askSavePath(parent, caption, suggestedName, filters.join(QStringLiteral(";;")), &chosen);
     // All files saves in the first form, the region's own.

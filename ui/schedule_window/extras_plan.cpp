@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The translation context of the window's words.
-struct ScheduleWindow
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
-};
-
-} // namespace
-
 QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
 {
     const ExtraPayments &extras = schedule.extras();
@@ -33,12 +23,13 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
     QStringList parts;
     if (extras.monthly != Cents()) {
         parts << (afterPayoff(extras.fromMonth)
-                      ? ScheduleWindow::tr("%1 each month from month %2, after the loan is paid off")
-                      : ScheduleWindow::tr("%1 each month from month %2"))
+                      ? QCoreApplication::translate("ScheduleWindow",
+                                                    "%1 each month from month %2, after the loan is paid off")
+                      : QCoreApplication::translate("ScheduleWindow", "%1 each month from month %2"))
                      .arg(money(extras.monthly), month(extras.fromMonth));
     }
     if (extras.yearly != Cents()) {
-        parts << ScheduleWindow::tr("%1 each year in %2")
+        parts << QCoreApplication::translate("ScheduleWindow", "%1 each year in %2")
                      .arg(money(extras.yearly), isolated(locale.standaloneMonthName(extras.yearlyMonth)));
     }
     // In the order they are paid; amounts of nothing pay nothing and go unnamed.
@@ -48,17 +39,19 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
     std::stable_sort(oneTime.begin(), oneTime.end(),
                      [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
     for (const OneTimeExtra &extra : oneTime) {
-        parts << (afterPayoff(extra.month) ? ScheduleWindow::tr("%1 once in month %2, after the loan is paid off")
-                                           : ScheduleWindow::tr("%1 once in month %2"))
+        parts << (afterPayoff(extra.month)
+                      ? QCoreApplication::translate("ScheduleWindow", "%1 once in month %2, after the loan is paid off")
+                      : QCoreApplication::translate("ScheduleWindow", "%1 once in month %2"))
                      .arg(money(extra.amount), month(extra.month));
     }
-    return leftToRightSentence(ScheduleWindow::tr("Extra payments: %1.").arg(parts.join(u"; ")));
+    return leftToRightSentence(
+        QCoreApplication::translate("ScheduleWindow", "Extra payments: %1.").arg(parts.join(u"; ")));
 }
 
 QString firstPaymentText(const LoanSchedule &schedule, const QLocale &locale)
 {
     if (!schedule.isDated())
         return QString();
-    return leftToRightSentence(ScheduleWindow::tr("First payment: %1.")
+    return leftToRightSentence(QCoreApplication::translate("ScheduleWindow", "First payment: %1.")
                                    .arg(isolated(RegionalWording(locale).dateText(schedule.firstPayment()))));
 }

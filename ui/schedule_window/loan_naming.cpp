@@ -9,12 +9,6 @@
 
 namespace {
 
-// The translation context of the window's words, which the summary shares.
-struct ScheduleWindow
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
-};
-
 // The amount with the region's grouping and its cents only where it has some: 250,000 or 1,500.50.
 QString amountText(Cents amount, const QLocale &locale)
 {
@@ -31,14 +25,14 @@ QString loanHeading(const LoanSchedule &schedule, const QLocale &locale)
     const RegionalWording wording(locale);
     const QString rate = isolated(wording.exactRateText(schedule.decimalRate()) + u'%');
     return leftToRightSentence(
-        ScheduleWindow::tr("%1 over %2 at %3")
+        QCoreApplication::translate("ScheduleWindow", "%1 over %2 at %3")
             .arg(isolated(wording.moneyText(schedule.amount())), termInWords(schedule.loan(), locale), rate));
 }
 
 QString scheduleFileName(const LoanSchedule &schedule, const QLocale &locale, const QString &extension)
 {
     const QString rate = RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%';
-    return safeFileName(ScheduleWindow::tr("Schedule %1 over %2 at %3")
+    return safeFileName(QCoreApplication::translate("ScheduleWindow", "Schedule %1 over %2 at %3")
                             .arg(amountText(schedule.amount(), locale), termInWords(schedule.loan(), locale), rate)
                         + extension);
 }

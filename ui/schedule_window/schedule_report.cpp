@@ -14,12 +14,6 @@
 
 namespace {
 
-// The translation context of the printout's own texts.
-struct ScheduleReport
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleReport)
-};
-
 // Shares of the page width for the number and date columns and the five money columns.
 constexpr std::array<qreal, scheduleColumnCount> columnShares{0.08, 0.14, 0.156, 0.156, 0.156, 0.156, 0.156};
 
@@ -115,7 +109,8 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
         const QRectF footer(page.left(), page.bottom() - rowHeight, page.width(), rowHeight);
         painter.drawLine(QPointF(page.left(), footer.top() - rowHeight * 0.25),
                          QPointF(page.right(), footer.top() - rowHeight * 0.25));
-        const QString number = ScheduleReport::tr("Page %1 of %2").arg(pageNumber).arg(pageCount);
+        const QString number =
+            QCoreApplication::translate("ScheduleReport", "Page %1 of %2").arg(pageNumber).arg(pageCount);
         const qreal numberWidth = QFontMetricsF(plain, &device).horizontalAdvance(number) + rowHeight;
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);
         painter.drawText(footer.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, words.loan);

@@ -11,16 +11,10 @@
 
 namespace {
 
-// The translation context of the summary's words.
-struct ScheduleWindow
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
-};
-
+// A count of the loan's payments: "60 months".
 QString monthsText(qsizetype count, const QLocale &locale)
 {
-    const QString number = isolated(locale.toString(count));
-    return count == 1 ? ScheduleWindow::tr("%1 month").arg(number) : ScheduleWindow::tr("%1 months").arg(number);
+    return paymentsInWords(count, PaymentPeriod::Monthly, locale);
 }
 
 } // namespace
@@ -37,28 +31,34 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     // long loan that can be most of the loan: the summary names it when it differs.
     const Cents lastPayment = loan.months().back().payment;
     const QString payments = lastPayment == loan.levelPayment()
-        ? ScheduleWindow::tr("%1 a month").arg(money(loan.levelPayment()))
-        : ScheduleWindow::tr("%1 a month, the last payment %2").arg(money(loan.levelPayment()), money(lastPayment));
-    QString summary = ScheduleWindow::tr("%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
-                          .arg(money(loan.amount()), termInWords(loan.loan(), locale), rate, payments,
-                               money(loan.totals().paid()), money(loan.totals().interest));
+        ? QCoreApplication::translate("ScheduleWindow", "%1 a month").arg(money(loan.levelPayment()))
+        : QCoreApplication::translate("ScheduleWindow", "%1 a month, the last payment %2")
+              .arg(money(loan.levelPayment()), money(lastPayment));
+    QString summary =
+        QCoreApplication::translate("ScheduleWindow", "%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
+            .arg(money(loan.amount()), termInWords(loan.loan(), locale), rate, payments, money(loan.totals().paid()),
+                 money(loan.totals().interest));
     if (exactRate != listedRate) {
-        summary +=
-            u' ' + ScheduleWindow::tr("The list of payments rounds this rate to %1.").arg(isolated(listedRate + u'%'));
+        summary += u' '
+            + QCoreApplication::translate("ScheduleWindow", "The list of payments rounds this rate to %1.")
+                  .arg(isolated(listedRate + u'%'));
     }
     // The list works its lines out in single precision, which can fall on the other side of a half
     // cent: said here, so that neither figure is taken for a typo.
     const std::optional<Cents> listed = listedPaymentOf(loan.loan());
     if (listed && *listed != loan.levelPayment()) {
         summary += u' '
-            + ScheduleWindow::tr("The list of payments shows %1 a month: worked out exactly from the amount and the "
-                                 "rate, the payment is %2.")
+            + QCoreApplication::translate(
+                  "ScheduleWindow",
+                  "The list of payments shows %1 a month: worked out exactly from the amount and the "
+                  "rate, the payment is %2.")
                   .arg(money(*listed), money(loan.levelPayment()));
     }
     const auto monthsWithout = qsizetype(withoutExtras.months().size());
     if (monthsWithout < loan.termMonths()) {
         summary += u' '
-            + ScheduleWindow::tr("The payment, rounded up to the cent, repays the loan after %1.")
+            + QCoreApplication::translate("ScheduleWindow",
+                                          "The payment, rounded up to the cent, repays the loan after %1.")
                   .arg(monthsText(monthsWithout, locale));
     }
     const auto monthsWith = qsizetype(loan.months().size());
@@ -71,13 +71,15 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
         const Cents saving(qint64(magnitude(withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         summary += u' '
             + (loan.isDated()
-                   ? ScheduleWindow::tr("Paid off in %1 after %2 instead of %3 after %4, saving %5 in interest.")
+                   ? QCoreApplication::translate(
+                         "ScheduleWindow", "Paid off in %1 after %2 instead of %3 after %4, saving %5 in interest.")
                          .arg(payoff(loan), monthsText(monthsWith, locale), payoff(withoutExtras),
                               isolated(locale.toString(monthsWithout)), money(saving))
-                   : ScheduleWindow::tr("Paid off after %1 instead of %2, saving %3 in interest.")
+                   : QCoreApplication::translate("ScheduleWindow",
+                                                 "Paid off after %1 instead of %2, saving %3 in interest.")
                          .arg(monthsText(monthsWith, locale), isolated(locale.toString(monthsWithout)), money(saving)));
     } else if (loan.isDated()) {
-        summary += u' ' + ScheduleWindow::tr("Paid off in %1.").arg(payoff(loan));
+        summary += u' ' + QCoreApplication::translate("ScheduleWindow", "Paid off in %1.").arg(payoff(loan));
     }
     return leftToRightSentence(summary);
 }
@@ -85,5 +87,6 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
     const QString rate = isolated(RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%');
-    return leftToRightSentence(ScheduleWindow::tr("Schedule at %1 - %2").arg(rate, applicationTitle));
+    return leftToRightSentence(
+        QCoreApplication::translate("ScheduleWindow", "Schedule at %1 - %2").arg(rate, applicationTitle));
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-// The translation context of the lines' own words.
-struct ScheduleModel
-{
-    Q_DECLARE_TR_FUNCTIONS(ScheduleModel)
-};
-
 // Widens the least and the most figures so far to take in one line's.
 void takeIn(ScheduleFigures &least, ScheduleFigures &most, const ScheduleFigures &line)
 {
@@ -62,14 +56,14 @@ QString ScheduleText::cell(qsizetype index, int column) const
     case LoanSchedule::LineKind::Total:
         break;
     }
-    return ScheduleModel::tr("Total");
+    return QCoreApplication::translate("ScheduleModel", "Total");
 }
 
 QString ScheduleText::yearText(qsizetype year) const
 {
     // A calendar year is its own label; the loan's own years are counted.
     return m_schedule.isDated() ? m_wording.yearText(int(year))
-                                : ScheduleModel::tr("Year %1").arg(m_locale.toString(year));
+                                : QCoreApplication::translate("ScheduleModel", "Year %1").arg(m_locale.toString(year));
 }
 
 QStringList ScheduleText::cells(qsizetype line) const
@@ -98,7 +92,8 @@ QString ScheduleText::widestCell(int column) const
             : QString();
     }
     if (!figure) {
-        return std::max({yearText(m_schedule.yearNumber(lastYear)), ScheduleModel::tr("Total"),
+        return std::max({yearText(m_schedule.yearNumber(lastYear)),
+                         QCoreApplication::translate("ScheduleModel", "Total"),
                          m_locale.toString(qsizetype(m_schedule.months().size()))},
                         longer);
     }
