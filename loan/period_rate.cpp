@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "period_rate.h"
 
+#include <QtNumeric>
+
+#include <array>
 #include <limits>
 
 namespace {
@@ -17,6 +20,31 @@ WideInt absolute(WideInt value)
 
 std::optional<Cents> PeriodRate::interestOn(Cents balance) const
 {
+    // Most rates have few decimals and most balances are modest, and then 64 bits hold the whole
+    // product and the divisor: a month's interest then costs one multiplication and one division
+    // in registers, many times quicker than dividing 128 bits.
+    static constexpr std::array<qint64, 15> powersOfTen{1,
+                                                        10,
+                                                        100,
+                                                        1'000,
+                                                        10'000,
+                                                        100'000,
+                                                        1'000'000,
+                                                        10'000'000,
+                                                        100'000'000,
+                                                        1'000'000'000,
+                                                        10'000'000'000,
+                                                        100'000'000'000,
+                                                        1'000'000'000'000,
+                                                        10'000'000'000'000,
+                                                        100'000'000'000'000};
+    qint64 narrowProduct = 0;
+    const int decimals = -annualPercent.exponent;
+    // Up to 14 decimals the divisor, at most 36,600 × 10^14, fits too.
+    if (decimals >= 0 && decimals < int(powersOfTen.size())
+        && !qMulOverflow(balance.count, qint64(annualPercent.significand), &narrowProduct))
+        return Cents(dividedHalvesToEven(narrowProduct, divisor() * powersOfTen[std::size_t(decimals)]));
+
     const WideInt percentPeriodsPerYear = divisor();
     WideInt product = WideInt(balance.count) * annualPercent.significand;
     if (product == 0)

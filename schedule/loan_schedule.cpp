@@ -227,11 +227,18 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
 
         if (number == 1 || calendarMonth == 0)
             schedule.m_years.emplace_back();
-        if (!addInto(schedule.m_years.back(), month) || !addInto(schedule.m_totals, month))
+        if (!addInto(schedule.m_years.back(), month))
             return overflow();
         schedule.m_months.push_back(month);
         if (last)
             break;
+    }
+    // The totals add up the years rather than every month: the same sums, a twelfth of the work.
+    // (Every sum is of figures of one sign, so one that overflows on the way overflows here too.)
+    schedule.m_totals = ScheduleFigures();
+    for (const ScheduleFigures &year : schedule.m_years) {
+        if (!addInto(schedule.m_totals, year))
+            return overflow();
     }
     return schedule;
 }
