@@ -3,16 +3,17 @@
 
 #include "bidi_text.h"
 #include "extras_reading.h"
+#include "first_payment_field.h"
 #include "focus_frame.h"
 #include "line_edit_focus.h"
 #include "one_line_text_delegate.h"
 #include "payment_dates.h"
+#include "payoff_goal_editor.h"
 #include "refusal_label.h"
 #include "spoken_notice.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,15 +144,12 @@ private:
 
 } // namespace
 
-ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent)
+ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, FirstPaymentField *firstPayment,
+                                         PayOffGoalEditor *payOffGoal, QWidget *parent)
     : QWidget(parent)
     , m_termMonths(termMonths)
     , m_locale(locale)
     , m_wording(locale)
-    , m_firstPaymentEdit(new QDateEdit)
-    , m_payOffBy(new QDateEdit)
-    , m_payOffByProblem(refusalLabel("lblPayOffByProblem"))
-    , m_payOffByNote(new QLabel)
     , m_monthly(new QLineEdit)
     , m_fromMonth(new QLineEdit(locale.toString(1)))
     , m_yearly(new QLineEdit)
@@ -162,19 +160,6 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_yearlyProblem(refusalLabel("lblExtraYearlyProblem"))
     , m_oneTimeProblem(refusalLabel("lblOneTimeExtraProblem"))
 {
-    // Dates are shown and typed as the schedule writes them, and picked from a calendar.
-    for (const auto &[field, name] :
-         {std::pair{m_firstPaymentEdit, "dteFirstPayment"}, std::pair{m_payOffBy, "dtePayOffBy"}}) {
-        field->setObjectName(QLatin1StringView(name));
-        field->setLocale(locale);
-        field->setDisplayFormat(m_wording.dateFormat());
-        field->setCalendarPopup(true);
-    }
-    // Every payment's date is then one that files write in ISO 8601.
-    m_firstPaymentEdit->setMaximumDate(latestFirstPayment(termMonths));
-    m_payOffByNote->setObjectName(QStringLiteral("lblPayOffByNote"));
-    m_payOffByNote->setTextFormat(Qt::PlainText);
-    m_payOffByNote->hide();
     m_monthly->setObjectName(QStringLiteral("txtExtraMonthly"));
     m_fromMonth->setObjectName(QStringLiteral("txtExtraFromMonth"));
     m_yearly->setObjectName(QStringLiteral("txtExtraYearly"));
@@ -280,12 +265,14 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_yearlyMonth->setAccessibleDescription(tr("Month of the extra each year"));
 
     // The payoff goal stands beside the first payment, which it counts from.
-    auto *findExtra = new QPushButton(tr("Find E&xtra"));
-    findExtra->setObjectName(QStringLiteral("cmdPayOffBy"));
-    auto *dates = besideIt(m_firstPaymentEdit, "lblPayOffBy", tr("Pay off by"), m_payOffBy);
-    dates->insertSpacing(1, fontMetrics().averageCharWidth() * 3);
-    dates->addWidget(findExtra);
-    addLine(0, "lblFirstPayment", tr("First payment"), m_firstPaymentEdit, dates, {m_payOffByProblem, m_payOffByNote});
+    if (firstPayment && payOffGoal) {
+        auto *dates = new QHBoxLayout;
+        dates->addWidget(firstPayment);
+        dates->addSpacing(fontMetrics().averageCharWidth() * 3);
+        dates->addWidget(payOffGoal);
+        addLine(0, "lblFirstPayment", tr("First payment"), firstPayment, dates,
+                {payOffGoal->problem(), payOffGoal->note()});
+    }
     addLine(1, "lblExtraMonthly", tr("Extra each month"), m_monthly,
             besideIt(m_monthly, "lblExtraFromMonth", tr("from month"), m_fromMonth),
             {m_monthlyProblem, m_fromMonthProblem});
@@ -294,24 +281,6 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     addLine(3, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, {m_oneTimeProblem});
     layout->setColumnStretch(1, 1);
 
-    const auto enterFirstPayment = [this] {
-        const QDate date = m_firstPaymentEdit->date();
-        if (date != m_firstPayment)
-            emit firstPaymentEntered(date);
-    };
-    connect(m_firstPaymentEdit, &QDateEdit::editingFinished, this, enterFirstPayment);
-    // A day picked in the calendar, which has the focus while it is open, is entered at once; a
-    // date being typed waits for Enter or for the field to be left. (The calendar is made only when
-    // it is first opened: making one for each window would slow its opening down.)
-    connect(m_firstPaymentEdit, &QDateEdit::dateChanged, this, [this, enterFirstPayment] {
-        if (!m_firstPaymentEdit->hasFocus())
-            enterFirstPayment();
-    });
-    connect(findExtra, &QPushButton::clicked, this, [this] {
-        showRefusal(m_payOffByProblem, QString());
-        m_payOffByNote->hide();
-        emit payOffByRequested(m_payOffBy->date());
-    });
     connect(m_monthly, &QLineEdit::editingFinished, this, [this] { readAll(m_monthly); });
     connect(m_fromMonth, &QLineEdit::editingFinished, this, [this] { readAll(m_fromMonth); });
     connect(m_yearly, &QLineEdit::editingFinished, this, [this] { readAll(m_yearly); });
@@ -328,8 +297,7 @@ ExtraPaymentsEditor::~ExtraPaymentsEditor()
 {
     // A window closed as it is destroyed takes the focus from a field or a cell being typed in,
     // which then passes on what was typed: there is no editor left to read it.
-    for (QWidget *field : std::initializer_list<QWidget *>{m_firstPaymentEdit, m_payOffBy, m_monthly, m_fromMonth,
-                                                           m_yearly, m_yearlyMonth, m_oneTime})
+    for (QWidget *field : std::initializer_list<QWidget *>{m_monthly, m_fromMonth, m_yearly, m_yearlyMonth, m_oneTime})
         field->blockSignals(true);
 }
 
@@ -423,35 +391,15 @@ void ExtraPaymentsEditor::removeOneTimeRows()
     readAll(m_oneTime);
 }
 
-void ExtraPaymentsEditor::setPayOffBy(QDate date)
+void ExtraPaymentsEditor::enterMonthly(Cents monthly)
 {
-    m_payOffBy->setDate(date);
-}
-
-void ExtraPaymentsEditor::showExtraForGoal(Cents monthly, const QString &note)
-{
-    showRefusal(m_payOffByProblem, QString());
-    m_payOffByNote->setText(note);
-    m_payOffByNote->setVisible(!note.isEmpty());
-    m_payOffBy->setAccessibleDescription(note);
     m_monthly->setText(m_wording.numberText(monthly));
     readAll(m_monthly);
-    SpokenNotice::say(this, note);
-}
-
-void ExtraPaymentsEditor::refuseGoal(const QString &refusal)
-{
-    m_payOffByNote->hide();
-    showRefusal(m_payOffByProblem, refusal, m_payOffBy, RefusalRepeat::Always);
 }
 
 void ExtraPaymentsEditor::setFirstPayment(QDate firstPayment)
 {
     m_firstPayment = firstPayment;
-    {
-        const QSignalBlocker blocker(m_firstPaymentEdit);
-        m_firstPaymentEdit->setDate(firstPayment);
-    }
     showDates();
     if (!m_yearlyMonthChosen && firstPayment.isValid() && m_yearlyMonth->currentIndex() + 1 != firstPayment.month()) {
         m_yearlyMonth->setCurrentIndex(firstPayment.month() - 1);

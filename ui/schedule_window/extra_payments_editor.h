@@ -13,17 +13,19 @@
 #include <optional>
 #include <vector>
 
+class FirstPaymentField;
+class PayOffGoalEditor;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
 
-// The first payment's date and the extra payments of a schedule window: an amount each month from
+// The extra payments of a schedule window: an amount each month from
 // a given month, an amount each year in a calendar month, and a table of one-time amounts. Amounts are read as the main
 // window reads the loan amount. Pressing Enter in a field, leaving it, or editing a row reads everything again; a field
 // that does not read is refused in words beside it and to a screen reader, and only extras that all read are passed on.
-// The one-time table is one stop for Tab, and its cells' editors are named for their columns.
+// The one-time table is one stop for Tab, and its cells' editors are named for their columns. The
+// first payment's field and the payoff goal stand on the first line, level with the extras' captions.
 //
 // A one-time amount that reads is shown as money, and edited as a plain number. Each row shows
 // its payment's date beside its month, and, once a schedule of these very extras is shown, what
@@ -35,7 +37,9 @@ class ExtraPaymentsEditor : public QWidget
     Q_OBJECT
 
 public:
-    ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, QWidget *parent = nullptr);
+    // Without a first payment's field and a payoff goal, the extras' lines stand alone.
+    ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, FirstPaymentField *firstPayment = nullptr,
+                        PayOffGoalEditor *payOffGoal = nullptr, QWidget *parent = nullptr);
     ~ExtraPaymentsEditor() override;
 
     // The date of the loan's first payment, from which each row's date is counted. The extra each
@@ -45,18 +49,10 @@ public:
     // extras as typed are not this schedule's, the rows say nothing of it.
     void showUse(const LoanSchedule &schedule);
 
-    // Puts an extra each month found for a payoff goal into its field and reads every field, with
-    // a note beside the goal; or refuses the goal in words beside it.
-    void showExtraForGoal(Cents monthly, const QString &note);
-    void refuseGoal(const QString &refusal);
-    // The goal's date to start from: the loan's last payment as it stands.
-    void setPayOffBy(QDate date);
+    // Puts an extra each month (one found for a payoff goal) into its field and reads every field.
+    void enterMonthly(Cents monthly);
 
 signals:
-    // Find Extra was pressed: the smallest extra each month that repays the loan by this date is asked for.
-    void payOffByRequested(QDate date);
-    // Another first payment date was entered: Enter, leaving the field, or a day of its calendar.
-    void firstPaymentEntered(QDate firstPayment);
     // Every field reads: these are the extras.
     void extrasEntered(const ExtraPayments &extras);
     // Some field is refused: the extras as they stand give no schedule.
@@ -86,10 +82,6 @@ private:
     std::vector<OneTimeUse> m_uses;
     // The note last said of each row, so that only a new one is said again.
     QStringList m_notesSaid;
-    QDateEdit *m_firstPaymentEdit;
-    QDateEdit *m_payOffBy;
-    QLabel *m_payOffByProblem;
-    QLabel *m_payOffByNote;
     QLineEdit *m_monthly;
     QLineEdit *m_fromMonth;
     QLineEdit *m_yearly;

@@ -7,10 +7,12 @@
 #include "extra_payments_editor.h"
 #include "extras_plan.h"
 #include "figures_table.h"
+#include "first_payment_field.h"
 #include "loan_naming.h"
 #include "named_action.h"
 #include "other_terms_table.h"
 #include "payoff_goal.h"
+#include "payoff_goal_editor.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -74,7 +76,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     // setChart() would let go of without deleting.
     , m_chart(new QChartView(m_scheduleChart))
     , m_splitter(new QSplitter(Qt::Horizontal))
-    , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
+    , m_firstPayment(new FirstPaymentField(m_withoutExtras.loan(), locale))
+    , m_payOffGoal(new PayOffGoalEditor(locale))
+    , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale, m_firstPayment, m_payOffGoal))
     , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
     , m_summaryLabel(new QLabel)
     , m_scheduleProblem(refusalLabel("lblScheduleProblem"))
@@ -171,12 +175,12 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
-    m_extras->setPayOffBy(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->setPayOffBy(m_withoutExtras.lastPaymentDate());
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
-    connect(m_extras, &ExtraPaymentsEditor::firstPaymentEntered, this, &ScheduleWindow::setFirstPayment);
-    connect(m_extras, &ExtraPaymentsEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
+    connect(m_firstPayment, &FirstPaymentField::entered, this, &ScheduleWindow::setFirstPayment);
+    connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
     connect(m_otherTerms, &OtherTermsTable::termOpened, this, &ScheduleWindow::openOtherTerm);
@@ -251,7 +255,8 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     showSchedule(std::move(schedule).value());
     setExtrasBehind(extrasBehind);
     m_otherTerms->setFirstPayment(firstPayment);
-    m_extras->setPayOffBy(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->setPayOffBy(m_withoutExtras.lastPaymentDate());
+    m_firstPayment->showFirstPayment(firstPayment);
     // After the schedule: an extra each year that follows the first payment's month is entered
     // again from here.
     m_extras->setFirstPayment(firstPayment);
@@ -283,16 +288,17 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
 void ScheduleWindow::findExtraToPayOffBy(QDate date)
 {
     if (m_extrasBehind) {
-        m_extras->refuseGoal(tr("Put right the refused extra payments first: the extra each month is found on top "
+        m_payOffGoal->refuse(tr("Put right the refused extra payments first: the extra each month is found on top "
                                 "of the others."));
         return;
     }
     const auto extra = extraToPayOffBy(m_withoutExtras, m_model->schedule().extras(), date);
     if (const auto *problem = extra.problem()) {
-        m_extras->refuseGoal(messageOf(*problem));
+        m_payOffGoal->refuse(messageOf(*problem));
         return;
     }
-    m_extras->showExtraForGoal(*extra, payOffNote(m_withoutExtras, *extra, date, m_locale));
+    m_extras->enterMonthly(*extra);
+    m_payOffGoal->showNote(payOffNote(m_withoutExtras, *extra, date, m_locale));
 }
 
 void ScheduleWindow::openOtherTerm(qint16 months)

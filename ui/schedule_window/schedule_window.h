@@ -17,7 +17,9 @@
 #include <array>
 
 class ExtraPaymentsEditor;
+class FirstPaymentField;
 class OtherTermsTable;
+class PayOffGoalEditor;
 class QChartView;
 class QLabel;
 class QSplitter;
@@ -104,6 +106,8 @@ private:
     int m_tableWidth = 0;
     // The widest text each column was fitted to: a column whose widest text stays is not measured again.
     std::array<QString, scheduleColumnCount> m_fittedTexts;
+    FirstPaymentField *m_firstPayment;
+    PayOffGoalEditor *m_payOffGoal;
     ExtraPaymentsEditor *m_extras;
     OtherTermsTable *m_otherTerms;
     QLabel *m_summaryLabel;

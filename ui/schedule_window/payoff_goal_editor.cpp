@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "payoff_goal_editor.h"
+
+#include "refusal_label.h"
+#include "regional_wording.h"
+#include "spoken_notice.h"
+
+#include <QBoxLayout>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+
+PayOffGoalEditor::PayOffGoalEditor(const QLocale &locale, QWidget *parent)
+    : QWidget(parent)
+    , m_payOffBy(new QDateEdit)
+    , m_problem(refusalLabel("lblPayOffByProblem"))
+    , m_note(new QLabel)
+{
+    m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
+    m_payOffBy->setLocale(locale);
+    m_payOffBy->setDisplayFormat(RegionalWording(locale).dateFormat());
+    m_payOffBy->setCalendarPopup(true);
+    m_note->setObjectName(QStringLiteral("lblPayOffByNote"));
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->hide();
+
+    auto *caption = new QLabel(tr("Pay off by"));
+    caption->setObjectName(QStringLiteral("lblPayOffBy"));
+    caption->setBuddy(m_payOffBy);
+    auto *findExtra = new QPushButton(tr("Find E&xtra"));
+    findExtra->setObjectName(QStringLiteral("cmdPayOffBy"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(caption);
+    layout->addWidget(m_payOffBy);
+    layout->addWidget(findExtra);
+
+    connect(findExtra, &QPushButton::clicked, this, [this] {
+        showRefusal(m_problem, QString());
+        m_note->hide();
+        emit payOffByRequested(m_payOffBy->date());
+    });
+}
+
+void PayOffGoalEditor::setPayOffBy(QDate date)
+{
+    m_payOffBy->setDate(date);
+}
+
+void PayOffGoalEditor::showNote(const QString &note)
+{
+    showRefusal(m_problem, QString());
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    m_payOffBy->setAccessibleDescription(note);
+    SpokenNotice::say(this, note);
+}
+
+void PayOffGoalEditor::refuse(const QString &refusal)
+{
+    m_note->hide();
+    showRefusal(m_problem, refusal, m_payOffBy, RefusalRepeat::Always);
+}
