@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart_bars.h"
 #include "chart_texts.h"
 #include "contrast.h"
 #include "empty_home.h"
@@ -20,6 +21,8 @@
 #include <QLineSeries>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -246,6 +249,55 @@ private slots:
         QVERIFY(relativeLuminance(dark) > relativeLuminance(light));
         window.setPalette(QPalette());
         QCOMPARE(refusal->palette().color(QPalette::WindowText), light);
+    }
+
+    void barsAddUpTheYears_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("yearsPerBar");
+        QTest::newRow("30 years") << 360 << 1;
+        QTest::newRow("100 years, a bar each") << 1200 << 1;
+        // The last bar adds up the one year left over.
+        QTest::newRow("101 years, by decade") << 1212 << 10;
+        QTest::newRow("1,000 years") << 12000 << 10;
+        QTest::newRow("1,001 years, by century") << 12012 << 100;
+        QTest::newRow("the longest term") << 32760 << 100;
+    }
+
+    void barsAddUpTheYears()
+    {
+        QFETCH(int, months);
+        QFETCH(int, yearsPerBar);
+        const LoanSchedule schedule = scheduleOf(5.5f, months, 250000.0);
+        const auto years = qsizetype(schedule.years().size());
+        QCOMPARE(yearsPerBarFor(years), yearsPerBar);
+        const qsizetype bars = (years + yearsPerBar - 1) / yearsPerBar;
+
+        // Drawn from doubles, and yet every cent of the schedule's in its bars.
+        const PaidByBar paid = paidByBar(schedule, yearsPerBar);
+        QCOMPARE(paid.interest.size(), bars);
+        QCOMPARE(std::accumulate(paid.interest.begin(), paid.interest.end(), 0.0),
+                 double(schedule.totals().interest.count));
+        QCOMPARE(std::accumulate(paid.principal.begin(), paid.principal.end(), 0.0),
+                 double(schedule.totals().principal.count));
+
+        // The balance from the amount lent, before the first bar, to nothing, at the end of the
+        // last one's years: that bar stands short of a whole bar's years.
+        const QList<QPointF> balance = balancePoints(schedule, yearsPerBar);
+        QCOMPARE(balance.size(), bars + 1);
+        QCOMPARE(balance.first(), QPointF(-0.5, double(schedule.amount().count)));
+        QCOMPARE(balance.last(), QPointF(double(years) / yearsPerBar - 0.5, 0.0));
+
+        // The tooltips' exact figures agree with what is drawn.
+        const std::vector<BarFigures> figures = barFiguresOf(schedule, nullptr, years, yearsPerBar);
+        QCOMPARE(qsizetype(figures.size()), bars);
+        for (qsizetype bar = 0; bar < bars; ++bar) {
+            const BarFigures &exact = figures[std::size_t(bar)];
+            QCOMPARE(double(exact.interest.count), paid.interest[bar]);
+            QCOMPARE(double(exact.principal.count), paid.principal[bar]);
+            QCOMPARE(double(exact.balance.count), balance[bar + 1].y());
+            QVERIFY(!exact.balanceWithoutExtras);
+        }
     }
 
     void tellsTheFiguresOfABar_data()

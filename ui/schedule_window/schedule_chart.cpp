@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_chart.h"
 
-#include "bidi_text.h"
-#include "contrast.h"
+#include "chart_words.h"
 #include "loan_schedule.h"
 #include "regional_wording.h"
 
@@ -23,21 +22,9 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
-
-// At most this many bars: years are added up by decade, by century and so on until they fit.
-constexpr qsizetype mostBars = 100;
-
-int yearsPerBarFor(qsizetype yearCount)
-{
-    int perBar = 1;
-    while ((yearCount + perBar - 1) / perBar > mostBars)
-        perBar *= 10;
-    return perBar;
-}
 
 // How many years a roomy chart labels at most, and how many a small one.
 constexpr int mostYearLabels = 10;
@@ -45,6 +32,8 @@ constexpr int mostYearLabelsWhenSmall = 4;
 
 // Both value axes are divided into this many equal parts, so that their ticks and the grid line up.
 constexpr int valueAxisParts = 5;
+
+constexpr qreal lineWidth = 2.5;
 
 // A range from zero to past every value, in parts of a round size (1, 2, 2.5 or 5 times a power
 // of ten), so that its ticks fall on round amounts.
@@ -67,234 +56,6 @@ void setRoundRange(QValueAxis *axis, double least, double most)
         axis->setRange(-part * valueAxisParts, 0);
     else
         axis->setRange(0, part * valueAxisParts);
-}
-
-// Labels of five digits and more crowd a small chart, whose axes get a fifth of its width each:
-// larger money is counted in thousands, millions, … of the currency, and the axis's title says so.
-struct MoneyScale
-{
-    double divisor = 1;
-    QString title;
-};
-
-MoneyScale moneyScale(double reach, const QString &counted, const QString &currency)
-{
-    static const std::array<const char *, 4> largeUnits{
-        QT_TRANSLATE_NOOP("ScheduleChart", "thousands"), QT_TRANSLATE_NOOP("ScheduleChart", "millions"),
-        QT_TRANSLATE_NOOP("ScheduleChart", "billions"), QT_TRANSLATE_NOOP("ScheduleChart", "trillions")};
-    MoneyScale scale;
-    std::size_t unit = 0;
-    while (unit < largeUnits.size() && reach / scale.divisor >= 10'000) {
-        scale.divisor *= 1000;
-        ++unit;
-    }
-    // A region without a currency symbol (the C locale's) names no currency: "(thousands of )"
-    // would read as a slip.
-    if (currency.isEmpty()) {
-        scale.title =
-            unit == 0 ? counted : ScheduleChart::tr("%1 (%2)").arg(counted, ScheduleChart::tr(largeUnits[unit - 1]));
-    } else {
-        scale.title = unit == 0 ? ScheduleChart::tr("%1 (%2)").arg(counted, isolated(currency))
-                                : ScheduleChart::tr("%1 (%2 of %3)")
-                                      .arg(counted, ScheduleChart::tr(largeUnits[unit - 1]), isolated(currency));
-    }
-    scale.title = leftToRightSentence(scale.title);
-    return scale;
-}
-
-// What a bar stands for, in the titles, the legend and the chart's description: a year, a decade
-// or a century (the longest loan, 2730 years, has 28 centuries, within the bars a chart shows).
-struct BarWords
-{
-    const char *paidTitle;
-    const char *yearTitle;
-    const char *balanceName;
-    // Of the years in all, the amount lent and nothing owed.
-    const char *description;
-};
-
-const BarWords &barWordsFor(int yearsPerBar)
-{
-    static const std::array<BarWords, 3> words{{
-        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the year"), QT_TRANSLATE_NOOP("ScheduleChart", "Year"),
-         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at year end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each of %1 years: the interest and the principal paid in the "
-                           "year. A line: the balance at each year's end, from %2 down to %3.")},
-        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the decade"),
-         QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each decade)"),
-         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at decade end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each decade of %1 years: the interest and the principal paid "
-                           "in the decade. A line: the balance at each decade's end, from %2 down "
-                           "to %3.")},
-        {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the century"),
-         QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each century)"),
-         QT_TRANSLATE_NOOP("ScheduleChart", "Balance at century end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each century of %1 years: the interest and the principal paid "
-                           "in the century. A line: the balance at each century's end, from %2 "
-                           "down to %3.")},
-    }};
-    Q_ASSERT(yearsPerBar == 1 || yearsPerBar == 10 || yearsPerBar == 100);
-    return words[yearsPerBar == 1 ? 0 : yearsPerBar == 10 ? 1 : 2];
-}
-
-// The interest and the principal paid in each bar's years, in cents. Chart values are for the eye
-// only, so doubles will do: exact up to 2^53 cents, and sums that cannot overflow.
-struct PaidByBar
-{
-    QList<qreal> interest;
-    QList<qreal> principal;
-    // The lowest and the highest the stacked bars reach.
-    double least = 0;
-    double most = 0;
-};
-
-PaidByBar paidByBar(const LoanSchedule &schedule, int yearsPerBar)
-{
-    const std::vector<ScheduleFigures> &years = schedule.years();
-    const qsizetype bars = (qsizetype(years.size()) + yearsPerBar - 1) / yearsPerBar;
-    PaidByBar paid;
-    paid.interest.reserve(bars);
-    paid.principal.reserve(bars);
-    for (std::size_t first = 0; first < years.size(); first += std::size_t(yearsPerBar)) {
-        const std::size_t end = std::min(years.size(), first + std::size_t(yearsPerBar));
-        double interest = 0;
-        double principal = 0;
-        for (std::size_t year = first; year < end; ++year) {
-            interest += double(years[year].interest.count);
-            principal += double(years[year].principal.count);
-        }
-        paid.interest.append(interest);
-        paid.principal.append(principal);
-        // Stacked bars put the positive values above zero and the negative ones below.
-        paid.least = std::min(paid.least, std::min(interest, 0.0) + std::min(principal, 0.0));
-        paid.most = std::max(paid.most, std::max(interest, 0.0) + std::max(principal, 0.0));
-    }
-    return paid;
-}
-
-// The balance at the end of each bar's years, in cents, starting from the amount lent half a bar
-// before the first year. The years' axis counts bars: year n ends at n / yearsPerBar - 0.5.
-QList<QPointF> balancePoints(const LoanSchedule &schedule, int yearsPerBar)
-{
-    const std::vector<ScheduleFigures> &years = schedule.years();
-    QList<QPointF> points;
-    points.reserve(qsizetype(years.size()) / yearsPerBar + 2);
-    points.append({-0.5, double(schedule.amount().count)});
-    for (std::size_t end = std::size_t(yearsPerBar); end < years.size() + std::size_t(yearsPerBar);
-         end += std::size_t(yearsPerBar)) {
-        const std::size_t last = std::min(end, years.size());
-        points.append({double(last) / yearsPerBar - 0.5, double(years[last - 1].balance.count)});
-    }
-    return points;
-}
-
-// The reach of a line's values, to scale its axis by.
-void reachOf(const QList<QPointF> &points, double &least, double &most)
-{
-    for (const QPointF &point : points) {
-        least = std::min(least, point.y());
-        most = std::max(most, point.y());
-    }
-}
-
-// The figures of each bar's years, exact. A bar's interest and principal are sums of a schedule's
-// figures of one sign, which its totals hold, and so cannot overflow. Past the end of the
-// schedule, where the loan without its extras runs longer, the schedule pays nothing more.
-template<typename BarFigures>
-std::vector<BarFigures> barFiguresOf(const LoanSchedule &schedule, const LoanSchedule *withoutExtras,
-                                     qsizetype yearCount, int yearsPerBar)
-{
-    const std::vector<ScheduleFigures> &years = schedule.years();
-    const auto balanceAt = [](const std::vector<ScheduleFigures> &of, std::size_t end) {
-        return of.empty() ? Cents() : of[std::min(end, of.size()) - 1].balance;
-    };
-    std::vector<BarFigures> bars;
-    for (std::size_t first = 0; first < std::size_t(yearCount); first += std::size_t(yearsPerBar)) {
-        const std::size_t end = std::min(std::size_t(yearCount), first + std::size_t(yearsPerBar));
-        BarFigures bar;
-        for (std::size_t year = first; year < std::min(end, years.size()); ++year) {
-            bar.interest.count += years[year].interest.count;
-            bar.principal.count += years[year].principal.count;
-        }
-        bar.balance = balanceAt(years, end);
-        if (withoutExtras)
-            bar.balanceWithoutExtras = balanceAt(withoutExtras->years(), end);
-        bars.push_back(bar);
-    }
-    return bars;
-}
-
-QList<qreal> scaled(QList<qreal> values, double divisor)
-{
-    for (qreal &value : values)
-        value /= divisor;
-    return values;
-}
-
-QList<QPointF> scaled(QList<QPointF> points, double divisor)
-{
-    for (QPointF &point : points)
-        point.setY(point.y() / divisor);
-    return points;
-}
-
-// What the chart shows, in words, for a screen reader.
-QString describe(int yearsPerBar, qsizetype yearCount, const QString &amount, const QString &nothing,
-                 qsizetype yearsWithoutExtras, const QLocale &locale)
-{
-    QString description =
-        ScheduleChart::tr(barWordsFor(yearsPerBar).description).arg(locale.toString(yearCount), amount, nothing);
-    if (yearsWithoutExtras > 0) {
-        description += u' '
-            + ScheduleChart::tr("A dashed line: the balance without the extra payments, repaid after %1 years.")
-                  .arg(locale.toString(yearsWithoutExtras));
-    }
-    return description;
-}
-
-// The chart's colours as they are on white paper; on another background, tones of the same hues
-// (see followPalette()).
-constexpr QColor interestFill(0xf5, 0xb7, 0x8a);
-constexpr QColor interestEdge(0x9c, 0x4a, 0x14);
-constexpr QColor principalEdge(0x2b, 0x5c, 0x8a);
-constexpr QColor withoutExtrasColour(0x8b, 0x1a, 0x1a);
-// The interest's fill stands this far from the background: enough to see the bar, little enough
-// that the lines drawn over it read as well as on the background.
-constexpr double interestFillContrast = 1.75;
-// The grid is this far of the way from the background to the text: there to follow, not to read.
-constexpr double gridShare = 0.25;
-constexpr qreal lineWidth = 2.5;
-
-// Printed and saved charts are black on white, whatever the screen's palette.
-QPalette paperPalette()
-{
-    QPalette paper;
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    return paper;
-}
-
-QColor blend(const QColor &from, const QColor &to, double share)
-{
-    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
-}
-
-// The room round the chart, and between its legend and its edge.
-constexpr int outerMargin = 4;
-
-// A legend entry's mark is one and a half lines wide, and the entries of a row stand a line apart.
-qreal markWidthOf(const QFontMetricsF &metrics)
-{
-    return std::round(metrics.height() * 1.5);
-}
-
-qreal rowHeightOf(const QFontMetricsF &metrics)
-{
-    return std::ceil(metrics.height()) + 2;
 }
 
 // Gives a bar set the new values, changing only those that differ: a recomputed schedule usually
@@ -379,56 +140,40 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
 
 void ScheduleChart::followPalette(const QPalette &palette)
 {
-    m_background = palette.color(QPalette::Active, QPalette::Base);
-    m_text = readableOn(palette.color(QPalette::Active, QPalette::Text), {m_background});
-    const QColor grid = blend(m_background, m_text, gridShare);
-    setBackgroundBrush(m_background);
+    m_tones = chartTones(palette);
+    setBackgroundBrush(m_tones.background);
     setBackgroundPen(Qt::NoPen);
     for (QAbstractAxis *axis : axes()) {
-        axis->setLabelsColor(m_text);
-        axis->setTitleBrush(m_text);
-        axis->setLinePenColor(m_text);
-        axis->setGridLineColor(grid);
+        axis->setLabelsColor(m_tones.text);
+        axis->setTitleBrush(m_tones.text);
+        axis->setLinePenColor(m_tones.text);
+        axis->setGridLineColor(m_tones.grid);
         axis->setShadesVisible(false);
     }
 
-    // The lines go darker than a light background and lighter than a dark one; the fill, where
-    // there is room, the other way, so that they stand far from it too (on a mid grey, both ways
-    // leave too little room for the lines).
-    const bool darkerLines = darkerStandsOut(m_background);
-    // (On the lines' side, a tone this far from any background exists.)
-    const QColor fill =
-        toneFrom(interestFill, m_background, interestFillContrast, !darkerLines)
-            .value_or(toneFrom(interestFill, m_background, interestFillContrast, darkerLines).value_or(m_background));
-    m_interest->setBrush(fill);
-    m_interest->setPen(QPen(readableOn(interestEdge, {m_background}), 1));
-    const QColor principal = readableOn(principalEdge, {m_background});
-    m_principal->setBrush(QBrush(principal, Qt::BDiagPattern));
-    m_principal->setPen(QPen(principal, 1));
+    m_interest->setBrush(m_tones.interestFill);
+    m_interest->setPen(QPen(m_tones.interestEdge, 1));
+    m_principal->setBrush(QBrush(m_tones.principal, Qt::BDiagPattern));
+    m_principal->setPen(QPen(m_tones.principal, 1));
     for (const auto &[entry, set] :
          {std::pair{&m_interestEntry, m_interest}, std::pair{&m_principalEntry, m_principal}}) {
         auto *mark = static_cast<QGraphicsRectItem *>(entry->mark);
         mark->setBrush(set->brush());
         mark->setPen(set->pen());
     }
-    // The lines are drawn over the bars: they read on the interest's fill as well.
-    m_balanceColour = readableOn(m_text, {m_background, fill});
-    m_withoutExtrasColour = readableOn(withoutExtrasColour, {m_background, fill});
     colourLines();
 }
 
 void ScheduleChart::colourLines()
 {
-    m_balance->setPen(QPen(m_balanceColour, lineWidth));
+    m_balance->setPen(QPen(m_tones.balance, lineWidth));
     static_cast<QGraphicsLineItem *>(m_balanceEntry.mark)->setPen(m_balance->pen());
-    std::vector<LegendEntry *> entries{&m_interestEntry, &m_principalEntry, &m_balanceEntry};
     if (m_balanceWithoutExtras) {
-        m_balanceWithoutExtras->setPen(QPen(m_withoutExtrasColour, lineWidth, Qt::DashLine));
+        m_balanceWithoutExtras->setPen(QPen(m_tones.withoutExtras, lineWidth, Qt::DashLine));
         static_cast<QGraphicsLineItem *>(m_withoutExtrasEntry->mark)->setPen(m_balanceWithoutExtras->pen());
-        entries.push_back(&*m_withoutExtrasEntry);
     }
-    for (LegendEntry *entry : entries)
-        entry->name->setBrush(m_text);
+    for (const LegendEntry &entry : legendEntries())
+        entry.name->setBrush(m_tones.text);
 }
 
 void ScheduleChart::followFont(const QFont &font)
@@ -438,10 +183,8 @@ void ScheduleChart::followFont(const QFont &font)
         axis->setLabelsFont(font);
         axis->setTitleFont(font);
     }
-    for (LegendEntry *entry : {&m_interestEntry, &m_principalEntry, &m_balanceEntry})
-        entry->name->setFont(font);
-    if (m_withoutExtrasEntry)
-        m_withoutExtrasEntry->name->setFont(font);
+    for (const LegendEntry &entry : legendEntries())
+        entry.name->setFont(font);
     layOutLegend();
 }
 
@@ -479,13 +222,13 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     m_balanceEntry.name->setText(m_balance->name());
     const RegionalWording wording(locale());
     m_description =
-        describe(yearsPerBar, qsizetype(schedule.years().size()), wording.moneyText(schedule.amount()),
-                 wording.moneyText(Cents()), compared ? qsizetype(withoutExtras.years().size()) : 0, locale());
+        chartDescription(yearsPerBar, qsizetype(schedule.years().size()), wording.moneyText(schedule.amount()),
+                         wording.moneyText(Cents()), compared ? qsizetype(withoutExtras.years().size()) : 0, locale());
     m_balance->replace(scaled(balance, owedDivisor));
     showWithoutExtras(compared);
     if (compared)
         m_balanceWithoutExtras->replace(scaled(balanceWithout, owedDivisor));
-    m_barFigures = barFiguresOf<BarFigures>(schedule, compared ? &withoutExtras : nullptr, yearCount, yearsPerBar);
+    m_barFigures = barFiguresOf(schedule, compared ? &withoutExtras : nullptr, yearCount, yearsPerBar);
 
     m_paidAxis->setTitleText(paidScale.title);
     m_balanceAxis->setTitleText(owedScale.title);
@@ -515,7 +258,7 @@ void ScheduleChart::showWithoutExtras(bool shown)
     if (shown) {
         m_balanceWithoutExtras = new QLineSeries;
         m_balanceWithoutExtras->setName(tr("Balance without extras"));
-        m_balanceWithoutExtras->setPen(QPen(m_withoutExtrasColour, lineWidth, Qt::DashLine));
+        m_balanceWithoutExtras->setPen(QPen(m_tones.withoutExtras, lineWidth, Qt::DashLine));
         addSeries(m_balanceWithoutExtras);
         m_balanceWithoutExtras->attachAxis(m_yearAxis);
         m_balanceWithoutExtras->attachAxis(m_balanceAxis);
@@ -635,77 +378,25 @@ void ScheduleChart::resizeEvent(QGraphicsSceneResizeEvent *event)
         labelYears();
 }
 
-// The height the legend takes in a chart of this width: its rows, each as many entries as fit.
-qreal ScheduleChart::legendHeight(qreal width) const
+std::vector<LegendEntry> ScheduleChart::legendEntries() const
 {
-    const QFontMetricsF metrics(m_font);
-    const qreal room = width - 2 * outerMargin;
-    int rows = 0;
-    qreal rowWidth = 0;
-    for (const LegendEntry *entry : {&m_interestEntry, &m_principalEntry, &m_balanceEntry,
-                                     m_withoutExtrasEntry ? &*m_withoutExtrasEntry : nullptr}) {
-        if (!entry)
-            continue;
-        const qreal entryWidth = markWidthOf(metrics) + metrics.height() / 3 + entry->name->boundingRect().width();
-        if (rows == 0 || rowWidth + metrics.height() + entryWidth > room) {
-            ++rows;
-            rowWidth = entryWidth;
-        } else {
-            rowWidth += metrics.height() + entryWidth;
-        }
-    }
-    return rows * rowHeightOf(metrics) + outerMargin;
+    std::vector<LegendEntry> entries{m_interestEntry, m_principalEntry, m_balanceEntry};
+    if (m_withoutExtrasEntry)
+        entries.push_back(*m_withoutExtrasEntry);
+    return entries;
 }
 
-// The legend's entries in rows along the chart's foot, each row centred, and the room for them
-// kept below the plot.
+// The legend's entries in rows along the chart's foot, and the room for them kept below the plot.
 void ScheduleChart::layOutLegend()
 {
-    std::vector<LegendEntry *> entries{&m_interestEntry, &m_principalEntry, &m_balanceEntry};
-    if (m_withoutExtrasEntry)
-        entries.push_back(&*m_withoutExtrasEntry);
-    for (LegendEntry *entry : entries) {
-        entry->mark->setVisible(m_roomy);
-        entry->name->setVisible(m_roomy);
+    const std::vector<LegendEntry> entries = legendEntries();
+    for (const LegendEntry &entry : entries) {
+        entry.mark->setVisible(m_roomy);
+        entry.name->setVisible(m_roomy);
     }
     fitMargins(size().width());
-    if (!m_roomy)
-        return;
-    const qreal height = legendHeight(size().width());
-
-    const QFontMetricsF metrics(m_font);
-    const qreal markWidth = markWidthOf(metrics);
-    const qreal rowHeight = rowHeightOf(metrics);
-    const qreal room = size().width() - 2 * outerMargin;
-    const auto widthOf = [&metrics, markWidth](const LegendEntry *entry) {
-        return markWidth + metrics.height() / 3 + entry->name->boundingRect().width();
-    };
-    qreal top = size().height() - height;
-    for (std::size_t first = 0; first < entries.size();) {
-        // The entries that fit the row, and their width with the room between them.
-        std::size_t end = first + 1;
-        qreal rowWidth = widthOf(entries[first]);
-        while (end < entries.size() && rowWidth + metrics.height() + widthOf(entries[end]) <= room) {
-            rowWidth += metrics.height() + widthOf(entries[end]);
-            ++end;
-        }
-        qreal left = std::round((size().width() - rowWidth) / 2);
-        const qreal middle = top + rowHeight / 2;
-        for (std::size_t index = first; index < end; ++index) {
-            LegendEntry *entry = entries[index];
-            if (auto *box = qgraphicsitem_cast<QGraphicsRectItem *>(entry->mark)) {
-                const qreal side = std::round(metrics.height() * 0.6);
-                box->setRect(left + (markWidth - side) / 2, std::round(middle - side / 2), side, side);
-            } else {
-                static_cast<QGraphicsLineItem *>(entry->mark)->setLine(left, middle, left + markWidth, middle);
-            }
-            entry->name->setPos(left + markWidth + metrics.height() / 3,
-                                std::round(middle - entry->name->boundingRect().height() / 2));
-            left += widthOf(entry) + metrics.height();
-        }
-        top += rowHeight;
-        first = end;
-    }
+    if (m_roomy)
+        layOutLegendRows(entries, m_font, size());
 }
 
 // The margins leave the legend its rows below the plot of a chart this wide. Set as the view is
@@ -713,7 +404,7 @@ void ScheduleChart::layOutLegend()
 // size: margins changed once the chart has its size would lay it all out again.
 void ScheduleChart::fitMargins(qreal width)
 {
-    const qreal height = m_roomy ? legendHeight(width) : 0;
+    const qreal height = m_roomy ? legendHeight(legendEntries(), m_font, width) : 0;
     const QMargins margins(outerMargin, outerMargin, outerMargin, outerMargin + int(std::ceil(height)));
     if (this->margins() != margins)
         setMargins(margins);
@@ -728,7 +419,8 @@ bool ScheduleChart::titlesFit(const QSizeF &size) const
     const qreal textRoom = metrics.height() / 2;
     const qreal line = metrics.height() + 2 * textRoom;
     // Below the plot: the years' labels and title, and the legend.
-    const qreal plotHeight = size.height() - 2 * outerMargin - legendHeight(size.width()) - 2 * line;
+    const qreal plotHeight =
+        size.height() - 2 * outerMargin - legendHeight(legendEntries(), m_font, size.width()) - 2 * line;
     // Beside it: the money axes' titles and labels (the widest a round range gives, "1,000"
     // with its grouping, or a sign and four digits).
     const qreal labelWidth = metrics.horizontalAdvance(locale().toString(-1000)) + textRoom;

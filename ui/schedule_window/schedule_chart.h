@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "money.h"
+#include "chart_bars.h"
+#include "chart_legend.h"
+#include "chart_tones.h"
 
 #include <QChart>
 #include <QFont>
@@ -15,7 +17,6 @@ class LoanSchedule;
 class QAbstractSeries;
 class QBarSet;
 class QCategoryAxis;
-class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QPalette;
 class QSizeF;
@@ -85,31 +86,16 @@ protected:
     void resizeEvent(QGraphicsSceneResizeEvent *event) override;
 
 private:
-    // The figures of a bar's years, for its tooltip: exact, where the bars are drawn from doubles.
-    struct BarFigures
-    {
-        Cents interest;
-        Cents principal;
-        Cents balance;
-        // While the schedule has extras.
-        std::optional<Cents> balanceWithoutExtras;
-    };
-    // An entry of the legend: a mark drawn as its series is, and the series' name beside it.
-    struct LegendEntry
-    {
-        QGraphicsItem *mark;
-        QGraphicsSimpleTextItem *name;
-    };
-
     void labelYears();
     // Every how many years the years fit a label, in the chart's size and font.
     qsizetype yearStep() const;
     void fitValueTicks(QValueAxis *axis);
     void showWithoutExtras(bool shown);
     void colourLines();
+    // The legend's entries, in the order it shows them.
+    std::vector<LegendEntry> legendEntries() const;
     void layOutLegend();
     void fitMargins(qreal width);
-    qreal legendHeight(qreal width) const;
     bool titlesFit(const QSizeF &size) const;
     void showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar);
     // The bar over this point of the years' axis.
@@ -136,11 +122,8 @@ private:
     QString m_description;
     std::vector<BarFigures> m_barFigures;
     QFont m_font;
-    // The colours the palette gives the background, the texts and the lines.
-    QColor m_background;
-    QColor m_text;
-    QColor m_balanceColour;
-    QColor m_withoutExtrasColour;
+    // The colours of the palette the chart last followed.
+    ChartTones m_tones;
     LegendEntry m_interestEntry;
     LegendEntry m_principalEntry;
     LegendEntry m_balanceEntry;
