@@ -22,8 +22,7 @@ namespace {
 // 250,000.00 at 5%, dated, as the result list hands schedules to their windows.
 Loan loanOver(int months, QDate firstPayment = QDate(2027, 1, 1))
 {
-    return Loan{
-        .amount = Cents(250000'00), .annualRate = {5, 0}, .payments = qint16(months), .firstPayment = firstPayment};
+    return Loan::monthly(Cents(250000'00), {5, 0}, qint16(months), firstPayment);
 }
 
 LoanSchedule scheduleOf(int months)

@@ -84,7 +84,7 @@ std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 mon
     const std::optional<DecimalRate> rate = DecimalRate::of(annualRatePercent);
     if (!rate)
         return std::nullopt;
-    return largestAmountWithin(Loan{.amount = Cents(), .annualRate = *rate, .payments = months}, budget);
+    return largestAmountWithin(Loan::monthly(Cents(), *rate, months), budget);
 }
 
 AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale &locale)

@@ -9,11 +9,7 @@ std::optional<Loan> loanOfLine(const PaymentTable &table, qsizetype line, QDate 
     const std::optional<DecimalRate> rate = DecimalRate::of(table.rate(line));
     if (!amount || !rate)
         return std::nullopt;
-    return Loan{.amount = *amount,
-                .annualRate = *rate,
-                .payments = table.termMonths(),
-                .period = PaymentPeriod::Monthly,
-                .firstPayment = firstPayment};
+    return Loan::monthly(*amount, *rate, table.termMonths(), firstPayment);
 }
 
 std::optional<Cents> listedPaymentOf(const Loan &loan)

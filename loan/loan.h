@@ -26,6 +26,16 @@ struct Loan
     // counted from its first payment as if that fell in a January.
     QDate firstPayment;
 
+    // A loan paid monthly, as the list's loans are.
+    static Loan monthly(Cents amount, DecimalRate annualRate, qint16 payments, QDate firstPayment = {})
+    {
+        return Loan{.amount = amount,
+                    .annualRate = annualRate,
+                    .payments = payments,
+                    .period = PaymentPeriod::Monthly,
+                    .firstPayment = firstPayment};
+    }
+
     int paymentsPerYear() const { return periodsPerYear(period); }
     // The rate of one period: the annual rate over the payments in a year, exactly.
     PeriodRate periodRate() const { return PeriodRate{annualRate, paymentsPerYear()}; }

@@ -67,7 +67,6 @@ std::optional<Cents> PeriodRate::interestOn(Cents balance) const
     } else {
         // |product| < 10^28, so from 10^-32 on the quotient is far below half a cent; up to
         // 10^-31, a divisor of 100 × 366 × 10^31 fits 128 bits.
-        const int decimals = -annualPercent.exponent;
         if (decimals > 31)
             return Cents(0);
         WideInt scaledDivisor = percentPeriodsPerYear;

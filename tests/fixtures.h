@@ -28,11 +28,7 @@ inline constexpr int everyWholeRateCount = 16'777'215;
 // A loan as it is typed: the amount's decimal to the cent and the rate's decimal, monthly.
 inline Loan loanOf(float rate, int months, double amount, QDate firstPayment = {})
 {
-    return Loan{.amount = *centsOfDecimal(amount),
-                .annualRate = *DecimalRate::of(rate),
-                .payments = qint16(months),
-                .period = PaymentPeriod::Monthly,
-                .firstPayment = firstPayment};
+    return Loan::monthly(*centsOfDecimal(amount), *DecimalRate::of(rate), qint16(months), firstPayment);
 }
 
 // The schedule of a loan the test knows to fit; the test program stops if it does not.

@@ -38,7 +38,7 @@ AffordableTable affordableOf(PaymentTable rates, Cents budget, const QLocale &lo
 bool keepsTheBudget(float rate, qint16 months, Cents budget, Cents amount)
 {
     const auto paymentOn = [&](Cents lent) {
-        return levelPaymentOf(Loan{.amount = lent, .annualRate = *DecimalRate::of(rate), .payments = months});
+        return levelPaymentOf(Loan::monthly(lent, *DecimalRate::of(rate), months));
     };
     const std::optional<Cents> payment = paymentOn(amount);
     const std::optional<Cents> centMore = paymentOn(Cents(amount.count + 1));

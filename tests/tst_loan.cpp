@@ -21,11 +21,7 @@ namespace {
 
 Loan monthly(qint64 cents, DecimalRate rate, int payments, QDate firstPayment = {})
 {
-    return Loan{.amount = Cents(cents),
-                .annualRate = rate,
-                .payments = qint16(payments),
-                .period = PaymentPeriod::Monthly,
-                .firstPayment = firstPayment};
+    return Loan::monthly(Cents(cents), rate, qint16(payments), firstPayment);
 }
 
 } // namespace

@@ -464,14 +464,14 @@ private slots:
         // The usual examples and the same amounts over every rate from 1% to 12% by 0.1, each amount
         // typed in the region's own numbers (rates and years are read with a period whatever the
         // region); the mortgages' lines are the longest, and the last loan's longer still.
-        struct Loan
+        struct Example
         {
             const char *name;
             const char *years;
             double amount;
             const char *firstRate, *lastRate, *step;
         };
-        const Loan loans[] = {
+        const Example loans[] = {
             {"10,000 over 5 years", "5", 10000, "5", "6", "0.5"},
             {"150,000 over 10 years", "10", 150000, "6", "8", "1"},
             {"1,000 over 3 years", "3", 1000, "1", "2", "0.1"},
@@ -491,7 +491,7 @@ private slots:
         const QLocale locales[] = {usEnglish, german, QLocale(QLocale::French, QLocale::France),
                                    QLocale(QLocale::Arabic, QLocale::Egypt)};
         for (const QLocale &locale : locales) {
-            for (const Loan &loan : loans) {
+            for (const Example &loan : loans) {
                 QTest::addRow("%s, %s", qPrintable(locale.name()), loan.name)
                     << locale
                     << LoanInputs{text(loan.years), locale.toString(loan.amount, 'f', 0), text(loan.firstRate),

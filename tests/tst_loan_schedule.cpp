@@ -596,7 +596,7 @@ void TestLoanSchedule::tooLarge_data()
     QTest::addColumn<LoanSchedule::Problem>("problem");
 
     const auto loan = [](qint64 cents, DecimalRate rate, int months) {
-        return Loan{.amount = Cents(cents), .annualRate = rate, .payments = qint16(months)};
+        return Loan::monthly(Cents(cents), rate, qint16(months));
     };
     // 9e18 cents fit, but the payments add up to 1.04e19.
     QTest::newRow("total of payments beyond qint64")

@@ -5,7 +5,7 @@
 #include "payment_dates.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
-#include "schedule_windows.h"
+#include "schedule_window_opener.h"
 #include "spoken_words.h"
 #include "windows_left.h"
 

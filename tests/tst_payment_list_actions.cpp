@@ -7,11 +7,11 @@
 #include "loan_calculator_window.h"
 #include "main_window_test.h"
 #include "modal_answer.h"
+#include "open_schedules.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
-#include "schedule_windows.h"
 #include "window_inputs.h"
 
 #include <QAccessible>

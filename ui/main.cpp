@@ -2,7 +2,7 @@
 #include "application_title.h"
 #include "command_line.h"
 #include "loan_calculator_window.h"
-#include "schedule_windows.h"
+#include "open_schedules.h"
 
 #include <QApplication>
 #include <QIcon>

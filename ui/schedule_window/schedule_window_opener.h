@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class LoanCalculatorWindow;
 class LoanSchedule;
 class QLocale;
 class QWidget;
 class ScheduleWindow;
-
-// Opens a schedule window for every schedule the main window hands on. The schedule windows
-// belong to the main window and close with it.
-void openSchedulesFrom(LoanCalculatorWindow &window);
 
 // Shows `schedule` in a new window in the regional formats of `locale`, belonging to `owner` and
 // closing with it. Another term chosen in it opens the same way, in a window of the same owner, so

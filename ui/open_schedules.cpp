@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "open_schedules.h"
+
+#include "loan_calculator_window.h"
+#include "schedule_window_opener.h"
+
+void openSchedulesFrom(LoanCalculatorWindow &window)
+{
+    QObject::connect(&window, &LoanCalculatorWindow::scheduleOpened, &window, [&window](const LoanSchedule &schedule) {
+        openScheduleWindow(schedule, QLocale::system(), window);
+    });
+}

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class LoanCalculatorWindow;
+
+// Opens a schedule window for every schedule the main window hands on. The schedule windows
+// belong to the main window and close with it.
+void openSchedulesFrom(LoanCalculatorWindow &window);
