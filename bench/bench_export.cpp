@@ -46,7 +46,7 @@ void exportCsv(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("payments.csv"));
     for (auto _ : state) {
         WorkProgress progress;
-        if (exportPaymentTable(table, path, plainCsv, progress))
+        if (!exportPaymentTable(table, path, plainCsv, progress))
             state.SkipWithError("the export failed");
     }
     state.SetItemsProcessed(state.iterations() * table.lineCount());
@@ -76,7 +76,11 @@ void longestStallDuringExport(benchmark::State &state)
         runInBackground(
             &window, QStringLiteral("Exporting CSV…"),
             [&table, path](WorkProgress &progress) { return exportPaymentTable(table, path, plainCsv, progress); },
-            [&loop](const Outcome<Done, SaveFailure> &) { loop.quit(); });
+            [&loop, &state](const Outcome<Done, SaveFailure> &outcome) {
+                if (!outcome)
+                    state.SkipWithError("the export failed");
+                loop.quit();
+            });
         loop.exec();
     }
     state.counters["longest_stall_ms"] = longestMs;
