@@ -136,11 +136,9 @@ public:
 
 } // namespace
 
-OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent)
+OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, QDate firstPayment, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_model(new OtherTermsModel(
-          otherTerms(loan, loan.isDated() ? loan.firstPayment() : usualFirstPayment(QDate::currentDate())), locale,
-          this))
+    , m_model(new OtherTermsModel(otherTerms(loan, firstPayment), locale, this))
     , m_view(new TermsView)
     , m_note(new QLabel)
 {

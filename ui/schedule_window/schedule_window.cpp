@@ -53,21 +53,27 @@ QToolButton *buttonFor(QAction *action)
 }
 
 // A schedule comes dated from the result list; one that is not is first paid when a loan taken out
-// today usually is.
-LoanSchedule dated(LoanSchedule schedule)
+// `today` usually is.
+QDate firstPaymentOf(const LoanSchedule &schedule, QDate today)
+{
+    return schedule.isDated() ? schedule.firstPayment() : usualFirstPayment(today);
+}
+
+// The schedule so dated; undated, as it came, where it cannot be worked out from that date.
+LoanSchedule dated(LoanSchedule schedule, QDate today)
 {
     if (schedule.isDated())
         return schedule;
-    auto moved = schedule.withFirstPayment(usualFirstPayment(QDate::currentDate()));
+    auto moved = schedule.withFirstPayment(usualFirstPayment(today));
     return moved ? std::move(moved).value() : schedule;
 }
 
 } // namespace
 
-ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent)
+ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent, QDate today)
     : QWidget(parent, Qt::Window)
     , m_locale(locale)
-    , m_withoutExtras(dated(std::move(schedule)))
+    , m_withoutExtras(dated(std::move(schedule), today))
     , m_model(new ScheduleModel(m_withoutExtras, locale, this))
     , m_table(new QTableView)
     , m_scheduleChart(new ScheduleChart(m_model->schedule(), m_withoutExtras, locale))
@@ -76,7 +82,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_chart(new QChartView(m_scheduleChart))
     , m_splitter(new QSplitter(Qt::Horizontal))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale))
-    , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
+    // From the same first payment as the schedule: the day is read once, by whoever opens the window.
+    , m_otherTerms(new OtherTermsTable(m_withoutExtras, firstPaymentOf(m_withoutExtras, today), locale))
     , m_summaryLabel(new QLabel)
     , m_scheduleProblem(refusalLabel("lblScheduleProblem"))
 {
