@@ -440,9 +440,6 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // These and the tests of What Can I Borrow… before them come before the tests whose file
-    // dialog visits /proc: a dialog left there reads its files, some of which never end, while
-    // this test's dialog waits for the question to replace.
     void longExportCancelled_data()
     {
         QTest::addColumn<bool>("byEscape");
@@ -645,8 +642,12 @@ private slots:
 
     void exportCsvFails()
     {
-        // The file dialog accepts a file in an existing folder, where no file can be created.
-        const QString path = u"/proc/payments.csv"_s;
+        // The file dialog accepts a file in an existing folder, where no file can be created, not
+        // even by root, as in CI. Every later file dialog of the test program first looks into the
+        // folder this one was left in, before the folder it is given: /sys holds only folders,
+        // where /proc holds files that the dialog reads to tell their type, some of which never
+        // end, so that the next test's dialog would wait for ever.
+        const QString path = u"/sys/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
         QTRY_VERIFY(answer.box.seen);
