@@ -450,9 +450,11 @@ private slots:
     void longExportCancelled()
     {
         QFETCH(bool, byEscape);
-        // 1,013,804 lines: seconds of work.
-        compute(millionRates);
-        QCOMPARE(listView()->model()->rowCount(), millionRatesCount);
+        // 16,777,215 lines: far longer to write than the test takes on any machine, so that the
+        // progress dialog, which waits a moment before it shows, is sure to show.
+        modelTester.reset();
+        compute(everyWholeRate);
+        QCOMPARE(listView()->model()->rowCount(), everyWholeRateCount);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"payments.csv"_s);
         const QByteArray old = "the old file\r\n";
@@ -531,7 +533,9 @@ private slots:
             ModalAnswer answer(path);
             working->findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
         } else {
-            compute(millionRates);
+            // 16,777,215 lines: far longer to write than the test takes.
+            modelTester.reset();
+            compute(everyWholeRate);
             ModalAnswer answer(path);
             action(u"actExportCsv"_s)->trigger();
         }
