@@ -7,6 +7,7 @@
 #include "monthly_payment.h"
 #include "payment_table.h"
 #include "payment_table_csv.h"
+#include "smoke_run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,20 +93,14 @@ void longestStallDuringExport(benchmark::State &state)
 BENCHMARK(bareWording)
     ->Name("export_1013804_lines/bare_wording_one_thread")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);
 BENCHMARK(exportCsv)
     ->Name("export_1013804_lines/csv_file")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);
 BENCHMARK(longestStallDuringExport)
     ->Name("export_1013804_lines/event_loop_during_export")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);
