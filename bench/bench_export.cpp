@@ -7,6 +7,7 @@
 #include "monthly_payment.h"
 #include "payment_table.h"
 #include "payment_table_csv.h"
+#include "smoke_run.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -46,7 +47,7 @@ void exportCsv(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("payments.csv"));
     for (auto _ : state) {
         WorkProgress progress;
-        if (exportPaymentTable(table, path, plainCsv, progress))
+        if (!exportPaymentTable(table, path, plainCsv, progress))
             state.SkipWithError("the export failed");
     }
     state.SetItemsProcessed(state.iterations() * table.lineCount());
@@ -76,7 +77,11 @@ void longestStallDuringExport(benchmark::State &state)
         runInBackground(
             &window, QStringLiteral("Exporting CSV…"),
             [&table, path](WorkProgress &progress) { return exportPaymentTable(table, path, plainCsv, progress); },
-            [&loop](const Outcome<Done, SaveFailure> &) { loop.quit(); });
+            [&loop, &state](const Outcome<Done, SaveFailure> &outcome) {
+                if (!outcome)
+                    state.SkipWithError("the export failed");
+                loop.quit();
+            });
         loop.exec();
     }
     state.counters["longest_stall_ms"] = longestMs;
@@ -88,20 +93,14 @@ void longestStallDuringExport(benchmark::State &state)
 BENCHMARK(bareWording)
     ->Name("export_1013804_lines/bare_wording_one_thread")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);
 BENCHMARK(exportCsv)
     ->Name("export_1013804_lines/csv_file")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);
 BENCHMARK(longestStallDuringExport)
     ->Name("export_1013804_lines/event_loop_during_export")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<1, 3>);

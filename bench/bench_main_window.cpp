@@ -11,6 +11,7 @@
 #include "monthly_payment.h"
 #include "payment_lines_view.h"
 #include "payment_list_model.h"
+#include "smoke_run.h"
 #include "window_inputs.h"
 
 #include <QApplication>
@@ -287,45 +288,31 @@ void startUp(benchmark::State &state, const char *probe)
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 10001.0f, 0.01f)
     ->Name("click_1013804_lines/floor_bare_loop")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<10, 5>);
 BENCHMARK_CAPTURE(tableWalk, walk, manyRates)
     ->Name("click_1013804_lines/table_walk_alone")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<10, 5>);
 BENCHMARK_CAPTURE(clickWindow, window, manyRates, manyRatesLines)
     ->Name("click_1013804_lines/window_list_model")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(10)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<10, 5>);
 BENCHMARK_CAPTURE(bareLoop, floor, 1.0f, 16777215.0f, 1.0f)
     ->Name("click_16777215_lines/floor_bare_loop")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<3, 5>);
 BENCHMARK_CAPTURE(tableWalk, walk, everyWholeRate)
     ->Name("click_16777215_lines/table_walk_alone")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<3, 5>);
 BENCHMARK_CAPTURE(clickWindow, window, everyWholeRate, everyWholeRateLines)
     ->Name("click_16777215_lines/window_list_model")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<3, 5>);
 BENCHMARK_CAPTURE(openAffordableWindow, window, everyWholeRate, everyWholeRateLines)
     ->Name("click_16777215_lines/affordable_window")
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Apply(repeated<3, 5>);
 // The resize costs the same whatever the list holds.
 BENCHMARK_CAPTURE(resizeWindow, few,
                   LoanInputs{QStringLiteral("30"), QStringLiteral("250000"), QStringLiteral("3"),
@@ -342,14 +329,14 @@ BENCHMARK_CAPTURE(startUp, window, "startup_probe_window")
     ->Name("startup_to_window_shown/loan_window")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Apply(iterations<20>);
 BENCHMARK_CAPTURE(startUp, empty, "startup_probe_empty")
     ->Name("startup_to_window_shown/empty_window")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Apply(iterations<20>);
 BENCHMARK_CAPTURE(startUp, label, "startup_probe_label")
     ->Name("startup_to_window_shown/empty_window_one_label")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+    ->Apply(iterations<20>);

@@ -2,7 +2,6 @@
 #include "fixtures.h"
 #include "level_payment.h"
 #include "other_terms_table.h"
-#include "payment_dates.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "schedule_window_opener.h"
@@ -115,13 +114,14 @@ void TestOtherTermsWindow::rowsAsShown()
     QFETCH(QLocale, locale);
     QFETCH(QList<QStringList>, rows);
 
-    ScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), locale);
+    // Opened on New Year's Eve, an undated loan is first paid on the first day of the next month,
+    // in the next year, and so are its other terms until the window says otherwise.
+    ScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), locale, nullptr, QDate(2025, 12, 31));
+    QCOMPARE(window.model().schedule().firstPayment(), QDate(2026, 1, 1));
     OtherTermsTable &terms = *window.otherTerms();
     const QAbstractItemModelTester tester(terms.view()->model(),
                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
-    // Dated from the first day of next month until the window says otherwise.
-    const QDate usual = usualFirstPayment(QDate::currentDate());
-    QCOMPARE(terms.model().figures(0).lastPayment, usual.addMonths(119));
+    QCOMPARE(terms.model().figures(0).lastPayment, QDate(2035, 12, 1));
 
     terms.setFirstPayment(QDate(2026, 3, 1));
     const QAbstractItemModel &model = *terms.view()->model();

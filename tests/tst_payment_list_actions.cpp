@@ -440,9 +440,6 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    // These and the tests of What Can I Borrow… before them come before the tests whose file
-    // dialog visits /proc: a dialog left there reads its files, some of which never end, while
-    // this test's dialog waits for the question to replace.
     void longExportCancelled_data()
     {
         QTest::addColumn<bool>("byEscape");
@@ -453,9 +450,11 @@ private slots:
     void longExportCancelled()
     {
         QFETCH(bool, byEscape);
-        // 1,013,804 lines: seconds of work.
-        compute(millionRates);
-        QCOMPARE(listView()->model()->rowCount(), millionRatesCount);
+        // 16,777,215 lines: far longer to write than the test takes on any machine, so that the
+        // progress dialog, which waits a moment before it shows, is sure to show.
+        modelTester.reset();
+        compute(everyWholeRate);
+        QCOMPARE(listView()->model()->rowCount(), everyWholeRateCount);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"payments.csv"_s);
         const QByteArray old = "the old file\r\n";
@@ -534,7 +533,9 @@ private slots:
             ModalAnswer answer(path);
             working->findChild<QAction *>(u"actScheduleSavePdf"_s)->trigger();
         } else {
-            compute(millionRates);
+            // 16,777,215 lines: far longer to write than the test takes.
+            modelTester.reset();
+            compute(everyWholeRate);
             ModalAnswer answer(path);
             action(u"actExportCsv"_s)->trigger();
         }
@@ -645,8 +646,12 @@ private slots:
 
     void exportCsvFails()
     {
-        // The file dialog accepts a file in an existing folder, where no file can be created.
-        const QString path = u"/proc/payments.csv"_s;
+        // The file dialog accepts a file in an existing folder, where no file can be created, not
+        // even by root, as in CI. Every later file dialog of the test program first looks into the
+        // folder this one was left in, before the folder it is given: /sys holds only folders,
+        // where /proc holds files that the dialog reads to tell their type, some of which never
+        // end, so that the next test's dialog would wait for ever.
+        const QString path = u"/sys/payments.csv"_s;
         ModalAnswer answer(path);
         action(u"actExportCsv"_s)->trigger();
         QTRY_VERIFY(answer.box.seen);

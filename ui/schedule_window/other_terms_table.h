@@ -48,12 +48,13 @@ private:
 // The loan's amount at its rate over its own term and the usual ones, side by side: the payment,
 // the interest over the whole term, and when the last payment falls due. Enter or a double-click
 // on another term asks for its schedule; on the loan's own, the table says that this window shows
-// it. Dated from the first payment the window gives, the first day of next month until it says.
+// it. Dated from the first payment the window gives, until it gives another.
 class OtherTermsTable : public QWidget
 {
     Q_OBJECT
 
 public:
+    // For a dated loan.
     OtherTermsTable(const LoanSchedule &loan, const QLocale &locale, QWidget *parent = nullptr);
 
     QTableView *view() const { return m_view; }

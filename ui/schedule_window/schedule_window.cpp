@@ -54,21 +54,21 @@ QToolButton *buttonFor(QAction *action)
 }
 
 // A schedule comes dated from the result list; one that is not is first paid when a loan taken out
-// today usually is.
-LoanSchedule dated(LoanSchedule schedule)
+// `today` usually is (undated, as it came, where it cannot be worked out from that date).
+LoanSchedule dated(LoanSchedule schedule, QDate today)
 {
     if (schedule.isDated())
         return schedule;
-    auto moved = schedule.withFirstPayment(datedAsUsual(schedule.loan(), QDate::currentDate()).firstPayment);
+    auto moved = schedule.withFirstPayment(datedAsUsual(schedule.loan(), today).firstPayment);
     return moved ? std::move(moved).value() : schedule;
 }
 
 } // namespace
 
-ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent)
+ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent, QDate today)
     : QWidget(parent, Qt::Window)
     , m_locale(locale)
-    , m_withoutExtras(dated(std::move(schedule)))
+    , m_withoutExtras(dated(std::move(schedule), today))
     , m_model(new ScheduleModel(m_withoutExtras, locale, this))
     , m_table(new QTableView)
     , m_scheduleChart(new ScheduleChart(m_model->schedule(), m_withoutExtras, locale))
@@ -79,6 +79,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_firstPayment(new FirstPaymentField(m_withoutExtras.loan(), locale))
     , m_payOffGoal(new PayOffGoalEditor(locale))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale, m_firstPayment, m_payOffGoal))
+    // Dated as the schedule is: the day is read once, by whoever opens the window.
     , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
     , m_summaryLabel(new QLabel)
     , m_scheduleProblem(refusalLabel("lblScheduleProblem"))

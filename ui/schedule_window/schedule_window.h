@@ -8,6 +8,7 @@
 #include "schedule_columns.h"
 #include "schedule_pdf.h"
 
+#include <QDate>
 #include <QFont>
 #include <QLocale>
 #include <QPageLayout>
@@ -38,7 +39,9 @@ class ScheduleWindow : public QWidget
     Q_OBJECT
 
 public:
-    ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent = nullptr);
+    // A schedule that is not dated is first paid when a loan taken out on `today` usually is.
+    ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent = nullptr,
+                   QDate today = QDate::currentDate());
 
     QTableView *table() const { return m_table; }
     QString summary() const { return m_summary; }
