@@ -42,20 +42,29 @@ Cents wholeCents(CurrencyValue value)
     return Cents(dividedHalvesToEven(value, currencyScale / centsScale));
 }
 
-std::optional<Cents> centsOfDecimal(double amount)
+namespace {
+
+// The shortest decimal that reads back as a finite double: ±digits × 10^power, at most seventeen digits.
+struct ShortestDecimal
 {
-    if (!std::isfinite(amount))
-        return std::nullopt;
-    // "-d.ddde±xx": at most seventeen digits and their power of ten.
+    bool negative = false;
+    qint64 digits = 0;
+    int power = 0;
+};
+
+ShortestDecimal shortestDecimalOf(double amount)
+{
+    Q_ASSERT(std::isfinite(amount));
+    // "-d.ddde±xx": the digits, each one after the point lowering the power of ten.
     std::array<char, 32> text{};
     const std::to_chars_result written =
         std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::scientific);
     Q_ASSERT(written.ec == std::errc());
+    ShortestDecimal decimal;
     const char *at = text.data();
-    const bool negative = *at == '-';
-    if (negative)
+    decimal.negative = *at == '-';
+    if (decimal.negative)
         ++at;
-    qint64 digits = 0;
     int decimals = 0;
     bool afterPoint = false;
     for (; *at != 'e'; ++at) {
@@ -63,16 +72,31 @@ std::optional<Cents> centsOfDecimal(double amount)
             afterPoint = true;
             continue;
         }
-        digits = digits * 10 + (*at - '0');
+        decimal.digits = decimal.digits * 10 + (*at - '0');
         decimals += afterPoint ? 1 : 0;
     }
     int exponent = 0;
     const std::from_chars_result read = std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
     Q_ASSERT(read.ec == std::errc() && read.ptr == written.ptr);
+    decimal.power = exponent - decimals;
+    // Trailing zeros say nothing: 1.50 is 15 tenths.
+    while (decimal.digits != 0 && decimal.digits % 10 == 0) {
+        decimal.digits /= 10;
+        ++decimal.power;
+    }
+    return decimal;
+}
 
-    // The amount is digits × 10^power cents.
-    const int power = exponent - decimals + 2;
-    qint64 cents = digits;
+} // namespace
+
+std::optional<Cents> centsOfDecimal(double amount)
+{
+    if (!std::isfinite(amount))
+        return std::nullopt;
+    const ShortestDecimal decimal = shortestDecimalOf(amount);
+    // The amount is digits × 10^power units, digits × 10^(power + 2) cents.
+    const int power = decimal.power + 2;
+    qint64 cents = decimal.digits;
     if (power >= 0) {
         for (int step = 0; step < power; ++step) {
             if (qMulOverflow(cents, qint64(10), &cents))
@@ -85,7 +109,12 @@ std::optional<Cents> centsOfDecimal(double amount)
         qint64 divisor = 1;
         for (int step = 0; step < -power; ++step)
             divisor *= 10;
-        cents = dividedHalvesToEven(digits, divisor);
+        cents = dividedHalvesToEven(decimal.digits, divisor);
     }
-    return Cents(negative ? -cents : cents);
+    return Cents(decimal.negative ? -cents : cents);
+}
+
+bool isWholeCents(double amount)
+{
+    return std::isfinite(amount) && shortestDecimalOf(amount).power >= -2;
 }

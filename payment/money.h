@@ -66,3 +66,7 @@ constexpr Integer dividedHalvesToEven(Integer dividend, Integer divisor)
 // its shortest decimal, so it comes back digit for digit. Nothing when the amount is not finite or
 // its cents do not fit a qint64.
 std::optional<Cents> centsOfDecimal(double amount);
+
+// Whether the shortest decimal of `amount` has no digit finer than a cent: 12.5 and 1e3 have
+// none, 0.001 and 12.345 do. Not for an amount that is not finite.
+bool isWholeCents(double amount);

@@ -13,6 +13,9 @@ QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale
     case ExtraProblem::AmountTooLarge:
         return QCoreApplication::translate("ExtraPaymentsEditor",
                                            "This amount is too large for a schedule in whole cents.");
+    case ExtraProblem::FinerThanACent:
+        return QCoreApplication::translate("ExtraPaymentsEditor",
+                                           "Payments are in whole cents: enter at most two decimals.");
     case ExtraProblem::MonthOutsideTerm:
         return QCoreApplication::translate("ExtraPaymentsEditor", "Enter a month from 1 to %1.")
             .arg(locale.toString(termMonths));
@@ -28,9 +31,11 @@ Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale 
     if (!amount || *amount < 0)
         return ExtraProblem::AmountNotValid;
     // Infinite, or beyond a qint64 of cents.
-    const std::optional<Cents> cents = toCents(*amount);
+    const std::optional<Cents> cents = centsOfDecimal(*amount);
     if (!cents)
         return ExtraProblem::AmountTooLarge;
+    if (!isWholeCents(*amount))
+        return ExtraProblem::FinerThanACent;
     return *cents;
 }
 

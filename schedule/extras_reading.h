@@ -16,6 +16,8 @@ enum class ExtraProblem {
     AmountNotValid,
     // Beyond what a schedule in whole cents can hold.
     AmountTooLarge,
+    // Finer than a cent, which no payment can be: 0.001.
+    FinerThanACent,
     // Not a whole month from 1 to the loan's last month.
     MonthOutsideTerm,
 };
@@ -23,7 +25,8 @@ enum class ExtraProblem {
 // The message shown beside the field; a month is asked for within the term of `termMonths`.
 QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale);
 
-// An extra amount, read as the loan amount is read, in whole cents. An empty text is no extra (0).
+// An extra amount, read as the loan amount is read, in whole cents; an amount finer than a cent is
+// refused rather than rounded away. An empty text is no extra (0).
 Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale);
 
 // A month of a term of `termMonths` months, in the regional format.

@@ -56,7 +56,12 @@ void TestExtrasReading::amount_data()
     QTest::newRow("whole") << us << u"100"_s << u"10000"_s;
     QTest::newRow("grouped, with cents") << us << u"1,000.50"_s << u"100050"_s;
     QTest::newRow("zero") << us << u"0"_s << u"0"_s;
-    QTest::newRow("half a cent, to even") << us << u"0.125"_s << u"12"_s;
+    // No payment is finer than a cent: such an amount is refused, never rounded away unsaid.
+    QTest::newRow("a tenth of a cent") << us << u"0.001"_s << problem(ExtraProblem::FinerThanACent);
+    QTest::newRow("half a cent") << us << u"0.125"_s << problem(ExtraProblem::FinerThanACent);
+    QTest::newRow("a cent finer in German") << german << u"12,345"_s << problem(ExtraProblem::FinerThanACent);
+    QTest::newRow("trailing zeros are whole cents") << us << u"1.500"_s << u"150"_s;
+    QTest::newRow("an exponent of whole cents") << us << u"5e-2"_s << u"5"_s;
     QTest::newRow("German decimal comma") << german << u"1.000,50"_s << u"100050"_s;
     QTest::newRow("German refuses the decimal point")
         << german << u"1,000.50"_s << problem(ExtraProblem::AmountNotValid);
@@ -182,6 +187,8 @@ void TestExtrasReading::messages()
     QCOMPARE(messageOf(ExtraProblem::AmountNotValid, 360, us), u"Enter an amount of at least 0, or nothing."_s);
     QCOMPARE(messageOf(ExtraProblem::AmountTooLarge, 360, us),
              u"This amount is too large for a schedule in whole cents."_s);
+    QCOMPARE(messageOf(ExtraProblem::FinerThanACent, 360, us),
+             u"Payments are in whole cents: enter at most two decimals."_s);
     QCOMPARE(messageOf(ExtraProblem::MonthOutsideTerm, 32760, us), u"Enter a month from 1 to 32,760."_s);
     QCOMPARE(messageOf(ExtraProblem::MonthOutsideTerm, 32760, german), u"Enter a month from 1 to 32.760."_s);
 }

@@ -689,7 +689,7 @@ private slots:
         QVERIFY(schedule->isVisible());
         QVERIFY(!schedule->isModal());
         // The list shows the rate rounded; the schedule names the rate its interest is worked out at.
-        QCOMPARE(schedule->windowTitle(), u"Schedule at 2.999999% - Loan Tarnwick"_s);
+        QCOMPARE(schedule->windowTitle(), u"Schedule of $5,000.00 over 2 years at 2.999999% - Loan Tarnwick"_s);
         // The loop's own rate, term and amount, not the rounded text.
         QCOMPARE(schedule->model().schedule().decimalRate(), *DecimalRate::of(table->rate(10)));
         QVERIFY(schedule->model().schedule().decimalRate().toFloat() < 3.0f);
@@ -706,8 +706,9 @@ private slots:
         action(u"actShowSchedule"_s)->trigger();
         const QList<ScheduleWindow *> open = scheduleWindows();
         QCOMPARE(open.size(), 2);
-        QCOMPARE(open[0]->windowTitle(), u"Schedule at 5% - Loan Tarnwick"_s);
-        QCOMPARE(open[1]->windowTitle(), u"Schedule at 6% - Loan Tarnwick"_s);
+        // Each named for its loan, so that they are told apart.
+        QCOMPARE(open[0]->windowTitle(), u"Schedule of $10,000.00 over 5 years at 5% - Loan Tarnwick"_s);
+        QCOMPARE(open[1]->windowTitle(), u"Schedule of $10,000.00 over 5 years at 6% - Loan Tarnwick"_s);
         // The main window still takes input while they are open.
         QVERIFY(window->isEnabled());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

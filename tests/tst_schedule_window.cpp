@@ -273,7 +273,10 @@ void TestScheduleWindow::rowsAsShown()
 
     CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), locale);
     QCOMPARE(window.objectName(), u"frmSchedule"_s);
-    QCOMPARE(window.windowTitle(), u"Schedule at 12% - Loan Tarnwick"_s);
+    // Named for its loan, in the region's money.
+    QCOMPARE(window.windowTitle(),
+             u"Schedule of "_s + RegionalWording(locale).moneyText(Cents(1000'00))
+                 + u" over 3 months at 12% - Loan Tarnwick"_s);
     const QAbstractItemModel &model = *window.table()->model();
     QCOMPARE(model.rowCount(), rows.size());
     for (int row = 0; row < rows.size(); ++row)
@@ -882,7 +885,9 @@ void TestScheduleWindow::namesTheRateOfItsInterest()
     QFETCH(QString, listedText);
 
     CheckedScheduleWindow window(scheduleOf(rate, 12, 1000.0), locale);
-    QCOMPARE(window.windowTitle(), u"Schedule at "_s + rateText + u"% - Loan Tarnwick"_s);
+    QCOMPARE(window.windowTitle(),
+             u"Schedule of "_s + RegionalWording(locale).moneyText(Cents(1000'00)) + u" over 1 year at "_s + rateText
+                 + u"% - Loan Tarnwick"_s);
     QCOMPARE(window.suggestedName(u".csv"_s),
              u"Schedule 1"_s + QString(locale.groupSeparator()) + u"000 over 1 year at "_s + rateText + u"%.csv"_s);
     const QString summary = window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text();
@@ -1084,9 +1089,15 @@ void TestScheduleWindow::summaryComparesTheMonths_data()
     QTest::newRow("paid off in the first month")
         << 6 << u"1"_s << u"1,000"_s
         << u"Paid off in January 2027 after 1 month instead of June 2027 after 6, saving $25.28 in interest."_s;
+    // An extra that is never paid is said to change nothing, not to save $0.00.
     QTest::newRow("a loan of one month")
         << 1 << u"1"_s << u"10"_s
-        << u"Paid off in January 2027 after 1 month instead of January 2027 after 1, saving $0.00 in interest."_s;
+        << u"The extra payments change nothing: the loan is paid off in January 2027 without them."_s;
+    QTest::newRow("in the last month, which the level payment pays off")
+        << 6 << u"6"_s << u"1,000"_s
+        << u"The extra payments change nothing: the loan is paid off in June 2027 without them."_s;
+    QTest::newRow("an extra of 0") << 6 << u"2"_s << u"0"_s
+                                   << u"Paid off in June 2027. The extra payments change nothing: they are 0."_s;
 }
 
 void TestScheduleWindow::summaryComparesTheMonths()

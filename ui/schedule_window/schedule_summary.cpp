@@ -66,7 +66,19 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     const auto payoff = [&locale](const LoanSchedule &schedule) {
         return isolated(monthAndYear(schedule.lastPaymentDate(), locale));
     };
-    if (loan.extras().any()) {
+    if (loan.extras().any() && loan.totals().extra == Cents()) {
+        // Not one extra was paid: the level payments repay the loan before, or in, their months.
+        summary += u' '
+            + (loan.isDated()
+                   ? QCoreApplication::translate("ScheduleWindow",
+                                                 "The extra payments change nothing: the loan is paid off in %1 "
+                                                 "without them.")
+                         .arg(payoff(loan))
+                   : QCoreApplication::translate("ScheduleWindow",
+                                                 "The extra payments change nothing: the loan is paid off "
+                                                 "after %1 without them.")
+                         .arg(monthsText(monthsWith, locale)));
+    } else if (loan.extras().any()) {
         // More extra never costs more interest, so the saving is never negative.
         const Cents saving(qint64(magnitude(withoutExtras.totals().interest) - magnitude(loan.totals().interest)));
         summary += u' '
@@ -78,15 +90,23 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
                    : QCoreApplication::translate("ScheduleWindow",
                                                  "Paid off after %1 instead of %2, saving %3 in interest.")
                          .arg(monthsText(monthsWith, locale), isolated(locale.toString(monthsWithout)), money(saving)));
-    } else if (loan.isDated()) {
-        summary += u' ' + QCoreApplication::translate("ScheduleWindow", "Paid off in %1.").arg(payoff(loan));
+    } else {
+        if (loan.isDated())
+            summary += u' ' + QCoreApplication::translate("ScheduleWindow", "Paid off in %1.").arg(payoff(loan));
+        // Rows entered, each of 0: said, so that nobody looks for what they changed.
+        if (!loan.extras().oneTime.empty())
+            summary +=
+                u' ' + QCoreApplication::translate("ScheduleWindow", "The extra payments change nothing: they are 0.");
     }
     return leftToRightSentence(summary);
 }
 
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
-    const QString rate = isolated(RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%');
-    return leftToRightSentence(
-        QCoreApplication::translate("ScheduleWindow", "Schedule at %1 - %2").arg(rate, applicationTitle));
+    // Each window named for its loan, so that two open side by side are told apart.
+    const RegionalWording wording(locale);
+    const QString rate = isolated(wording.exactRateText(schedule.decimalRate()) + u'%');
+    return leftToRightSentence(QCoreApplication::translate("ScheduleWindow", "Schedule of %1 over %2 at %3 - %4")
+                                   .arg(isolated(wording.moneyText(schedule.amount())),
+                                        termInWords(schedule.loan(), locale), rate, applicationTitle));
 }

@@ -14,5 +14,6 @@
 // (3.12%), the summary says so.
 QString scheduleSummary(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale);
 
-// The window's title, with the rate the interest is worked out at: "Schedule at 3.125% - Loan Tarnwick".
+// The window's title, naming the loan with the rate its interest is worked out at:
+// "Schedule of $250,000.00 over 30 years at 3.125% - Loan Tarnwick".
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale);
