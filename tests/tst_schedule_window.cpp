@@ -1002,6 +1002,20 @@ void TestScheduleWindow::payOffBy()
     QVERIFY2(!note->isHidden() && note->text().contains(u"December 2041"_s), qPrintable(note->text()));
     QVERIFY(refusal->isHidden());
 
+    // Another extra each month, or another first payment, and the answer no longer holds: the note
+    // says so rather than standing for the extras now shown.
+    enter(window, "txtExtraMonthly", u"10"_s);
+    QVERIFY2(!note->isHidden() && note->text().startsWith(u"The extra found earlier no longer holds"_s),
+             qPrintable(note->text()));
+    findExtra->click();
+    QVERIFY2(note->text().startsWith(u"The least extra each month"_s), qPrintable(note->text()));
+    auto *firstPayment = window.findChild<QDateEdit *>(u"dteFirstPayment"_s);
+    firstPayment->setDate(QDate(2027, 2, 1));
+    QVERIFY2(note->text().startsWith(u"The extra found earlier no longer holds"_s), qPrintable(note->text()));
+    // The date typed for the goal is the person's: a new first payment does not move it.
+    QCOMPARE(goal->date(), QDate(2041, 12, 20));
+    firstPayment->setDate(QDate(2027, 1, 1));
+
     // A date before the first payment is refused, and the extra stays.
     goal->setDate(QDate(2026, 12, 31));
     findExtra->click();
@@ -1028,8 +1042,21 @@ void TestScheduleWindow::firstPaymentMoves()
     QCOMPARE(date->date(), QDate(2027, 1, 1));
     QCOMPARE(yearlyMonth->currentText(), u"January"_s);
     // No later than a first payment whose 14th payment falls due by the end of 9999, the last year
-    // an ISO 8601 date in the CSV file can hold.
-    QCOMPARE(date->maximumDate(), QDate(9998, 11, 30));
+    // an ISO 8601 date in the CSV file can hold: a later one is refused in words, with the latest.
+    auto *tooLate = window.findChild<QLabel *>(u"lblFirstPaymentProblem"_s);
+    QVERIFY(tooLate && tooLate->isHidden());
+    date->setFocus();
+    date->setDate(QDate(9999, 1, 1));
+    QTest::keyClick(date, Qt::Key_Return);
+    QVERIFY(!tooLate->isHidden());
+    QVERIFY2(tooLate->text().contains(u"on or before 11/30/9998"_s), qPrintable(tooLate->text()));
+    QCOMPARE(window.model().schedule().firstPayment(), QDate(2027, 1, 1));
+    date->setDate(QDate(9998, 11, 30));
+    QTest::keyClick(date, Qt::Key_Return);
+    QVERIFY(tooLate->isHidden());
+    QCOMPARE(window.model().schedule().firstPayment(), QDate(9998, 11, 30));
+    date->setDate(QDate(2027, 1, 1));
+    QTest::keyClick(date, Qt::Key_Return);
     // Each new control is named for a screen reader, by its caption or its text.
     for (const auto &[name, spoken] :
          {std::pair{u"dteFirstPayment"_s, u"First payment"_s}, std::pair{u"dtePayOffBy"_s, u"Pay off by"_s},

@@ -271,7 +271,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         dates->addSpacing(fontMetrics().averageCharWidth() * 3);
         dates->addWidget(payOffGoal);
         addLine(0, "lblFirstPayment", tr("First payment"), firstPayment, dates,
-                {payOffGoal->problem(), payOffGoal->note()});
+                {firstPayment->problem(), payOffGoal->problem(), payOffGoal->note()});
     }
     addLine(1, "lblExtraMonthly", tr("Extra each month"), m_monthly,
             besideIt(m_monthly, "lblExtraFromMonth", tr("from month"), m_fromMonth),

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "first_payment_field.h"
 
+#include "refusal_label.h"
 #include "regional_wording.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 
 FirstPaymentField::FirstPaymentField(const Loan &loan, const QLocale &locale, QWidget *parent)
     : QDateEdit(parent)
+    , m_locale(locale)
+    , m_latest(loan.latestFirstPayment())
+    , m_problem(refusalLabel("lblFirstPaymentProblem"))
 {
     setObjectName(QStringLiteral("dteFirstPayment"));
     setLocale(locale);
     setDisplayFormat(RegionalWording(locale).dateFormat());
     setCalendarPopup(true);
-    // Every payment's date is then one that files write in ISO 8601.
-    setMaximumDate(loan.latestFirstPayment());
     showFirstPayment(loan.firstPayment);
 
     connect(this, &QDateEdit::editingFinished, this, &FirstPaymentField::enter);
@@ -35,6 +38,16 @@ void FirstPaymentField::showFirstPayment(QDate firstPayment)
 
 void FirstPaymentField::enter()
 {
+    // Every payment's date must be one that files write in ISO 8601. A field that simply stopped at
+    // the latest date would put back another date without a word.
+    if (date() > m_latest) {
+        showRefusal(m_problem,
+                    tr("The last payment would fall due after the year 9999: choose a first payment on or before %1.")
+                        .arg(RegionalWording(m_locale).dateText(m_latest)),
+                    this, RefusalRepeat::Always);
+        return;
+    }
+    showRefusal(m_problem, QString(), this);
     if (date() != m_shown)
         emit entered(date());
 }

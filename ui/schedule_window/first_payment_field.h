@@ -7,9 +7,12 @@
 #include <QDateEdit>
 #include <QLocale>
 
+class QLabel;
+
 // The date of a loan's first payment, shown and typed as the schedule writes dates, and picked from
-// a calendar. A date is entered with Enter, by leaving the field, or by a day of the calendar; the
-// latest it takes is the one that lets every payment of the loan fall due by the year 9999.
+// a calendar. A date is entered with Enter, by leaving the field, or by a day of the calendar. One
+// later than lets every payment of the loan fall due by the year 9999 is refused in words beside
+// the field (problem(), which the window places), with the latest date that works.
 class FirstPaymentField : public QDateEdit
 {
     Q_OBJECT
@@ -20,6 +23,8 @@ public:
     // Shows the first payment the schedule has, without entering it.
     void showFirstPayment(QDate firstPayment);
 
+    QLabel *problem() const { return m_problem; }
+
 signals:
     // Another first payment was entered.
     void entered(QDate firstPayment);
@@ -27,5 +32,8 @@ signals:
 private:
     void enter();
 
+    QLocale m_locale;
+    QDate m_latest;
     QDate m_shown;
+    QLabel *m_problem;
 };

@@ -42,9 +42,11 @@ PayOffGoalEditor::PayOffGoalEditor(const QLocale &locale, QWidget *parent)
     });
 }
 
-void PayOffGoalEditor::setPayOffBy(QDate date)
+void PayOffGoalEditor::followLastPayment(QDate lastPayment)
 {
-    m_payOffBy->setDate(date);
+    if (!m_followed.isValid() || m_payOffBy->date() == m_followed)
+        m_payOffBy->setDate(lastPayment);
+    m_followed = lastPayment;
 }
 
 void PayOffGoalEditor::showNote(const QString &note)
@@ -60,4 +62,14 @@ void PayOffGoalEditor::refuse(const QString &refusal)
 {
     m_note->hide();
     showRefusal(m_problem, refusal, m_payOffBy, RefusalRepeat::Always);
+}
+
+void PayOffGoalEditor::outdateNote()
+{
+    if (m_note->isHidden())
+        return;
+    const QString outdated = tr("The extra found earlier no longer holds: the extras or the first payment have "
+                                "changed since. Press Find Extra again.");
+    m_note->setText(outdated);
+    m_payOffBy->setAccessibleDescription(outdated);
 }

@@ -21,11 +21,15 @@ class PayOffGoalEditor : public QWidget
 public:
     PayOffGoalEditor(const QLocale &locale, QWidget *parent = nullptr);
 
-    // The date to start from: the loan's last payment as it stands.
-    void setPayOffBy(QDate date);
+    // The loan's last payment as it stands, which the goal's date follows until the person types
+    // one of their own: a date they chose is theirs, and stays.
+    void followLastPayment(QDate lastPayment);
     // The goal's answer, in words.
     void showNote(const QString &note);
     void refuse(const QString &refusal);
+    // The extras or the first payment have changed since the answer: a note that stands says that
+    // it no longer holds.
+    void outdateNote();
 
     QLabel *note() const { return m_note; }
     QLabel *problem() const { return m_problem; }
@@ -36,6 +40,8 @@ signals:
 
 private:
     QDateEdit *m_payOffBy;
+    // The last payment the date last followed.
+    QDate m_followed;
     QLabel *m_problem;
     QLabel *m_note;
 };

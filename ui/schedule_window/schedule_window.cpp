@@ -176,14 +176,17 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
-    m_payOffGoal->setPayOffBy(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->followLastPayment(m_withoutExtras.lastPaymentDate());
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     connect(m_firstPayment, &FirstPaymentField::entered, this, &ScheduleWindow::setFirstPayment);
     connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
-    connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] { setExtrasBehind(true); });
+    connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] {
+        m_payOffGoal->outdateNote();
+        setExtrasBehind(true);
+    });
     connect(m_otherTerms, &OtherTermsTable::termOpened, this, &ScheduleWindow::openOtherTerm);
 
     // The whole table beside a chart of a comfortable size, within the screen's available area,
@@ -222,6 +225,9 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ScheduleWindow::applyExtras(const ExtraPayments &extras)
 {
+    // The payoff goal's answer holds for the extras it was found with.
+    if (extras != m_goalExtras)
+        m_payOffGoal->outdateNote();
     if (extras == m_model->schedule().extras()) {
         // Back to the extras shown: nothing to work out, and nothing left behind.
         showRefusal(m_scheduleProblem, QString());
@@ -256,7 +262,8 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
     showSchedule(std::move(schedule).value());
     setExtrasBehind(extrasBehind);
     m_otherTerms->setFirstPayment(firstPayment);
-    m_payOffGoal->setPayOffBy(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->followLastPayment(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->outdateNote();
     m_firstPayment->showFirstPayment(firstPayment);
     // After the schedule: an extra each year that follows the first payment's month is entered
     // again from here.
@@ -299,6 +306,7 @@ void ScheduleWindow::findExtraToPayOffBy(QDate date)
         return;
     }
     m_extras->enterMonthly(*extra);
+    m_goalExtras = m_model->schedule().extras();
     m_payOffGoal->showNote(payOffNote(m_withoutExtras, *extra, date, m_locale));
 }
 

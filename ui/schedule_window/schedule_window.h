@@ -117,6 +117,8 @@ private:
     QString m_summary;
     // The extras as typed are refused, or give no schedule: the one shown is that of earlier ones.
     bool m_extrasBehind = false;
+    // The extras the payoff goal's answer was found with, while it stands.
+    ExtraPayments m_goalExtras;
     // Why the extras, each of which reads, give no schedule.
     QLabel *m_scheduleProblem;
 };
