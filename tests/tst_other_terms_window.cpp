@@ -59,8 +59,9 @@ struct OpenedTerms
 {
     explicit OpenedTerms(ScheduleWindow &window)
     {
-        QObject::connect(&window, &ScheduleWindow::otherTermOpened, &window,
-                         [this](const LoanSchedule &schedule) { schedules.push_back(schedule); });
+        QObject::connect(
+            &window, &ScheduleWindow::otherTermOpened, &window,
+            [this](const LoanSchedule &schedule, const EnteredInputs &) { schedules.push_back(schedule); });
     }
     std::vector<LoanSchedule> schedules;
 };
@@ -77,13 +78,18 @@ class TestOtherTermsWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", "))); }
+    void cleanup()
+    {
+        QTRY_VERIFY2(windowsLeft().isEmpty(), qPrintable(windowsLeft().join(u", ")));
+        forgetEnteredInputs();
+    }
 
     void rowsAsShown_data();
     void rowsAsShown();
     void opensTheChosenTerm_data();
     void opensTheChosenTerm();
     void ownTermSaysSo();
+    void otherTermCarriesTheInputs();
     void windowsOpenMore();
     void keyboard();
 };
@@ -202,6 +208,30 @@ void TestOtherTermsWindow::ownTermSaysSo()
         QCOMPARE(note->text(), QString());
         words.said.clear();
     }
+}
+
+// Another term's window carries what was entered in the window it was opened from: the first
+// payment and the extras, as typed; a one-time month beyond its shorter term is refused there.
+void TestOtherTermsWindow::otherTermCarriesTheInputs()
+{
+    auto owner = std::make_unique<QWidget>();
+    owner->show();
+    const QPointer<ScheduleWindow> first = openScheduleWindow(scheduleOf(6.0f, 360, 250000.0), usEnglish, *owner);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->setFirstPayment(QDate(2030, 5, 1));
+    ExtraTexts texts{u"100"_s, u"1"_s, {{u"200"_s, u"1,000"_s}}, QString(), 5};
+    first->enterInputs({QDate(2030, 5, 1), texts, {}});
+    QCOMPARE(first->model().schedule().extras().monthly, Cents(10000));
+
+    openTerm(*first, 0, u"Enter"_s);
+    const QPointer<ScheduleWindow> second = scheduleWindowsOf(*owner).back();
+    QCOMPARE(second->model().schedule().termMonths(), qint16(120));
+    QCOMPARE(second->model().schedule().firstPayment(), QDate(2030, 5, 1));
+    QCOMPARE(second->findChild<QLineEdit *>(u"txtExtraMonthly"_s)->text(), u"100"_s);
+    auto *refused = second->findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
+    QVERIFY2(!refused->isHidden() && refused->text().contains(u"Enter a month from 1 to 120."_s),
+             qPrintable(refused->text()));
+    owner.reset();
 }
 
 void TestOtherTermsWindow::windowsOpenMore()

@@ -12,12 +12,14 @@
 #include "payment_list_model.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
+#include "schedule_window_opener.h"
 #include "window_inputs.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -163,7 +165,11 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
-    void cleanup() { closeWindow(); }
+    void cleanup()
+    {
+        closeWindow();
+        forgetEnteredInputs();
+    }
 
     void actionsInTheListsMenu()
     {
@@ -717,6 +723,58 @@ private slots:
         const QPointer<ScheduleWindow> second = open[1];
         window->close();
         QTRY_VERIFY(first.isNull() && second.isNull());
+    }
+
+    // Escape or closing a schedule's window loses nothing: its line's schedule opened again while
+    // the program runs comes back with the first payment and the extras as they were typed, a
+    // refused one refused again; another line's schedule starts afresh.
+    void enteredExtrasComeBack_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    void enteredExtrasComeBack()
+    {
+        QFETCH(bool, byEscape);
+        listView()->setCurrentIndex(listView()->model()->index(1, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        QPointer<ScheduleWindow> schedule = scheduleWindows().front();
+        QVERIFY(QTest::qWaitForWindowActive(schedule));
+        const auto type = [](ScheduleWindow *into, const char *name, const QString &text) {
+            auto *field = into->findChild<QLineEdit *>(QLatin1StringView(name));
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        type(schedule, "txtExtraMonthly", u"50"_s);
+        type(schedule, "txtExtraYearly", u"lots"_s);
+        auto *firstPayment = schedule->findChild<QDateEdit *>(u"dteFirstPayment"_s);
+        firstPayment->setDate(QDate(2030, 5, 1));
+        QTest::keyClick(firstPayment, Qt::Key_Return);
+        const ExtraPayments extras = schedule->model().schedule().extras();
+        QCOMPARE(extras.monthly, Cents(5000));
+        // Escape and Ctrl+W trigger the window's Close (their keys are checked with the window's others).
+        if (byEscape)
+            schedule->findChild<QAction *>(u"actScheduleClose"_s)->trigger();
+        else
+            schedule->close();
+        QTRY_VERIFY(schedule.isNull());
+
+        action(u"actShowSchedule"_s)->trigger();
+        schedule = scheduleWindows().front();
+        QCOMPARE(schedule->model().schedule().extras(), extras);
+        QCOMPARE(schedule->model().schedule().firstPayment(), QDate(2030, 5, 1));
+        QCOMPARE(schedule->findChild<QLineEdit *>(u"txtExtraYearly"_s)->text(), u"lots"_s);
+        QVERIFY(!schedule->findChild<QLabel *>(u"lblExtraYearlyProblem"_s)->isHidden());
+
+        listView()->setCurrentIndex(listView()->model()->index(0, 0));
+        action(u"actShowSchedule"_s)->trigger();
+        QCOMPARE(scheduleWindows().size(), 2);
+        for (ScheduleWindow *other : scheduleWindows()) {
+            if (other != schedule)
+                QVERIFY(!other->model().schedule().extras().any());
+        }
     }
 
     void minimisingKeepsSchedulesOpen()

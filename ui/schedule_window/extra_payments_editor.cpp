@@ -312,12 +312,39 @@ QString ExtraPaymentsEditor::oneTimeRefusal(const std::vector<ExtrasReading::Row
     return refusals.join(u'\n');
 }
 
-void ExtraPaymentsEditor::readAll(const QWidget *entered)
+ExtraTexts ExtraPaymentsEditor::texts() const
 {
     ExtraTexts texts{m_monthly->text(), m_fromMonth->text(), {}, m_yearly->text(), m_yearlyMonth->currentIndex() + 1};
     for (int row = 0; row < m_oneTime->rowCount(); ++row)
         texts.oneTime.push_back({cellText(*m_oneTime, row, MonthColumn), cellText(*m_oneTime, row, AmountColumn)});
-    const ExtrasReading reading = readExtras(texts, m_locale, m_termMonths);
+    return texts;
+}
+
+void ExtraPaymentsEditor::enterTexts(const ExtraTexts &texts)
+{
+    m_monthly->setText(texts.monthly);
+    m_fromMonth->setText(texts.fromMonth);
+    m_yearly->setText(texts.yearly);
+    if (m_yearlyMonth->currentIndex() + 1 != texts.yearlyMonth) {
+        m_yearlyMonth->setCurrentIndex(texts.yearlyMonth - 1);
+        m_yearlyMonthChosen = true;
+    }
+    {
+        const QSignalBlocker blocker(m_oneTime);
+        m_oneTime->setRowCount(0);
+        m_notesSaid.clear();
+        for (const ExtraTexts::OneTime &row : texts.oneTime) {
+            appendOneTimeRow();
+            m_oneTime->item(m_oneTime->rowCount() - 1, MonthColumn)->setText(row.month);
+            m_oneTime->item(m_oneTime->rowCount() - 1, AmountColumn)->setText(row.amount);
+        }
+    }
+    readAll(nullptr);
+}
+
+void ExtraPaymentsEditor::readAll(const QWidget *entered)
+{
+    const ExtrasReading reading = readExtras(texts(), m_locale, m_termMonths);
 
     {
         // An amount that reads is shown as money, which reads back as the same cents; one that does
@@ -352,23 +379,27 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
         emit extrasRefused();
 }
 
-void ExtraPaymentsEditor::addOneTimeRow()
+void ExtraPaymentsEditor::appendOneTimeRow()
 {
     const int row = m_oneTime->rowCount();
-    {
-        // An empty row is no payment: nothing to read until it is filled in.
-        const QSignalBlocker blocker(m_oneTime);
-        m_oneTime->insertRow(row);
-        for (int column = 0; column < OneTimeColumns; ++column) {
-            auto *item = new QTableWidgetItem;
-            const bool typed = column == MonthColumn || column == AmountColumn;
-            if (!typed)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            item->setTextAlignment(Qt::AlignVCenter | (column == NoteColumn ? Qt::AlignLeft : Qt::AlignRight));
-            m_oneTime->setItem(row, column, item);
-        }
+    // An empty row is no payment: nothing to read until it is filled in.
+    const QSignalBlocker blocker(m_oneTime);
+    m_oneTime->insertRow(row);
+    for (int column = 0; column < OneTimeColumns; ++column) {
+        auto *item = new QTableWidgetItem;
+        const bool typed = column == MonthColumn || column == AmountColumn;
+        if (!typed)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        item->setTextAlignment(Qt::AlignVCenter | (column == NoteColumn ? Qt::AlignLeft : Qt::AlignRight));
+        m_oneTime->setItem(row, column, item);
     }
     m_notesSaid.append(QString());
+}
+
+void ExtraPaymentsEditor::addOneTimeRow()
+{
+    appendOneTimeRow();
+    const int row = m_oneTime->rowCount() - 1;
     m_oneTime->setCurrentCell(row, MonthColumn);
     m_oneTime->setFocus();
     m_oneTime->editItem(m_oneTime->item(row, MonthColumn));

@@ -51,6 +51,9 @@ public:
 
     // Puts an extra each month (one found for a payoff goal) into its field and reads every field.
     void enterMonthly(Cents monthly);
+    // The fields as typed, and the same put back into the fields, all read again.
+    ExtraTexts texts() const;
+    void enterTexts(const ExtraTexts &texts);
 
 signals:
     // Every field reads: these are the extras.
@@ -63,6 +66,8 @@ private:
     void readAll(const QWidget *entered);
     QString oneTimeRefusal(const std::vector<ExtrasReading::RowProblem> &rows) const;
     void addOneTimeRow();
+    // A row of empty cells at the end, its month and amount to be typed.
+    void appendOneTimeRow();
     void removeOneTimeRows();
     // Each row's date, from its month as typed.
     void showDates();

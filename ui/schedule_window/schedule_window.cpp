@@ -223,6 +223,27 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+EnteredInputs ScheduleWindow::enteredInputs() const
+{
+    return {m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras()};
+}
+
+void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
+{
+    if (inputs.firstPayment.isValid() && inputs.firstPayment <= m_withoutExtras.loan().latestFirstPayment())
+        setFirstPayment(inputs.firstPayment);
+    // The schedule the extras last gave, then the fields as typed: one refused since stays refused,
+    // beside that schedule, as it was.
+    applyExtras(inputs.shown);
+    m_extras->enterTexts(inputs.extras);
+}
+
+void ScheduleWindow::closeEvent(QCloseEvent *event)
+{
+    emit closing(enteredInputs());
+    QWidget::closeEvent(event);
+}
+
 void ScheduleWindow::applyExtras(const ExtraPayments &extras)
 {
     // The payoff goal's answer holds for the extras it was found with.
@@ -318,7 +339,7 @@ void ScheduleWindow::openOtherTerm(qint16 months)
         showProblem(this, messageOf(*problem));
         return;
     }
-    emit otherTermOpened(*schedule);
+    emit otherTermOpened(*schedule, enteredInputs());
 }
 
 // The whole table beside the chart where the chart keeps its full form; where there is less room,

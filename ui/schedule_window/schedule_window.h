@@ -2,6 +2,7 @@
 #pragma once
 
 #include "csv_form.h"
+#include "extras_reading.h"
 #include "loan_schedule.h"
 #include "outcome.h"
 #include "save_failure.h"
@@ -34,6 +35,15 @@ struct ExtraPayments;
 // change the schedule at once; the summary and the chart compare it with the loan without them.
 // Its rows can be copied (tab-separated, so they paste into a spreadsheet as cells), saved as
 // CSV, printed or saved as PDF. Given a parent window, it closes with it.
+// What a person entered in a schedule window: the first payment, the extras exactly as typed, and
+// the extras of the schedule shown (the last that all read).
+struct EnteredInputs
+{
+    QDate firstPayment;
+    ExtraTexts extras;
+    ExtraPayments shown;
+};
+
 class ScheduleWindow : public QWidget
 {
     Q_OBJECT
@@ -52,6 +62,10 @@ public:
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
 
+    // What was entered, and the same entered again, as if typed: a refused field is refused again.
+    EnteredInputs enteredInputs() const;
+    void enterInputs(const EnteredInputs &inputs);
+
     // The selected rows, tab-separated, one per line, as the table shows them.
     QString selectedRowsText() const;
 
@@ -65,11 +79,14 @@ public:
 
 signals:
     // The same loan over another term, chosen in the table of other terms, to be shown in a window
-    // of its own.
-    void otherTermOpened(const LoanSchedule &schedule);
+    // of its own with what was entered here.
+    void otherTermOpened(const LoanSchedule &schedule, const EnteredInputs &inputs);
+    // The window is closing, with what was entered in it.
+    void closing(const EnteredInputs &inputs);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void applyExtras(const ExtraPayments &extras);

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 // A window opened from another opens a title bar's height down and to the right of it, or up and
@@ -24,14 +27,43 @@ void cascadeFrom(QWidget &window, const QWidget &from)
     }
 }
 
+// A loan as its windows are told apart: its amount, rate, payments and period, whatever its date.
+using LoanKey = std::tuple<qint64, qint32, int, qint16, int>;
+
+LoanKey keyOf(const Loan &loan)
+{
+    return {loan.amount.count, loan.annualRate.significand, loan.annualRate.exponent, loan.payments, int(loan.period)};
+}
+
+// What was entered in each loan's window when it was last closed, while the program runs: a loan's
+// schedule opened again comes back as it was left, so that Escape or a closed window loses nothing.
+std::map<LoanKey, EnteredInputs> &enteredInClosedWindows()
+{
+    static std::map<LoanKey, EnteredInputs> entered;
+    return entered;
+}
+
 ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner,
-                                   const QWidget *from)
+                                   const QWidget *from, const EnteredInputs *carried)
 {
     auto *scheduleWindow = new ScheduleWindow(schedule, locale, &owner);
     QObject::connect(scheduleWindow, &ScheduleWindow::otherTermOpened, &owner,
-                     [locale, &owner, scheduleWindow](const LoanSchedule &other) {
-                         showScheduleWindow(other, locale, owner, scheduleWindow);
+                     [locale, &owner, scheduleWindow](const LoanSchedule &other, const EnteredInputs &inputs) {
+                         showScheduleWindow(other, locale, owner, scheduleWindow, &inputs);
                      });
+    const LoanKey key = keyOf(schedule.loan());
+    QObject::connect(scheduleWindow, &ScheduleWindow::closing, &owner,
+                     [key](const EnteredInputs &inputs) { enteredInClosedWindows()[key] = inputs; });
+    // The loan's own inputs as last left, before any carried from the window it was opened from.
+    const auto kept = enteredInClosedWindows().find(key);
+    if (kept != enteredInClosedWindows().end())
+        scheduleWindow->enterInputs(kept->second);
+    else if (carried) {
+        // The fields as typed there; the schedule those give over this term is worked out here.
+        EnteredInputs typed = *carried;
+        typed.shown = ExtraPayments();
+        scheduleWindow->enterInputs(typed);
+    }
     if (from)
         cascadeFrom(*scheduleWindow, *from);
     scheduleWindow->show();
@@ -44,5 +76,10 @@ ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &
 
 ScheduleWindow *openScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner)
 {
-    return showScheduleWindow(schedule, locale, owner, nullptr);
+    return showScheduleWindow(schedule, locale, owner, nullptr, nullptr);
+}
+
+void forgetEnteredInputs()
+{
+    enteredInClosedWindows().clear();
 }
