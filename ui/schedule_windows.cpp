@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_windows.h"
 
-#include "loan_calculator_window.h"
 #include "schedule_window.h"
 
 #include <QScreen>
@@ -42,13 +41,6 @@ ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &
 }
 
 } // namespace
-
-void openSchedulesFrom(LoanCalculatorWindow &window)
-{
-    QObject::connect(&window, &LoanCalculatorWindow::scheduleOpened, &window, [&window](const LoanSchedule &schedule) {
-        openScheduleWindow(schedule, QLocale::system(), window);
-    });
-}
 
 ScheduleWindow *openScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner)
 {
