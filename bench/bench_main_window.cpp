@@ -3,9 +3,10 @@
 // each click adds, against the bare loop that works out every payment of the same table in the
 // same run; and the 1,013,804-line click against a plain list that stores one item per line. Then
 // keyboard moves in that list, and the time to start the program up to its window shown, against
-// an empty Qt window. And What Can I Borrow… for the 16,777,215 rates: from the budget's OK until
-// its window's list is drawn, in the same run as the click that lists them. And the window
-// widened and narrowed again with a few lines listed and with 16,777,215.
+// an empty Qt window and a plain one with the same controls (scripts/bench-startup-instructions
+// counts the same start-ups in instructions). And What Can I Borrow… for the 16,777,215 rates: from the budget's OK
+// until its window's list is drawn, in the same run as the click that lists them. And the window widened and narrowed
+// again with a few lines listed and with 16,777,215.
 #include "affordable_window.h"
 #include "loan_calculator_window.h"
 #include "monthly_payment.h"
@@ -337,6 +338,11 @@ BENCHMARK_CAPTURE(startUp, empty, "startup_probe_empty")
     ->Apply(iterations<20>);
 BENCHMARK_CAPTURE(startUp, label, "startup_probe_label")
     ->Name("startup_to_window_shown/empty_window_one_label")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(iterations<20>);
+BENCHMARK_CAPTURE(startUp, plain, "startup_probe_plain")
+    ->Name("startup_to_window_shown/plain_window_same_controls")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Apply(iterations<20>);

@@ -681,7 +681,9 @@ private slots:
     {
         QFETCH(qreal, pointSize);
         QFETCH(qreal, scale);
-        // The places and the captions' size at 9 points, in the window the test opened.
+        // The places and the captions' size at 9 points, in the window the test opened, and the
+        // size of its lines, which the list fits once it has some.
+        window->showTable(mortgageRates(QLocale::system()));
         const QStringList names = texts({"cboYears", "txtLoanAmount", "lstpaymentinfo", "cmdCalculate", "Label5"});
         QList<QRect> drawn;
         for (const QString &name : names)
@@ -698,6 +700,7 @@ private slots:
         chosen.setPointSizeF(pointSize);
         QApplication::setFont(chosen);
         LoanCalculatorWindow larger;
+        larger.showTable(mortgageRates(QLocale::system()));
         larger.show();
         QVERIFY(QTest::qWaitForWindowExposed(&larger));
 

@@ -2,7 +2,7 @@
 #include "application_title.h"
 #include "command_line.h"
 #include "loan_calculator_window.h"
-#include "open_schedules.h"
+#include "schedule_module.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslations);
 
     LoanCalculatorWindow window;
-    openSchedulesFrom(window);
+    openSchedulesFromModule(window);
     window.show();
     return QApplication::exec();
 }

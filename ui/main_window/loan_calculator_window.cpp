@@ -167,7 +167,11 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
             widest = std::max(widest, metrics.horizontalAdvance(label->text()) / label->contentsRect().width());
         return widest;
     }));
-    fitLinesFont();
+    // The list's font is fitted once it has lines to show (showTable()); until then, the
+    // desktop's own.
+    QFont linesFont = m_usualFont;
+    linesFont.setResolveMask(QFont::AllPropertiesResolved);
+    m_lines->setFont(linesFont);
 
     m_openingLinesPlace = m_lines->geometry();
     for (QWidget *control : std::initializer_list<QWidget *>{m_years, m_amount, m_firstRate, m_lastRate, m_rateStep})
@@ -211,6 +215,13 @@ void LoanCalculatorWindow::clearLines()
 
 void LoanCalculatorWindow::showTable(PaymentTable table)
 {
+    // The window opens with no lines in its list, and so without a font fitted to them, which
+    // would be a font loaded and not drawn with. The first table's lines are measured in the font
+    // fitted to the typical line, as every later table's are.
+    if (!m_linesFontFitted) {
+        m_linesFontFitted = true;
+        fitLinesFont();
+    }
     m_paymentList->setTable(std::move(table));
     // Lines wider than the typical one take a smaller font, where it has one to give.
     fitLinesFont();
@@ -301,6 +312,8 @@ void LoanCalculatorWindow::fitLinesFont()
     // as the window grows the font grows back with it, up to the desktop's own and never beyond.
     // The fitting measures those few lines, never the whole list, so a resize costs the same
     // whatever the list holds.
+    if (!m_linesFontFitted)
+        return;
     QStringList measured = m_lines->widestLines();
     measured << RegionalWording(locale()).line(12.25f, 2619'5600);
     const int room = std::max(

@@ -68,6 +68,8 @@ private:
     QFont m_usualFont;
     // How much larger than drawn the layout is, for the desktop's text size.
     qreal m_scale = 1;
+    // Whether the list's font follows its width and lines, as it does from the first table on.
+    bool m_linesFontFitted = false;
 
     QComboBox *m_years;
     QLineEdit *m_amount;

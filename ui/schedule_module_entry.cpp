@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The schedule module's entry, which the program looks up by its name when it loads the module.
+#include "schedule_module.h"
+#include "schedule_window_opener.h"
+
+#include <QtGlobal>
+
+#include <type_traits>
+
+extern "C" Q_DECL_EXPORT void loanTarnwickOpenScheduleWindow(const LoanSchedule &schedule, const QLocale &locale,
+                                                             QWidget &owner)
+{
+    openScheduleWindow(schedule, locale, owner);
+}
+
+// The program calls the entry through this type.
+static_assert(std::is_same_v<decltype(loanTarnwickOpenScheduleWindow), OpenScheduleWindowEntry>);
