@@ -212,6 +212,8 @@ private slots:
     void extraPayments();
     void payOffBy();
     void firstPaymentMoves();
+    void dateFieldsShowTheWidestDate_data();
+    void dateFieldsShowTheWidestDate();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
@@ -1067,6 +1069,56 @@ void TestScheduleWindow::firstPaymentMoves()
     QTest::keyClick(date, Qt::Key_Return);
     QCOMPARE(window.model().schedule().firstPayment(), QDate(2027, 3, 1));
     QVERIFY2(summary->text().contains(behind), qPrintable(summary->text()));
+}
+
+void TestScheduleWindow::dateFieldsShowTheWidestDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("points");
+    for (const QLocale &locale :
+         {usEnglish, german, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        for (const int points : {9, 10, 11, 12})
+            QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
+    }
+}
+
+void TestScheduleWindow::dateFieldsShowTheWidestDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, points);
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    QFont font = usual;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The widest date a field shows, among those with two-digit days and months, is whole in its
+    // text's room: the field's line edit less its text margins and the two pixels a side that a
+    // line edit keeps clear, with room for the cursor after it, so that nothing scrolls away.
+    const RegionalWording wording(locale);
+    for (const QString &name : {u"dteFirstPayment"_s, u"dtePayOffBy"_s}) {
+        auto *field = window.findChild<QDateEdit *>(name);
+        QVERIFY2(field, qPrintable(name));
+        const QLineEdit *edit = field->findChild<QLineEdit *>();
+        const QFontMetrics metrics(field->font());
+        QString widest;
+        for (int month = 10; month <= 12; ++month) {
+            for (int day = 20; day <= 28; ++day) {
+                const QString text = wording.dateText(QDate(2088, month, day));
+                if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+                    widest = text;
+            }
+        }
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+        QVERIFY2(metrics.horizontalAdvance(widest) + 2 <= room,
+                 qPrintable(u"%1: %2 needs %3 pixels, has %4"_s.arg(name, widest)
+                                .arg(metrics.horizontalAdvance(widest) + 2)
+                                .arg(room)));
+    }
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "first_payment_field.h"
 
-#include "regional_wording.h"
-
 #include <QSignalBlocker>
 
 FirstPaymentField::FirstPaymentField(const Loan &loan, const QLocale &locale, QWidget *parent)
-    : QDateEdit(parent)
+    : DateField(locale, parent)
 {
     setObjectName(QStringLiteral("dteFirstPayment"));
-    setLocale(locale);
-    setDisplayFormat(RegionalWording(locale).dateFormat());
-    setCalendarPopup(true);
     // Every payment's date is then one that files write in ISO 8601.
     setMaximumDate(loan.latestFirstPayment());
     showFirstPayment(loan.firstPayment);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "date_field.h"
 #include "loan.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLocale>
 
-// The date of a loan's first payment, shown and typed as the schedule writes dates, and picked from
-// a calendar. A date is entered with Enter, by leaving the field, or by a day of the calendar; the
-// latest it takes is the one that lets every payment of the loan fall due by the year 9999.
-class FirstPaymentField : public QDateEdit
+// The date of a loan's first payment. A date is entered with Enter, by leaving the field, or by a
+// day of the calendar; the latest it takes is the one that lets every payment of the loan fall due
+// by the year 9999.
+class FirstPaymentField : public DateField
 {
     Q_OBJECT
 
