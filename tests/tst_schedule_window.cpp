@@ -39,6 +39,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -214,6 +215,8 @@ private slots:
     void firstPaymentMoves();
     void dateFieldsShowTheWidestDate_data();
     void dateFieldsShowTheWidestDate();
+    void otherTermsWholeBesideTheGoalsWords_data();
+    void otherTermsWholeBesideTheGoalsWords();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
@@ -1119,6 +1122,45 @@ void TestScheduleWindow::dateFieldsShowTheWidestDate()
                                 .arg(metrics.horizontalAdvance(widest) + 2)
                                 .arg(room)));
     }
+}
+
+void TestScheduleWindow::otherTermsWholeBesideTheGoalsWords_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("goal");
+    QTest::addColumn<QString>("words");
+    for (const QLocale &locale : {usEnglish, german}) {
+        const QString name = locale.name();
+        QTest::addRow("%s, note", qPrintable(name)) << locale << QDate(2041, 12, 20) << u"lblPayOffByNote"_s;
+        QTest::addRow("%s, refusal", qPrintable(name)) << locale << QDate(2026, 12, 31) << u"lblPayOffByProblem"_s;
+    }
+}
+
+void TestScheduleWindow::otherTermsWholeBesideTheGoalsWords()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, goal);
+    QFETCH(QString, words);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QDateEdit *>(u"dtePayOffBy"_s)->setDate(goal);
+    window.findChild<QPushButton *>(u"cmdPayOffBy"_s)->click();
+    auto *said = window.findChild<QLabel *>(words);
+    QVERIFY(said->isVisible());
+
+    // At the opening size, the goal's words wrap in the room they have: the other terms keep every
+    // column whole under their headers, and at least one full row.
+    const auto *terms = window.findChild<QTableView *>(u"tblOtherTerms"_s);
+    QTRY_VERIFY(!terms->horizontalScrollBar()->isVisible());
+    QCOMPARE(terms->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(terms->viewport()->width() >= terms->horizontalHeader()->length(),
+             qPrintable(u"%1 of %2"_s.arg(terms->viewport()->width()).arg(terms->horizontalHeader()->length())));
+    QVERIFY2(terms->viewport()->height() >= terms->rowHeight(0),
+             qPrintable(QString::number(terms->viewport()->height())));
+    // And the words themselves are whole, as many lines as they take.
+    QTRY_VERIFY2(said->height() >= said->heightForWidth(said->width()),
+                 qPrintable(u"%1 high for %2"_s.arg(said->height()).arg(said->heightForWidth(said->width()))));
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()

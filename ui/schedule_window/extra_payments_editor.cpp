@@ -243,8 +243,18 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         else
             row->addWidget(field);
         // The refusals take the room when they show; the stretch keeps the field left when not.
-        for (QLabel *refusal : refusals)
+        // They wrap in the room the line leaves them rather than widen the column, which would
+        // take the room of the other terms beside it.
+        // Where the inputs are at their narrowest, they still have room for a few words a line.
+        // (The policy is changed rather than replaced: a label that wraps has its height follow
+        // its width.)
+        for (QLabel *refusal : refusals) {
+            QSizePolicy policy = refusal->sizePolicy();
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+            refusal->setSizePolicy(policy);
+            refusal->setMinimumWidth(refusal->fontMetrics().averageCharWidth() * 24);
             row->addWidget(refusal, 100, captionPlace);
+        }
         row->addStretch(1);
         layout->addWidget(label, line, 0, captionPlace);
         layout->addLayout(row, line, 1);

@@ -18,6 +18,7 @@ PayOffGoalEditor::PayOffGoalEditor(const QLocale &locale, QWidget *parent)
     m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
     m_note->setObjectName(QStringLiteral("lblPayOffByNote"));
     m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
     m_note->hide();
 
     auto *caption = new QLabel(tr("Pay off by"));
