@@ -228,6 +228,8 @@ private slots:
     void summaryMovesNothing();
     void summarySaysWhenBehind();
     void everyBadRowNamed();
+    void oneTimeRefusalReadsWhole_data();
+    void oneTimeRefusalReadsWhole();
     void tabLeavesTheOneTimeTable();
     void escapeInACellTakesBackTheTyping();
     void refusalInTheFieldsDescription_data();
@@ -1455,6 +1457,56 @@ void TestScheduleWindow::everyBadRowNamed()
     const auto *refusal = window.findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
     QCOMPARE(refusal->text(),
              u"Row 1: Enter a month from 1 to 6.\nRow 3: Enter an amount of at least 0, or nothing."_s);
+}
+
+void TestScheduleWindow::oneTimeRefusalReadsWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << usEnglish;
+    QTest::newRow("de_DE") << german;
+}
+
+void TestScheduleWindow::oneTimeRefusalReadsWhole()
+{
+    QFETCH(QLocale, locale);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Four rows refused, two for their month and two for their amount, typed as a user would,
+    // the table keeping the focus.
+    addOneTime(window, u"0"_s, u"100"_s);
+    addOneTime(window, u"12"_s, u"lots"_s);
+    addOneTime(window, u"400"_s, u"100"_s);
+    addOneTime(window, u"24"_s, u"-5"_s);
+    auto *refusal = window.findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
+    QCOMPARE(refusal->text().count(u'\n'), 3);
+    QVERIFY(refusal->isVisible());
+    QCoreApplication::processEvents();
+
+    // Each row's refusal reads on one line, and every line shows.
+    const QFontMetrics metrics = refusal->fontMetrics();
+    for (const QString &line : refusal->text().split(u'\n')) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= refusal->contentsRect().width(),
+                 qPrintable(u"%1: %2 pixels wide in %3"_s.arg(line)
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(refusal->contentsRect().width())));
+    }
+    QVERIFY2(refusal->height() >= refusal->heightForWidth(refusal->width()),
+             qPrintable(u"%1 high for %2"_s.arg(refusal->height()).arg(refusal->heightForWidth(refusal->width()))));
+    // The first payment's line stays in view above the table being typed in, and so does the refusal.
+    auto *inputs = window.findChild<QScrollArea *>(u"scrScheduleInputs"_s);
+    for (const QString &name : {u"dteFirstPayment"_s, u"tblOneTimeExtra"_s, u"lblOneTimeExtraProblem"_s}) {
+        const auto *shown = window.findChild<QWidget *>(name);
+        const QRect place(shown->mapTo(inputs->viewport(), QPoint()), shown->size());
+        QVERIFY2(inputs->viewport()->rect().contains(place),
+                 qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(inputs->viewport()->width())
+                                .arg(inputs->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(TestScheduleWindow)
