@@ -197,6 +197,7 @@ private slots:
     void savesPdf_data();
     void savesPdf();
     void pdfFailureLeavesNoFile();
+    void saveDialogsStartInTheLastFolderOfTheirKind();
     void printsToAFile();
     void longestLoan();
     void fitsTheScreen();
@@ -620,6 +621,32 @@ void TestScheduleWindow::savesPdf()
     const qsizetype pages = pagesOfWholePdf(path);
     QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
+}
+
+void TestScheduleWindow::saveDialogsStartInTheLastFolderOfTheirKind()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Answers the dialog of an action with a file in `folder`, and gives the folder it opened in.
+    const auto save = [&window](const char *action, const QTemporaryDir &folder, const QString &name) {
+        ModalAnswer answer(folder.filePath(name));
+        window.findChild<QAction *>(QLatin1StringView(action))->trigger();
+        [&] { QTRY_VERIFY(!window.findChild<QObject *>(u"backgroundWork"_s)); }();
+        if (answer.box.seen)
+            qWarning("%s", qPrintable(answer.box.text));
+        return answer.folderShown;
+    };
+    QTemporaryDir pdfs;
+    QTemporaryDir csvs;
+    QTemporaryDir others;
+    save("actScheduleSavePdf", pdfs, u"first.pdf"_s);
+    save("actScheduleExportCsv", csvs, u"first.csv"_s);
+    // Each kind of file starts where the last of its kind went, whatever the other kind did.
+    QCOMPARE(save("actScheduleExportCsv", others, u"second.csv"_s), QDir(csvs.path()).absolutePath());
+    QCOMPARE(save("actScheduleSavePdf", pdfs, u"second.pdf"_s), QDir(pdfs.path()).absolutePath());
+    QCOMPARE(save("actScheduleExportCsv", csvs, u"third.csv"_s), QDir(others.path()).absolutePath());
+    QVERIFY(QFile::exists(csvs.filePath(u"third.csv"_s)));
 }
 
 void TestScheduleWindow::pdfFailureLeavesNoFile()

@@ -550,8 +550,8 @@ void ScheduleWindow::savePdfInBackground(const QString &path, const QPageLayout 
 
 void ScheduleWindow::askAndSaveAsPdf()
 {
-    const QString path =
-        askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
+    const QString path = askSavePath(this, SavedFileKind::Pdf, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")),
+                                     tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
         savePdfInBackground(path, pdfPageLayout(m_locale));
 }
