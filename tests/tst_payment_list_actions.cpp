@@ -28,6 +28,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,6 +415,58 @@ private slots:
         QVERIFY(answer.seen);
         QVERIFY(affordableWindows().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void budgetDialogShowsItsWordsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("points");
+        for (const QLocale &locale : {usEnglish, german}) {
+            for (const int points : {9, 10, 11, 12})
+                QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
+        }
+    }
+
+    // The question and every refusal read whole in the dialog as it opens and as it stays.
+    void budgetDialogShowsItsWordsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, points);
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        QFont font = usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        // Rates so low that a large budget repays more than can be held, so that each refusal comes.
+        compute({u"2730"_s, u"1000"_s, u"1e-44"_s, u"1e-43"_s, u"1e-44"_s});
+        BudgetDialog dialog(window->paymentModel()->sharedTable(), locale, window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const auto wholeIn = [&dialog](const QLabel *label) {
+            QCoreApplication::processEvents();
+            const bool whole = label->isVisible() && label->width() >= label->minimumSizeHint().width()
+                && label->height() >= label->heightForWidth(label->width())
+                && dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()));
+            if (!whole)
+                qWarning("%s: %dx%d, needs %d high", qPrintable(label->text()), label->width(), label->height(),
+                         label->heightForWidth(label->width()));
+            return whole;
+        };
+        const auto *question = dialog.findChild<QLabel *>(u"lblBudgetQuestion"_s);
+        const auto *refusal = dialog.findChild<QLabel *>(u"lblBudgetProblem"_s);
+        QVERIFY(wholeIn(question));
+        const std::pair<QString, BudgetProblem> refused[]{
+            {u"a lot"_s, BudgetProblem::NotAnAmount},
+            {locale.toString(0), BudgetProblem::TooSmall},
+            {locale.toString(1e15, 'f', 0), BudgetProblem::TooLarge},
+            {locale.toString(9e14, 'f', 0), BudgetProblem::AmountTooLarge}};
+        for (const auto &[budget, problem] : refused) {
+            dialog.budgetField()->clear();
+            typeBudget(dialog, budget);
+            QCOMPARE(refusal->text(), messageOf(problem));
+            QVERIFY(wholeIn(refusal));
+            QVERIFY(wholeIn(question));
+        }
     }
 
     void budgetCancelled_data()

@@ -81,7 +81,12 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     auto *field = new QGridLayout;
     field->addWidget(caption, 0, 0);
     field->addWidget(m_budget, 0, 1);
-    // The refusal right under the field, in the same column, so that it reads as the field's.
+    // The refusal right under the field, in the same column, so that it reads as the field's. It
+    // wraps at the column's width rather than widening the dialog (the policy is changed rather
+    // than replaced: a label that wraps has its height follow its width).
+    QSizePolicy underTheField = m_refusal->sizePolicy();
+    underTheField.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_refusal->setSizePolicy(underTheField);
     field->addWidget(m_refusal, 1, 1);
     field->setColumnStretch(1, 1);
 
@@ -92,6 +97,10 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     layout->addWidget(buttons);
     // The question wraps at a comfortable width rather than stretching the dialog across the screen.
     question->setMinimumWidth(question->fontMetrics().averageCharWidth() * 48);
+    // The dialog takes the height its words need at its width, and again when a refusal shows,
+    // so that neither the refusal nor the question is cut short. (The least size Qt keeps a window
+    // at takes no account of words that wrap.)
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_budget->setFocus();
 }
 
