@@ -29,6 +29,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,9 +299,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), affordable->lines());
 
-        const QStringList lines{u"At 5%, 1,500.00 a month for 5 years repays $79,486.32"_s,
-                                u"At 5.5%, 1,500.00 a month for 5 years repays $78,529.51"_s,
-                                u"At 6%, 1,500.00 a month for 5 years repays $77,588.59"_s};
+        const QStringList lines{u"At 5%, $1,500.00 a month for 5 years repays $79,486.32"_s,
+                                u"At 5.5%, $1,500.00 a month for 5 years repays $78,529.51"_s,
+                                u"At 6%, $1,500.00 a month for 5 years repays $77,588.59"_s};
         QListView *list = affordable->lines();
         QCOMPARE(list->model()->rowCount(), 3);
         for (int row = 0; row < 3; ++row)
@@ -352,6 +353,41 @@ private slots:
         QTRY_VERIFY(another.isNull());
     }
 
+    void affordableWindowShowsItsLinesWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("points");
+        for (const QLocale &locale : {usEnglish, german}) {
+            for (const int points : {9, 10, 11, 12})
+                QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
+        }
+    }
+
+    // The window opens wide enough for its lines, those between the first and the last included:
+    // the rate's decimals grow as the amount shrinks.
+    void affordableWindowShowsItsLinesWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, points);
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+        QFont font = usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        compute({u"30"_s, u"250000"_s, u"5"_s, u"6"_s, u"0.125"_s});
+        auto table = AffordableTable::make(*window->paymentModel()->sharedTable(), Cents(150'000), locale);
+        QVERIFY(table);
+        auto *affordable = new AffordableWindow(std::move(table).value(), locale, window.get());
+        affordable->show();
+        QVERIFY(QTest::qWaitForWindowExposed(affordable));
+        auto *lines = affordable->lines();
+        lines->doItemsLayout();
+        QCoreApplication::processEvents();
+        QVERIFY2(lines->horizontalScrollBar()->maximum() == 0 && !lines->horizontalScrollBar()->isVisible(),
+                 qPrintable(u"%1 pixels too wide"_s.arg(lines->horizontalScrollBar()->maximum())));
+        affordable->close();
+    }
+
     void affordableForEveryWholeRate()
     {
         // 16,777,215 rates, listed at once.
@@ -368,7 +404,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(list->window()));
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentIndex().row(), everyWholeRateCount - 1);
-        QCOMPARE(list->currentIndex().data().toString(), u"At 16777215%, 1,500.00 a month for 30 years repays $0.10"_s);
+        QCOMPARE(list->currentIndex().data().toString(),
+                 u"At 16777215%, $1,500.00 a month for 30 years repays $0.10"_s);
     }
 
     void budgetRefused_data()
