@@ -13,6 +13,7 @@
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "window_inputs.h"
+#include "words_whole.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -28,7 +29,6 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -353,15 +353,7 @@ private slots:
         QTRY_VERIFY(another.isNull());
     }
 
-    void affordableWindowShowsItsLinesWhole_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<int>("points");
-        for (const QLocale &locale : {usEnglish, german}) {
-            for (const int points : {9, 10, 11, 12})
-                QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
-        }
-    }
+    void affordableWindowShowsItsLinesWhole_data() { addRegionsAtTextSizes({usEnglish, german}); }
 
     // The window opens wide enough for its lines, those between the first and the last included:
     // the rate's decimals grow as the amount shrinks.
@@ -369,11 +361,7 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QFETCH(int, points);
-        const QFont usual = QApplication::font();
-        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
-        QFont font = usual;
-        font.setPointSize(points);
-        QApplication::setFont(font);
+        const TextSize textSize(points);
         compute({u"30"_s, u"250000"_s, u"5"_s, u"6"_s, u"0.125"_s});
         auto table = AffordableTable::make(*window->paymentModel()->sharedTable(), Cents(150'000), locale);
         QVERIFY(table);
@@ -454,26 +442,14 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
-    void budgetDialogShowsItsWordsWhole_data()
-    {
-        QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<int>("points");
-        for (const QLocale &locale : {usEnglish, german}) {
-            for (const int points : {9, 10, 11, 12})
-                QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
-        }
-    }
+    void budgetDialogShowsItsWordsWhole_data() { addRegionsAtTextSizes({usEnglish, german}); }
 
     // The question and every refusal read whole in the dialog as it opens and as it stays.
     void budgetDialogShowsItsWordsWhole()
     {
         QFETCH(QLocale, locale);
         QFETCH(int, points);
-        const QFont usual = QApplication::font();
-        const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
-        QFont font = usual;
-        font.setPointSize(points);
-        QApplication::setFont(font);
+        const TextSize textSize(points);
         // Rates so low that a large budget repays more than can be held, so that each refusal comes.
         compute({u"2730"_s, u"1000"_s, u"1e-44"_s, u"1e-43"_s, u"1e-44"_s});
         BudgetDialog dialog(window->paymentModel()->sharedTable(), locale, window.get());
@@ -481,13 +457,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const auto wholeIn = [&dialog](const QLabel *label) {
             QCoreApplication::processEvents();
-            const bool whole = label->isVisible() && label->width() >= label->minimumSizeHint().width()
-                && label->height() >= label->heightForWidth(label->width())
-                && dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()));
-            if (!whole)
-                qWarning("%s: %dx%d, needs %d high", qPrintable(label->text()), label->width(), label->height(),
-                         label->heightForWidth(label->width()));
-            return whole;
+            const QString shortOf = cutShort(*label);
+            if (!shortOf.isEmpty())
+                qWarning("%s", qPrintable(shortOf));
+            return shortOf.isEmpty() && dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()));
         };
         const auto *question = dialog.findChild<QLabel *>(u"lblBudgetQuestion"_s);
         const auto *refusal = dialog.findChild<QLabel *>(u"lblBudgetProblem"_s);

@@ -15,6 +15,7 @@
 #include "schedule_window.h"
 #include "spoken_words.h"
 #include "windows_left.h"
+#include "words_whole.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
@@ -1105,24 +1106,15 @@ void TestScheduleWindow::firstPaymentMoves()
 
 void TestScheduleWindow::dateFieldsShowTheWidestDate_data()
 {
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<int>("points");
-    for (const QLocale &locale :
-         {usEnglish, german, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
-        for (const int points : {9, 10, 11, 12})
-            QTest::addRow("%s, %d pt", qPrintable(locale.name()), points) << locale << points;
-    }
+    addRegionsAtTextSizes(
+        {usEnglish, german, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Arabic, QLocale::Egypt)});
 }
 
 void TestScheduleWindow::dateFieldsShowTheWidestDate()
 {
     QFETCH(QLocale, locale);
     QFETCH(int, points);
-    const QFont usual = QApplication::font();
-    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
-    QFont font = usual;
-    font.setPointSize(points);
-    QApplication::setFont(font);
+    const TextSize textSize(points);
     CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), locale);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -1188,8 +1180,7 @@ void TestScheduleWindow::otherTermsWholeBesideTheGoalsWords()
     QVERIFY2(terms->viewport()->height() >= terms->rowHeight(0),
              qPrintable(QString::number(terms->viewport()->height())));
     // And the words themselves are whole, as many lines as they take.
-    QTRY_VERIFY2(said->height() >= said->heightForWidth(said->width()),
-                 qPrintable(u"%1 high for %2"_s.arg(said->height()).arg(said->heightForWidth(said->width()))));
+    QTRY_COMPARE(cutShort(*said), QString());
 }
 
 void TestScheduleWindow::summaryComparesTheMonths_data()
@@ -1518,8 +1509,7 @@ void TestScheduleWindow::oneTimeRefusalReadsWhole()
                                 .arg(metrics.horizontalAdvance(line))
                                 .arg(refusal->contentsRect().width())));
     }
-    QVERIFY2(refusal->height() >= refusal->heightForWidth(refusal->width()),
-             qPrintable(u"%1 high for %2"_s.arg(refusal->height()).arg(refusal->heightForWidth(refusal->width()))));
+    QCOMPARE(cutShort(*refusal), QString());
     // The first payment's line stays in view above the table being typed in, and so does the refusal.
     auto *inputs = window.findChild<QScrollArea *>(u"scrScheduleInputs"_s);
     for (const QString &name : {u"dteFirstPayment"_s, u"tblOneTimeExtra"_s, u"lblOneTimeExtraProblem"_s}) {
