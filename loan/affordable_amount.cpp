@@ -95,7 +95,7 @@ AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale
     , m_plainBudget(plainCents(budget))
     , m_plainYears(QString::number(m_rates.termMonths() / 12))
 {
-    m_budgetAndTerm = m_wording.numberText(budget) % QStringLiteral(" a month for ")
+    m_budgetAndTerm = m_wording.moneyText(budget) % QStringLiteral(" a month for ")
         % termInWords(m_rates.termMonths(), PaymentPeriod::Monthly, locale);
 }
 

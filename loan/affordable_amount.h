@@ -47,8 +47,8 @@ std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents 
 std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 months, Cents budget);
 
 // The budget's amount for every rate of a result list, in the list's order and over its term,
-// worded only when asked for, like the list's own lines: "At 5.5%, 1,500.00 a month for 30 years
-// repays $264,183.17".
+// worded only when asked for, like the list's own lines: "At 5.5%, $1,500.00 a month for 30 years
+// repays $264,183.52".
 class AffordableTable : public LineTable
 {
 public:
@@ -80,7 +80,7 @@ private:
     RegionalWording m_wording;
     // The rate as the line shows it, with a decimal point, for the CSV records.
     RegionalWording m_plainWording;
-    // What every line says the same way: the budget "1,500.00 a month for 30 years".
+    // What every line says the same way: the budget "$1,500.00 a month for 30 years".
     QString m_budgetAndTerm;
     QString m_plainBudget;
     QString m_plainYears;

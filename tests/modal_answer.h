@@ -45,6 +45,8 @@ public:
     }
 
     ShownBox box;
+    // The folder the file dialog showed when it opened.
+    QString folderShown;
     // Whether the file dialog offered `fileType`, and it was chosen.
     bool fileTypeChosen = false;
 
@@ -53,6 +55,7 @@ private:
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            folderShown = dialog->directory().absolutePath();
             // The file type first: choosing one puts its extension on the name typed.
             if (!m_fileType.isEmpty())
                 chooseFileType(*dialog);

@@ -219,14 +219,14 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("US, 30 years") << usEnglish << 360 << Cents(1500'00)
-                                      << QStringList{u"At 5%, 1,500.00 a month for 30 years repays $279,423.35"_s,
-                                                     u"At 5.5%, 1,500.00 a month for 30 years repays $264,183.52"_s,
-                                                     u"At 6%, 1,500.00 a month for 30 years repays $250,188.25"_s};
+                                      << QStringList{u"At 5%, $1,500.00 a month for 30 years repays $279,423.35"_s,
+                                                     u"At 5.5%, $1,500.00 a month for 30 years repays $264,183.52"_s,
+                                                     u"At 6%, $1,500.00 a month for 30 years repays $250,188.25"_s};
         QTest::newRow("German, 1 year")
             << german << 12 << Cents(1234567'89)
-            << QStringList{u"At 5%, 1.234.567,89 a month for 1 year repays 14.421.261,66\u00a0€"_s,
-                           u"At 5,5%, 1.234.567,89 a month for 1 year repays 14.382.736,97\u00a0€"_s,
-                           u"At 6%, 1.234.567,89 a month for 1 year repays 14.344.360,50\u00a0€"_s};
+            << QStringList{u"At 5%, 1.234.567,89\u00a0€ a month for 1 year repays 14.421.261,66\u00a0€"_s,
+                           u"At 5,5%, 1.234.567,89\u00a0€ a month for 1 year repays 14.382.736,97\u00a0€"_s,
+                           u"At 6%, 1.234.567,89\u00a0€ a month for 1 year repays 14.344.360,50\u00a0€"_s};
     }
 
     void lines()
@@ -249,10 +249,10 @@ private slots:
         const QStringList header{u"rate as shown"_s, u"rate as stepped"_s, u"monthly budget"_s,
                                  u"years"_s,         u"amount"_s,          u"line"_s};
         // From 2.85 by 0.05 in single precision the rates drift below what the lines show.
-        const QStringList lines{u"At 2,85%, 1.500,50 a month for 2 years repays 34.964,66\u00a0€"_s,
-                                u"At 2,9%, 1.500,50 a month for 2 years repays 34.946,67\u00a0€"_s,
-                                u"At 2,95%, 1.500,50 a month for 2 years repays 34.928,68\u00a0€"_s,
-                                u"At 3%, 1.500,50 a month for 2 years repays 34.910,71\u00a0€"_s};
+        const QStringList lines{u"At 2,85%, 1.500,50\u00a0€ a month for 2 years repays 34.964,66\u00a0€"_s,
+                                u"At 2,9%, 1.500,50\u00a0€ a month for 2 years repays 34.946,67\u00a0€"_s,
+                                u"At 2,95%, 1.500,50\u00a0€ a month for 2 years repays 34.928,68\u00a0€"_s,
+                                u"At 3%, 1.500,50\u00a0€ a month for 2 years repays 34.910,71\u00a0€"_s};
         QTest::newRow("plain") << plainCsv
                                << Records{header,
                                           {u"2.85"_s, u"2.85"_s, u"1500.50"_s, u"2"_s, u"34964.66"_s, lines[0]},

@@ -14,6 +14,7 @@
 #include "schedule_window.h"
 #include "schedule_window_opener.h"
 #include "window_inputs.h"
+#include "words_whole.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -303,9 +305,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), affordable->lines());
 
-        const QStringList lines{u"At 5%, 1,500.00 a month for 5 years repays $79,486.32"_s,
-                                u"At 5.5%, 1,500.00 a month for 5 years repays $78,529.51"_s,
-                                u"At 6%, 1,500.00 a month for 5 years repays $77,588.59"_s};
+        const QStringList lines{u"At 5%, $1,500.00 a month for 5 years repays $79,486.32"_s,
+                                u"At 5.5%, $1,500.00 a month for 5 years repays $78,529.51"_s,
+                                u"At 6%, $1,500.00 a month for 5 years repays $77,588.59"_s};
         QListView *list = affordable->lines();
         QCOMPARE(list->model()->rowCount(), 3);
         for (int row = 0; row < 3; ++row)
@@ -357,6 +359,29 @@ private slots:
         QTRY_VERIFY(another.isNull());
     }
 
+    void affordableWindowShowsItsLinesWhole_data() { addRegionsAtTextSizes({usEnglish, german}); }
+
+    // The window opens wide enough for its lines, those between the first and the last included:
+    // the rate's decimals grow as the amount shrinks.
+    void affordableWindowShowsItsLinesWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, points);
+        const TextSize textSize(points);
+        compute({u"30"_s, u"250000"_s, u"5"_s, u"6"_s, u"0.125"_s});
+        auto table = AffordableTable::make(*window->paymentModel()->sharedTable(), Cents(150'000), locale);
+        QVERIFY(table);
+        auto *affordable = new AffordableWindow(std::move(table).value(), locale, window.get());
+        affordable->show();
+        QVERIFY(QTest::qWaitForWindowExposed(affordable));
+        auto *lines = affordable->lines();
+        lines->doItemsLayout();
+        QCoreApplication::processEvents();
+        QVERIFY2(lines->horizontalScrollBar()->maximum() == 0 && !lines->horizontalScrollBar()->isVisible(),
+                 qPrintable(u"%1 pixels too wide"_s.arg(lines->horizontalScrollBar()->maximum())));
+        affordable->close();
+    }
+
     void affordableForEveryWholeRate()
     {
         // 16,777,215 rates, listed at once.
@@ -373,7 +398,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(list->window()));
         QTest::keyClick(list, Qt::Key_End);
         QCOMPARE(list->currentIndex().row(), everyWholeRateCount - 1);
-        QCOMPARE(list->currentIndex().data().toString(), u"At 16777215%, 1,500.00 a month for 30 years repays $0.10"_s);
+        QCOMPARE(list->currentIndex().data().toString(),
+                 u"At 16777215%, $1,500.00 a month for 30 years repays $0.10"_s);
     }
 
     void budgetRefused_data()
@@ -420,6 +446,43 @@ private slots:
         QVERIFY(answer.seen);
         QVERIFY(affordableWindows().isEmpty());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void budgetDialogShowsItsWordsWhole_data() { addRegionsAtTextSizes({usEnglish, german}); }
+
+    // The question and every refusal read whole in the dialog as it opens and as it stays.
+    void budgetDialogShowsItsWordsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, points);
+        const TextSize textSize(points);
+        // Rates so low that a large budget repays more than can be held, so that each refusal comes.
+        compute({u"2730"_s, u"1000"_s, u"1e-44"_s, u"1e-43"_s, u"1e-44"_s});
+        BudgetDialog dialog(window->paymentModel()->sharedTable(), locale, window.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const auto wholeIn = [&dialog](const QLabel *label) {
+            QCoreApplication::processEvents();
+            const QString shortOf = cutShort(*label);
+            if (!shortOf.isEmpty())
+                qWarning("%s", qPrintable(shortOf));
+            return shortOf.isEmpty() && dialog.rect().contains(QRect(label->mapTo(&dialog, QPoint()), label->size()));
+        };
+        const auto *question = dialog.findChild<QLabel *>(u"lblBudgetQuestion"_s);
+        const auto *refusal = dialog.findChild<QLabel *>(u"lblBudgetProblem"_s);
+        QVERIFY(wholeIn(question));
+        const std::pair<QString, BudgetProblem> refused[]{
+            {u"a lot"_s, BudgetProblem::NotAnAmount},
+            {locale.toString(0), BudgetProblem::TooSmall},
+            {locale.toString(1e15, 'f', 0), BudgetProblem::TooLarge},
+            {locale.toString(9e14, 'f', 0), BudgetProblem::AmountTooLarge}};
+        for (const auto &[budget, problem] : refused) {
+            dialog.budgetField()->clear();
+            typeBudget(dialog, budget);
+            QCOMPARE(refusal->text(), messageOf(problem));
+            QVERIFY(wholeIn(refusal));
+            QVERIFY(wholeIn(question));
+        }
     }
 
     void budgetCancelled_data()

@@ -15,6 +15,7 @@
 #include "schedule_window.h"
 #include "spoken_words.h"
 #include "windows_left.h"
+#include "words_whole.h"
 
 #include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
@@ -39,6 +40,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -196,6 +198,7 @@ private slots:
     void savesPdf_data();
     void savesPdf();
     void pdfFailureLeavesNoFile();
+    void saveDialogsStartInTheLastFolderOfTheirKind();
     void printsToAFile();
     void longestLoan();
     void fitsTheScreen();
@@ -212,6 +215,10 @@ private slots:
     void extraPayments();
     void payOffBy();
     void firstPaymentMoves();
+    void dateFieldsShowTheWidestDate_data();
+    void dateFieldsShowTheWidestDate();
+    void otherTermsWholeBesideTheGoalsWords_data();
+    void otherTermsWholeBesideTheGoalsWords();
     void summaryComparesTheMonths_data();
     void summaryComparesTheMonths();
     void leavingAFieldRecomputes();
@@ -223,6 +230,8 @@ private slots:
     void summaryMovesNothing();
     void summarySaysWhenBehind();
     void everyBadRowNamed();
+    void oneTimeRefusalReadsWhole_data();
+    void oneTimeRefusalReadsWhole();
     void tabLeavesTheOneTimeTable();
     void escapeInACellTakesBackTheTyping();
     void refusalInTheFieldsDescription_data();
@@ -616,6 +625,32 @@ void TestScheduleWindow::savesPdf()
     const qsizetype pages = pagesOfWholePdf(path);
     QVERIFY2(pages > leastPages && pages <= mostPages, qPrintable(QString::number(pages)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"schedule.pdf"_s});
+}
+
+void TestScheduleWindow::saveDialogsStartInTheLastFolderOfTheirKind()
+{
+    CheckedScheduleWindow window(scheduleOf(12.0f, 3, 1000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Answers the dialog of an action with a file in `folder`, and gives the folder it opened in.
+    const auto save = [&window](const char *action, const QTemporaryDir &folder, const QString &name) {
+        ModalAnswer answer(folder.filePath(name));
+        window.findChild<QAction *>(QLatin1StringView(action))->trigger();
+        [&] { QTRY_VERIFY(!window.findChild<QObject *>(u"backgroundWork"_s)); }();
+        if (answer.box.seen)
+            qWarning("%s", qPrintable(answer.box.text));
+        return answer.folderShown;
+    };
+    QTemporaryDir pdfs;
+    QTemporaryDir csvs;
+    QTemporaryDir others;
+    save("actScheduleSavePdf", pdfs, u"first.pdf"_s);
+    save("actScheduleExportCsv", csvs, u"first.csv"_s);
+    // Each kind of file starts where the last of its kind went, whatever the other kind did.
+    QCOMPARE(save("actScheduleExportCsv", others, u"second.csv"_s), QDir(csvs.path()).absolutePath());
+    QCOMPARE(save("actScheduleSavePdf", pdfs, u"second.pdf"_s), QDir(pdfs.path()).absolutePath());
+    QCOMPARE(save("actScheduleExportCsv", csvs, u"third.csv"_s), QDir(others.path()).absolutePath());
+    QVERIFY(QFile::exists(csvs.filePath(u"third.csv"_s)));
 }
 
 void TestScheduleWindow::pdfFailureLeavesNoFile()
@@ -1101,6 +1136,85 @@ void TestScheduleWindow::firstPaymentMoves()
     QVERIFY2(summary->text().contains(behind), qPrintable(summary->text()));
 }
 
+void TestScheduleWindow::dateFieldsShowTheWidestDate_data()
+{
+    addRegionsAtTextSizes(
+        {usEnglish, german, QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Arabic, QLocale::Egypt)});
+}
+
+void TestScheduleWindow::dateFieldsShowTheWidestDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, points);
+    const TextSize textSize(points);
+    CheckedScheduleWindow window(scheduleOf(5.5f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The widest date a field shows, among those with two-digit days and months, is whole in its
+    // text's room: the field's line edit less its text margins and the two pixels a side that a
+    // line edit keeps clear, with room for the cursor after it, so that nothing scrolls away.
+    const RegionalWording wording(locale);
+    for (const QString &name : {u"dteFirstPayment"_s, u"dtePayOffBy"_s}) {
+        auto *field = window.findChild<QDateEdit *>(name);
+        QVERIFY2(field, qPrintable(name));
+        const QLineEdit *edit = field->findChild<QLineEdit *>();
+        const QFontMetrics metrics(field->font());
+        QString widest;
+        for (int month = 10; month <= 12; ++month) {
+            for (int day = 20; day <= 28; ++day) {
+                const QString text = wording.dateText(QDate(2088, month, day));
+                if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+                    widest = text;
+            }
+        }
+        const QMargins margins = edit->textMargins();
+        const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+        QVERIFY2(metrics.horizontalAdvance(widest) + 2 <= room,
+                 qPrintable(u"%1: %2 needs %3 pixels, has %4"_s.arg(name, widest)
+                                .arg(metrics.horizontalAdvance(widest) + 2)
+                                .arg(room)));
+    }
+}
+
+void TestScheduleWindow::otherTermsWholeBesideTheGoalsWords_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("goal");
+    QTest::addColumn<QString>("words");
+    for (const QLocale &locale : {usEnglish, german}) {
+        const QString name = locale.name();
+        QTest::addRow("%s, note", qPrintable(name)) << locale << QDate(2041, 12, 20) << u"lblPayOffByNote"_s;
+        QTest::addRow("%s, refusal", qPrintable(name)) << locale << QDate(2026, 12, 31) << u"lblPayOffByProblem"_s;
+    }
+}
+
+void TestScheduleWindow::otherTermsWholeBesideTheGoalsWords()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, goal);
+    QFETCH(QString, words);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QDateEdit *>(u"dtePayOffBy"_s)->setDate(goal);
+    window.findChild<QPushButton *>(u"cmdPayOffBy"_s)->click();
+    auto *said = window.findChild<QLabel *>(words);
+    QVERIFY(said->isVisible());
+
+    // At the opening size, the goal's words wrap in the room they have: the other terms keep every
+    // column whole under their headers, and at least one full row.
+    const auto *terms = window.findChild<QTableView *>(u"tblOtherTerms"_s);
+    QTRY_VERIFY(!terms->horizontalScrollBar()->isVisible());
+    QCOMPARE(terms->horizontalScrollBar()->maximum(), 0);
+    QVERIFY2(terms->viewport()->width() >= terms->horizontalHeader()->length(),
+             qPrintable(u"%1 of %2"_s.arg(terms->viewport()->width()).arg(terms->horizontalHeader()->length())));
+    QVERIFY2(terms->viewport()->height() >= terms->rowHeight(0),
+             qPrintable(QString::number(terms->viewport()->height())));
+    // And the words themselves are whole, as many lines as they take.
+    QTRY_COMPARE(cutShort(*said), QString());
+}
+
 void TestScheduleWindow::summaryComparesTheMonths_data()
 {
     QTest::addColumn<int>("term");
@@ -1399,6 +1513,55 @@ void TestScheduleWindow::everyBadRowNamed()
     const auto *refusal = window.findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
     QCOMPARE(refusal->text(),
              u"Row 1: Enter a month from 1 to 6.\nRow 3: Enter an amount of at least 0, or nothing."_s);
+}
+
+void TestScheduleWindow::oneTimeRefusalReadsWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en_US") << usEnglish;
+    QTest::newRow("de_DE") << german;
+}
+
+void TestScheduleWindow::oneTimeRefusalReadsWhole()
+{
+    QFETCH(QLocale, locale);
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), locale);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Four rows refused, two for their month and two for their amount, typed as a user would,
+    // the table keeping the focus.
+    addOneTime(window, u"0"_s, u"100"_s);
+    addOneTime(window, u"12"_s, u"lots"_s);
+    addOneTime(window, u"400"_s, u"100"_s);
+    addOneTime(window, u"24"_s, u"-5"_s);
+    auto *refusal = window.findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
+    QCOMPARE(refusal->text().count(u'\n'), 3);
+    QVERIFY(refusal->isVisible());
+    QCoreApplication::processEvents();
+
+    // Each row's refusal reads on one line, and every line shows.
+    const QFontMetrics metrics = refusal->fontMetrics();
+    for (const QString &line : refusal->text().split(u'\n')) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= refusal->contentsRect().width(),
+                 qPrintable(u"%1: %2 pixels wide in %3"_s.arg(line)
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(refusal->contentsRect().width())));
+    }
+    QCOMPARE(cutShort(*refusal), QString());
+    // The first payment's line stays in view above the table being typed in, and so does the refusal.
+    auto *inputs = window.findChild<QScrollArea *>(u"scrScheduleInputs"_s);
+    for (const QString &name : {u"dteFirstPayment"_s, u"tblOneTimeExtra"_s, u"lblOneTimeExtraProblem"_s}) {
+        const auto *shown = window.findChild<QWidget *>(name);
+        const QRect place(shown->mapTo(inputs->viewport(), QPoint()), shown->size());
+        QVERIFY2(inputs->viewport()->rect().contains(place),
+                 qPrintable(u"%1 at %2,%3 %4x%5 in %6x%7"_s.arg(name)
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(inputs->viewport()->width())
+                                .arg(inputs->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(TestScheduleWindow)

@@ -6,25 +6,49 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <array>
+
 namespace {
 
-QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter,
-                    QString *selectedFilter)
+// The folder where a file of each kind was last saved, kept for this run only: the next run
+// starts from the documents folder again.
+QString &lastFolder(SavedFileKind kind)
 {
+    static std::array<QString, 2> folders;
+    return folders.at(std::size_t(kind));
+}
+
+QString startingFolder(SavedFileKind kind)
+{
+    // A folder removed since is passed over.
+    if (const QString &last = lastFolder(kind); !last.isEmpty() && QDir(last).exists())
+        return last;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(suggestedName), filter, selectedFilter);
+    return folder;
+}
+
+QString askSavePath(QWidget *parent, SavedFileKind kind, const QString &caption, const QString &suggestedName,
+                    const QString &filter, QString *selectedFilter)
+{
+    const QString path = QFileDialog::getSaveFileName(
+        parent, caption, QDir(startingFolder(kind)).filePath(suggestedName), filter, selectedFilter);
+    if (!path.isEmpty())
+        lastFolder(kind) = QFileInfo(path).absolutePath();
+    return path;
 }
 
 } // namespace
 
-QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter)
+QString askSavePath(QWidget *parent, SavedFileKind kind, const QString &caption, const QString &suggestedName,
+                    const QString &filter)
 {
-    return askSavePath(parent, caption, suggestedName, filter, nullptr);
+    return askSavePath(parent, kind, caption, suggestedName, filter, nullptr);
 }
 
 CsvSaveChoice askCsvSavePath(QWidget *parent, const QString &caption, const QString &suggestedName,
@@ -36,7 +60,8 @@ CsvSaveChoice askCsvSavePath(QWidget *parent, const QString &caption, const QStr
         filters << type.name;
     filters << QCoreApplication::translate("SavePrompts", "All files (*)");
     QString chosen = filters.first();
-    const QString path = askSavePath(parent, caption, suggestedName, filters.join(QStringLiteral(";;")), &chosen);
+    const QString path =
+        askSavePath(parent, SavedFileKind::Csv, caption, suggestedName, filters.join(QStringLiteral(";;")), &chosen);
     // All files saves in the first form, the region's own.
     CsvForm form = types.first().form;
     for (const CsvFileType &type : types) {

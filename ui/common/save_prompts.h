@@ -8,9 +8,14 @@
 
 class QWidget;
 
-// Asks where to save a file, starting from a suggested name in the user's documents folder.
-// Gives an empty text when the user cancels.
-QString askSavePath(QWidget *parent, const QString &caption, const QString &suggestedName, const QString &filter);
+// The kinds of file the program saves. A save dialog starts in the folder where a file of its
+// kind was last saved while the program runs, and otherwise in the user's documents folder.
+enum class SavedFileKind { Csv, Pdf };
+
+// Asks where to save a file of a kind, starting from a suggested name. Gives an empty text when
+// the user cancels.
+QString askSavePath(QWidget *parent, SavedFileKind kind, const QString &caption, const QString &suggestedName,
+                    const QString &filter);
 
 // Asks where to save a CSV file and in which form, offering the region's spreadsheet form first
 // among the file types. Gives an empty path when the user cancels.

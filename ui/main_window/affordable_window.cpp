@@ -81,7 +81,12 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     auto *field = new QGridLayout;
     field->addWidget(caption, 0, 0);
     field->addWidget(m_budget, 0, 1);
-    // The refusal right under the field, in the same column, so that it reads as the field's.
+    // The refusal right under the field, in the same column, so that it reads as the field's. It
+    // wraps at the column's width rather than widening the dialog (the policy is changed rather
+    // than replaced: a label that wraps has its height follow its width).
+    QSizePolicy underTheField = m_refusal->sizePolicy();
+    underTheField.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_refusal->setSizePolicy(underTheField);
     field->addWidget(m_refusal, 1, 1);
     field->setColumnStretch(1, 1);
 
@@ -92,6 +97,10 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     layout->addWidget(buttons);
     // The question wraps at a comfortable width rather than stretching the dialog across the screen.
     question->setMinimumWidth(question->fontMetrics().averageCharWidth() * 48);
+    // The dialog takes the height its words need at its width, and again when a refusal shows,
+    // so that neither the refusal nor the question is cut short. (The least size Qt keeps a window
+    // at takes no account of words that wrap.)
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_budget->setFocus();
 }
 
@@ -149,15 +158,15 @@ AffordableWindow::AffordableWindow(AffordableTable table, const QLocale &locale,
     m_lines->setObjectName(QStringLiteral("lstAffordable"));
     m_lines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lines->setAccessibleName(tr("Amounts you can borrow"));
-    // The window opens as wide as the first and the last line, where the rate and the amount
-    // are at their longest.
-    int widestLine = 0;
-    for (const qsizetype line : {qsizetype(0), table.lineCount() - 1}) {
-        if (line >= 0)
-            widestLine = std::max(widestLine, m_lines->fontMetrics().horizontalAdvance(table.line(line)));
-    }
     m_model->setLines(std::make_shared<const AffordableTable>(std::move(table)));
     m_lines->setModel(m_model);
+    // The window opens as wide as the widest of the lines the list sizes its rows by, those at
+    // either end of the table (the amount is at its longest at the first rates, the rate at the
+    // last), measured as the list lays a line out, its margins included.
+    m_lines->doItemsLayout();
+    int widestLine = 0;
+    for (const QString &line : m_lines->widestLines())
+        widestLine = std::max(widestLine, m_lines->lineWidth(line, m_lines->font()));
     // Copy, Copy All and Export CSV, as in the result list.
     addLineListActions(m_lines, m_model, QStringLiteral("borrowing.csv"));
 
@@ -180,8 +189,7 @@ AffordableWindow::AffordableWindow(AffordableTable table, const QLocale &locale,
     // Those lines beside the scroll bar, and twenty lines high, within the screen. A longer line
     // scrolls, and shows whole in its tooltip, as in the result list.
     const QStyle *style = m_lines->style();
-    const int listWidth = widestLine + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lines) + 1)
-        + 2 * m_lines->frameWidth()
+    const int listWidth = widestLine + 2 * m_lines->frameWidth()
         + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines->verticalScrollBar());
     const QMargins margins = layout->contentsMargins();
     const int listHeight = 20 * m_lines->fontMetrics().height() + 2 * m_lines->frameWidth();

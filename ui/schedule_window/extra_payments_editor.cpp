@@ -210,9 +210,6 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_oneTime->setMinimumWidth(width - m_oneTime->columnWidth(NoteColumn));
     m_oneTime->setMaximumWidth(width);
     m_oneTime->horizontalHeader()->setStretchLastSection(true);
-    // The refusal beside the table takes only the room the table leaves, so that the table's
-    // width, and the buttons beside it, stay as they are when it shows.
-    m_oneTimeProblem->setSizePolicy(QSizePolicy::Ignored, m_oneTimeProblem->sizePolicy().verticalPolicy());
 
     auto *add = new QPushButton(tr("Add"));
     add->setObjectName(QStringLiteral("cmdAddOneTimeExtra"));
@@ -227,7 +224,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     oneTime->addLayout(buttons);
 
     // One line for each: caption, field, and its refusal right beside it, so that a refusal
-    // moves no other control.
+    // moves no other control; only the one-time table's stands under it, last.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     const auto addLine = [layout](int line, const char *name, const QString &caption, QWidget *field,
@@ -243,8 +240,18 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         else
             row->addWidget(field);
         // The refusals take the room when they show; the stretch keeps the field left when not.
-        for (QLabel *refusal : refusals)
+        // They wrap in the room the line leaves them rather than widen the column, which would
+        // take the room of the other terms beside it.
+        // Where the inputs are at their narrowest, they still have room for a few words a line.
+        // (The policy is changed rather than replaced: a label that wraps has its height follow
+        // its width.)
+        for (QLabel *refusal : refusals) {
+            QSizePolicy policy = refusal->sizePolicy();
+            policy.setHorizontalPolicy(QSizePolicy::Ignored);
+            refusal->setSizePolicy(policy);
+            refusal->setMinimumWidth(refusal->fontMetrics().averageCharWidth() * 24);
             row->addWidget(refusal, 100, captionPlace);
+        }
         row->addStretch(1);
         layout->addWidget(label, line, 0, captionPlace);
         layout->addLayout(row, line, 1);
@@ -278,7 +285,15 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
             {m_monthlyProblem, m_fromMonthProblem});
     addLine(2, "lblExtraYearly", tr("Extra each year"), m_yearly,
             besideIt(m_yearly, "lblExtraYearlyMonth", tr("in"), m_yearlyMonth), {m_yearlyProblem});
-    addLine(3, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, {m_oneTimeProblem});
+    addLine(3, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, {});
+    // The table's refusal names a row a line, which would wrap word by word in the room beside the
+    // table: it stands under the table, as wide as the table and its buttons, one row a line.
+    // (The policy is changed rather than replaced: a label that wraps has its height follow its
+    // width.)
+    QSizePolicy below = m_oneTimeProblem->sizePolicy();
+    below.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_oneTimeProblem->setSizePolicy(below);
+    layout->addWidget(m_oneTimeProblem, 4, 1);
     layout->setColumnStretch(1, 1);
 
     connect(m_monthly, &QLineEdit::editingFinished, this, [this] { readAll(m_monthly); });

@@ -8,15 +8,12 @@
 #include <QSignalBlocker>
 
 FirstPaymentField::FirstPaymentField(const Loan &loan, const QLocale &locale, QWidget *parent)
-    : QDateEdit(parent)
+    : DateField(locale, parent)
     , m_locale(locale)
     , m_latest(loan.latestFirstPayment())
     , m_problem(refusalLabel("lblFirstPaymentProblem"))
 {
     setObjectName(QStringLiteral("dteFirstPayment"));
-    setLocale(locale);
-    setDisplayFormat(RegionalWording(locale).dateFormat());
-    setCalendarPopup(true);
     showFirstPayment(loan.firstPayment);
 
     connect(this, &QDateEdit::editingFinished, this, &FirstPaymentField::enter);

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "date_field.h"
 #include "loan.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLocale>
 
 class QLabel;
 
-// The date of a loan's first payment, shown and typed as the schedule writes dates, and picked from
-// a calendar. A date is entered with Enter, by leaving the field, or by a day of the calendar. One
-// later than lets every payment of the loan fall due by the year 9999 is refused in words beside
-// the field (problem(), which the window places), with the latest date that works.
-class FirstPaymentField : public QDateEdit
+// The date of a loan's first payment. A date is entered with Enter, by leaving the field, or by a
+// day of the calendar. One later than lets every payment of the loan fall due by the year 9999 is
+// refused in words beside the field (problem(), which the window places), with the latest date
+// that works.
+class FirstPaymentField : public DateField
 {
     Q_OBJECT
 

@@ -121,9 +121,10 @@ QVariant OtherTermsModel::headerData(int section, Qt::Orientation orientation, i
 
 namespace {
 
-// A table exactly as large as its rows and headers. Qt's own measure of a table keeps room for
-// scroll bars that were not yet hidden when the window was first laid out, an empty strip beside
-// and below the rows; the scroll bars still show where the table is given less than its rows.
+// A table exactly as large as its rows and headers, and never smaller: its few rows are shown
+// whole, whatever else wants the room beside it, such as a note of the payoff goal, which wraps
+// instead. Qt's own measure of a table keeps room for scroll bars that were not yet hidden when the
+// window was first laid out, an empty strip beside and below the rows.
 class TermsView : public QTableView
 {
 public:
@@ -133,6 +134,7 @@ public:
         return {horizontalHeader()->length() + frame,
                 horizontalHeader()->sizeHint().height() + verticalHeader()->length() + frame};
     }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 } // namespace
@@ -150,9 +152,10 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     // Fitted to the texts when they change, rather than measured again at every layout.
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->resizeColumnsToContents();
-    // As large as its few rows and no larger, but able to give way, and scroll, on a small screen.
+    // As large as its few rows, no larger and no smaller: on a small screen the inputs round it
+    // scroll instead.
     m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    m_view->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    m_view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_view->installEventFilter(this);
     // The loan's own term is where the keyboard starts, not selected, so that it shows as the
     // loan's own rather than as a choice.
@@ -176,6 +179,8 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch();
 
+    // Its size follows its columns, which follow the dates and the font.
+    connect(m_view->horizontalHeader(), &QHeaderView::sectionResized, m_view, [this] { m_view->updateGeometry(); });
     connect(m_view, &QAbstractItemView::doubleClicked, this, &OtherTermsTable::open);
     // The note answers the row it was said on.
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, m_note, &QLabel::clear);

@@ -1,27 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "payoff_goal_editor.h"
 
+#include "date_field.h"
 #include "refusal_label.h"
-#include "regional_wording.h"
 #include "spoken_notice.h"
 
 #include <QBoxLayout>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 
 PayOffGoalEditor::PayOffGoalEditor(const QLocale &locale, QWidget *parent)
     : QWidget(parent)
-    , m_payOffBy(new QDateEdit)
+    , m_payOffBy(new DateField(locale))
     , m_problem(refusalLabel("lblPayOffByProblem"))
     , m_note(new QLabel)
 {
     m_payOffBy->setObjectName(QStringLiteral("dtePayOffBy"));
-    m_payOffBy->setLocale(locale);
-    m_payOffBy->setDisplayFormat(RegionalWording(locale).dateFormat());
-    m_payOffBy->setCalendarPopup(true);
     m_note->setObjectName(QStringLiteral("lblPayOffByNote"));
     m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
     m_note->hide();
 
     auto *caption = new QLabel(tr("Pay off by"));

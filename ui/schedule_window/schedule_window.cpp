@@ -35,8 +35,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolButton>
@@ -62,6 +64,52 @@ LoanSchedule dated(LoanSchedule schedule, QDate today)
     auto moved = schedule.withFirstPayment(datedAsUsual(schedule.loan(), today).firstPayment);
     return moved ? std::move(moved).value() : schedule;
 }
+
+// The inputs above the table, which scroll where the window is short. Its measure is that of the
+// inputs at the width they have, taken again whenever they change: a note or a refusal that wraps
+// onto more lines takes its room from the table and the chart below where the window has it,
+// rather than pushing the inputs' first line out of sight. (Qt's own measure is taken once, and
+// held to 24 lines of text.)
+class InputsArea : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        const QWidget *inputs = widget();
+        if (!inputs)
+            return QScrollArea::sizeHint();
+        QSize hint = inputs->sizeHint().expandedTo(inputs->minimumSizeHint());
+        // Before it is first laid out, at the width the inputs ask for; then at the width they
+        // have, with a scroll bar below them where they are wider than that.
+        const int frame = 2 * frameWidth();
+        const int least = inputs->minimumSizeHint().width();
+        const int room = width() - frame;
+        const int inputsWidth = isVisible() ? std::max(room, least) : hint.width();
+        if (inputs->hasHeightForWidth())
+            hint.setHeight(inputs->heightForWidth(inputsWidth));
+        if (isVisible() && least > room)
+            hint.rheight() += horizontalScrollBar()->sizeHint().height();
+        return hint + QSize(frame, frame);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+    // At another width the inputs may take more lines or fewer, or a scroll bar: measured again
+    // at once, as the window is laid out, rather than at the next change of the inputs, which
+    // would then move what is below them.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+};
 
 } // namespace
 
@@ -156,7 +204,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     inputs->addWidget(m_otherTerms, 0, Qt::AlignTop);
     // On a small or scaled screen the inputs give up height to the table and the chart, and scroll;
     // a field reached with the keyboard is scrolled into view.
-    auto *inputsArea = new QScrollArea;
+    auto *inputsArea = new InputsArea;
     inputsArea->setObjectName(QStringLiteral("scrScheduleInputs"));
     inputsArea->setWidget(inputsPanel);
     inputsArea->setWidgetResizable(true);
@@ -531,8 +579,8 @@ void ScheduleWindow::savePdfInBackground(const QString &path, const QPageLayout 
 
 void ScheduleWindow::askAndSaveAsPdf()
 {
-    const QString path =
-        askSavePath(this, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")), tr("PDF files (*.pdf)"));
+    const QString path = askSavePath(this, SavedFileKind::Pdf, tr("Save as PDF"), suggestedName(QStringLiteral(".pdf")),
+                                     tr("PDF files (*.pdf)"));
     if (!path.isEmpty())
         savePdfInBackground(path, pdfPageLayout(m_locale));
 }
