@@ -313,6 +313,34 @@ private slots:
         }
     }
 
+    // A field read otherwise than its region writes numbers is said in words under the buttons, at
+    // once: with the lines it gave, and beside the message it led to.
+    void readingNoteSaidAtOnce()
+    {
+        auto *note = control<QLabel>("lblReadingNote");
+        QVERIFY(note && note->isHidden());
+        fillInputs(*window, {text("5"), text("10000"), text("5,5"), text("6"), text("0.5")});
+        QVERIFY(!pressCompute().seen);
+        QCOMPARE(paymentModel()->rowCount(), 3);
+        const QString read =
+            QStringLiteral("First Interest Rate: \"5,5\" was read as 5: this field takes no grouping of digits.");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), read);
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Description), read);
+        QVERIFY(window->rect().contains(note->geometry()));
+
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0,5")});
+        const ShownBox shown = pressCompute();
+        QCOMPARE(shown.text, text("Interest increases must be numeric values with a positive value."));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(QStringLiteral("Interest Rate Step Size: \"0,5\" was read as 0")),
+                 qPrintable(note->text()));
+
+        fillInputs(*window, {text("5"), text("10000"), text("5"), text("6"), text("0.5")});
+        QVERIFY(!pressCompute().seen);
+        QVERIFY(note->isHidden());
+    }
+
     void messages_data()
     {
         QTest::addColumn<QStringList>("inputs"); // years, amount, first rate, last rate, rate step

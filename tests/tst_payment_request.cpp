@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
 #include "payment_request.h"
+#include "reading_notes.h"
 
 #include <QTest>
 
@@ -39,6 +40,8 @@ private slots:
     void rateDrift();
     void keptRatesReplayExactly();
     void largeTable();
+    void readingNotes_data();
+    void readingNotes();
 };
 
 void TestPaymentRequest::checks_data()
@@ -208,6 +211,46 @@ void TestPaymentRequest::largeTable()
     QCOMPARE(table.lineCount(), everyWholeRateCount);
     QCOMPARE(table.line(table.lineCount() - 1).left(34), QStringLiteral("Interest rate is 16777215%, monthl"));
     QVERIFY(table.bytesHeld() < table.lineCount());
+}
+
+void TestPaymentRequest::readingNotes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<LoanInputs>("inputs");
+    QTest::addColumn<QStringList>("notes");
+
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("German decimal commas")
+        << german << loan("30", "100000", "6,5", "7,5", "0.5")
+        << QStringList{
+               QStringLiteral(
+                   "First Interest Rate: \"6,5\" was read as 6: this field takes a point for decimals, as in 6.5."),
+               QStringLiteral(
+                   "Last Interest Rate: \"7,5\" was read as 7: this field takes a point for decimals, as in 7.5.")};
+    QTest::newRow("a German step that reads as 0")
+        << german << loan("30", "100000", "6", "7", "0,25")
+        << QStringList{QStringLiteral("Interest Rate Step Size: \"0,25\" was read as 0: this field takes a point for "
+                                      "decimals, as in 0.25.")};
+    QTest::newRow("French years") << french << loan("2,5", "1000", "5", "6", "1")
+                                  << QStringList{QStringLiteral("Number of Years: \"2,5\" was read as 2: this field "
+                                                                "takes a point for decimals, as in 2.5.")};
+    QTest::newRow("US grouping")
+        << usEnglish << loan("1,000", "1000", "5", "6", "1")
+        << QStringList{
+               QStringLiteral("Number of Years: \"1,000\" was read as 1: this field takes no grouping of digits.")};
+    // Read as typed: nothing to say.
+    QTest::newRow("points in German") << german << loan("30", "100000", "6.5", "7.5", "0.25") << QStringList();
+    QTest::newRow("a percent sign") << usEnglish << loan("30", "100000", "5%", "6%", "0.5") << QStringList();
+    QTest::newRow("a comma at the end") << german << loan("30", "100000", "6,", "7", "1") << QStringList();
+    QTest::newRow("empty") << german << loan("", "", "", "", "") << QStringList();
+}
+
+void TestPaymentRequest::readingNotes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(LoanInputs, inputs);
+    QFETCH(QStringList, notes);
+    QCOMPARE(::readingNotes(inputs, locale), notes);
 }
 
 QTEST_APPLESS_MAIN(TestPaymentRequest)

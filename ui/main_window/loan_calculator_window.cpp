@@ -10,8 +10,10 @@
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
 #include "payment_list_model.h"
+#include "reading_notes.h"
 #include "regional_wording.h"
 #include "save_prompts.h"
+#include "spoken_notice.h"
 #include "wrapping_button.h"
 
 #include <QAction>
@@ -151,6 +153,15 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));
+    // Under the buttons, across the window: shown only when a press read a field otherwise than
+    // its region would.
+    m_readingNote = place<QLabel>(this, "lblReadingNote", twips(360, 5085, 7620, 420));
+    m_readingNote->setWordWrap(true);
+    m_readingNote->setTextFormat(Qt::PlainText);
+    m_readingNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_readingNote->setAccessibleName(tr("How the fields were read"));
+    m_readingNote->hide();
+    m_openingNotePlace = m_readingNote->geometry();
 
     const QList<QLabel *> labels{
         placeLabel(this, "Label1", twips(4440, 840, 1455, 255), QStringLiteral("Number of Years"), m_years),
@@ -284,6 +295,7 @@ void LoanCalculatorWindow::resizeEvent(QResizeEvent *event)
 {
     // The minimum size is the opening size, so the window only ever grows from it.
     const QSize grown = size() - m_openingSize;
+    m_readingNote->setGeometry(m_openingNotePlace.translated(0, grown.height()).adjusted(0, 0, grown.width(), 0));
     const int linesWidth = m_lines->width();
     m_lines->setGeometry(m_openingLinesPlace.adjusted(0, 0, grown.width(), grown.height()));
     // A wider list has room for a larger font; a taller one changes nothing in a line.
@@ -355,10 +367,24 @@ void LoanCalculatorWindow::openSchedule(int row)
     emit scheduleOpened(*schedule);
 }
 
+// Said at once, before the lines or a message: the person learns why 6,5 listed 6, or why a step of
+// 0,25 was refused.
+void LoanCalculatorWindow::showReadingNote(const QStringList &notes)
+{
+    const QString note = notes.join(u' ');
+    m_readingNote->setText(note);
+    m_readingNote->setVisible(!note.isEmpty());
+    m_readingNote->setAccessibleDescription(note);
+    if (!note.isEmpty())
+        SpokenNotice::say(this, note);
+}
+
 void LoanCalculatorWindow::computePayments()
 {
     // The user's regional formats are read afresh on every press.
-    runPaymentRequest(*this, QLocale::system());
+    const QLocale locale = QLocale::system();
+    showReadingNote(readingNotes(inputs(), locale));
+    runPaymentRequest(*this, locale);
     // The lines go to the list, and so does the focus, so that a screen reader reads the first line
     // at once and the arrows go on from it. A refusal's message box has already put the focus on
     // the field to mend.

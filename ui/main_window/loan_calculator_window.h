@@ -49,6 +49,7 @@ protected:
 
 private:
     void computePayments();
+    void showReadingNote(const QStringList &notes);
     void markStaleLines();
     void fitLinesFont();
     void openSchedule(int row);
@@ -79,6 +80,9 @@ private:
     PaymentLinesView *m_lines;
     QPushButton *m_calculate;
     QPushButton *m_exit;
+    // How the last press read a field whose text goes on past its number in the region's form.
+    QLabel *m_readingNote;
+    QRect m_openingNotePlace;
     // The inputs of the press whose lines the list shows, while it shows any.
     std::optional<LoanInputs> m_shownInputs;
     QAction *m_showSchedule;
