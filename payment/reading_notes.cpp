@@ -69,16 +69,17 @@ QStringList readingNotes(const LoanInputs &inputs, const QLocale &locale)
         const GoesOn goesOn = howItGoesOn(*text, locale);
         if (goesOn == GoesOn::No)
             continue;
-        const QString read = QCoreApplication::translate("ReadingNotes", "%1: \"%2\" was read as %3")
-                                 .arg(QCoreApplication::translate("ReadingNotes", caption), text->trimmed(),
-                                      figureOf(*text));
+        const QString read =
+            QCoreApplication::translate("ReadingNotes", "%1: \"%2\" was read as %3")
+                .arg(QCoreApplication::translate("ReadingNotes", caption), text->trimmed(), figureOf(*text));
         if (goesOn == GoesOn::DecimalMark) {
             QString pointed = text->trimmed();
             pointed.replace(locale.decimalPoint(), QStringLiteral("."));
             notes << QCoreApplication::translate("ReadingNotes", "%1: this field takes a point for decimals, as in %2.")
                          .arg(read, pointed);
         } else {
-            notes << QCoreApplication::translate("ReadingNotes", "%1: this field takes no grouping of digits.").arg(read);
+            notes
+                << QCoreApplication::translate("ReadingNotes", "%1: this field takes no grouping of digits.").arg(read);
         }
     }
     return notes;

@@ -192,7 +192,8 @@ private slots:
         QCOMPARE(action(u"actAffordable"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QCOMPARE(action(u"actAffordable"_s)->shortcutContext(), Qt::WidgetShortcut);
 
-        // Nothing new on the window itself: its direct children are the thirteen controls.
+        // Nothing new on the window itself for the list's actions: its direct children are the
+        // thirteen controls and the note of how the fields were read.
         QStringList controls;
         for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             controls << child->objectName();
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(controls,
                  (QStringList{u"Label1"_s, u"Label2"_s, u"Label3"_s, u"Label4"_s, u"Label5"_s, u"cboFirstRate"_s,
                               u"cboLastRate"_s, u"cboRateStep"_s, u"cboYears"_s, u"cmdCalculate"_s, u"cmdExit"_s,
-                              u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
+                              u"lblReadingNote"_s, u"lstpaymentinfo"_s, u"txtLoanAmount"_s}));
     }
 
     void contextMenuFromTheKeyboard_data()
@@ -293,7 +294,7 @@ private slots:
         QVERIFY(affordable->isVisible());
         QVERIFY(affordable->isWindow());
         QVERIFY(!affordable->isModal());
-        QCOMPARE(affordable->windowTitle(), u"What 1,500.00 a month can borrow - Loan Tarnwick"_s);
+        QCOMPARE(affordable->windowTitle(), u"What $1,500.00 a month can borrow - Loan Tarnwick"_s);
         QCOMPARE(affordable->lines()->objectName(), u"lstAffordable"_s);
         QCOMPARE(affordable->lines()->accessibleName(), u"Amounts you can borrow"_s);
         QVERIFY(hasNamedControls(affordable, {u"lblAffordableSummary"_s, u"lstAffordable"_s, u"cmdAffordableClose"_s}));

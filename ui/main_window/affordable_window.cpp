@@ -4,6 +4,7 @@
 #include "application_title.h"
 #include "bidi_text.h"
 #include "line_list_model.h"
+#include "loan_words.h"
 #include "named_action.h"
 #include "payment_lines_view.h"
 #include "payment_list_actions.h"
@@ -28,16 +29,16 @@
 
 namespace {
 
-// "30 years", "1 year".
+// "30 years", "1 year": the list's terms are whole years, worded as every loan's term is.
 QString yearsText(qint16 months, const QLocale &locale)
 {
-    const int years = months / 12;
-    return years == 1 ? AffordableWindow::tr("1 year") : AffordableWindow::tr("%1 years").arg(locale.toString(years));
+    return termInWords(months, PaymentPeriod::Monthly, locale);
 }
 
+// As money, as the amounts it repays are written.
 QString budgetText(Cents budget, const QLocale &locale)
 {
-    return isolated(RegionalWording(locale).numberText(budget));
+    return isolated(RegionalWording(locale).moneyText(budget));
 }
 
 } // namespace
