@@ -32,9 +32,21 @@ bool subtract(Cents a, Cents b, Cents *difference)
     return !qSubOverflow(a.count, b.count, &difference->count) && difference->count != mostNegative;
 }
 
+// The same checks for a month, whose figures are all worked out before any of them is checked:
+// each gives whether it overflowed, without a branch of its own.
+bool overflowsAdding(Cents a, Cents b, Cents *sum)
+{
+    return qAddOverflow(a.count, b.count, &sum->count) | (sum->count == mostNegative);
+}
+
+bool overflowsSubtracting(Cents a, Cents b, Cents *difference)
+{
+    return qSubOverflow(a.count, b.count, &difference->count) | (difference->count == mostNegative);
+}
+
 // Adds one month into a running sum; false when a figure would overflow, the sum of its
 // payments and extras too.
-bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
+Q_ALWAYS_INLINE bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
 {
     sum.balance = month.balance;
     Cents paid;
@@ -161,7 +173,7 @@ qsizetype LoanSchedule::firstYearMonths() const
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
 {
     const qint16 months = schedule.m_loan.payments;
-    const PeriodRate rate = schedule.m_loan.periodRate();
+    const PeriodInterest interestOn(schedule.m_loan.periodRate());
     const Cents level = schedule.m_levelPayment;
     schedule.m_months.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
@@ -184,8 +196,16 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     const auto overflow = [&balance, amount = schedule.m_loan.amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
+    // The month's place in its calendar year, counted along rather than divided out each month.
+    auto calendarMonth = int((firstCalendarMonth + monthsHeld) % monthsPerYear);
+    // The sums of the year under way, kept apart from the years until it ends: a year that the
+    // months held began goes on here.
+    ScheduleFigures year;
+    if (monthsHeld > 0 && calendarMonth != 0) {
+        year = schedule.m_years.back();
+        schedule.m_years.pop_back();
+    }
     for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
-        const auto calendarMonth = int((firstCalendarMonth + number - 1) % monthsPerYear);
         Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
         if (calendarMonth == extras.yearlyMonth - 1 && !add(extra, extras.yearly, &extra))
             return Problem::TooLarge;
@@ -196,48 +216,53 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
         if (negativeLoan && !subtract(Cents(), extra, &extra))
             return Problem::TooLarge;
 
+        // Once the interest is known, every figure of the month is worked out and then checked
+        // once: any overflow abandons the schedule with the same problem.
         ScheduleFigures month;
-        const std::optional<Cents> interest = rate.interestOn(balance);
-        Cents owed;
-        if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
+        const std::optional<Cents> interest = interestOn.on(balance);
+        if (!interest)
             return overflow();
         month.interest = *interest;
+        Cents owed;
         Cents planned;
-        if (!add(level, extra, &planned))
-            return overflow();
+        bool overflows = (interest->count == mostNegative) | overflowsAdding(balance, *interest, &owed)
+            | overflowsAdding(level, extra, &planned);
         const bool last = number == months || settles(planned, owed);
-        if (last) {
+        Cents paid = planned;
+        if (last) [[unlikely]] {
             // Everything owed is paid; the extra is only what the level payment leaves owed.
             Cents beyondLevel;
-            if (!subtract(owed, level, &beyondLevel))
-                return overflow();
+            overflows |= overflowsSubtracting(owed, level, &beyondLevel);
             const Cents none;
             month.extra = std::clamp(beyondLevel, std::min(extra, none), std::max(extra, none));
-            if (!subtract(owed, month.extra, &month.payment))
-                return overflow();
+            overflows |= overflowsSubtracting(owed, month.extra, &month.payment)
+                | overflowsAdding(month.payment, month.extra, &paid);
         } else {
             month.payment = level;
             month.extra = extra;
         }
-        Cents paid;
-        if (!add(month.payment, month.extra, &paid) || !subtract(paid, month.interest, &month.principal)
-            || !subtract(owed, paid, &month.balance))
+        overflows |= overflowsSubtracting(paid, month.interest, &month.principal)
+            | overflowsSubtracting(owed, paid, &month.balance);
+        if (overflows)
             return overflow();
         balance = month.balance;
 
-        if (number == 1 || calendarMonth == 0)
-            schedule.m_years.emplace_back();
-        if (!addInto(schedule.m_years.back(), month))
+        if (!addInto(year, month))
             return overflow();
         schedule.m_months.push_back(month);
+        if (++calendarMonth == monthsPerYear || last) {
+            schedule.m_years.push_back(year);
+            year = ScheduleFigures();
+            calendarMonth = 0;
+        }
         if (last)
             break;
     }
     // The totals add up the years rather than every month: the same sums, a twelfth of the work.
     // (Every sum is of figures of one sign, so one that overflows on the way overflows here too.)
     schedule.m_totals = ScheduleFigures();
-    for (const ScheduleFigures &year : schedule.m_years) {
-        if (!addInto(schedule.m_totals, year))
+    for (const ScheduleFigures &sum : schedule.m_years) {
+        if (!addInto(schedule.m_totals, sum))
             return overflow();
     }
     return schedule;
