@@ -133,6 +133,9 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
 
 void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
 {
+    // Room for the whole term at once: the months worked out after these would otherwise move
+    // them all to a larger block.
+    m_months.reserve(std::size_t(m_loan.payments));
     m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
     m_years.clear();
     m_totals = ScheduleFigures();
