@@ -112,7 +112,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     if (!m_extras.any()) {
         const qsizetype firstPaid =
             extras.firstMonthPaid(firstCalendarMonth()).value_or(std::numeric_limits<qint16>::max());
-        const qsizetype same = std::min(firstPaid - 1, qsizetype(m_months.size()) - 1);
+        const qsizetype same = std::min(firstPaid - 1, qsizetype(months().size()) - 1);
         if (same > 0)
             schedule.startWith(*this, same);
     }
@@ -125,7 +125,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
     // Without an extra each year the months are the same on any date, and only the years are
     // counted again; with one, the extra's months move.
     if (m_extras.yearly == Cents())
-        schedule.startWith(*this, qsizetype(m_months.size()));
+        schedule.startWith(*this, qsizetype(months().size()));
     else
         return repay(std::move(schedule));
     return schedule;
@@ -133,10 +133,15 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
 
 void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
 {
-    // Room for the whole term at once: the months worked out after these would otherwise move
-    // them all to a larger block.
-    m_months.reserve(std::size_t(m_loan.payments));
-    m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
+    if (count == qsizetype(other.months().size())) {
+        // All of them, which stay as they are.
+        m_months = other.m_months;
+    } else {
+        // Room for the whole term at once: the months worked out after these would otherwise move
+        // them all to a larger block.
+        m_months.vector->reserve(std::size_t(m_loan.payments));
+        m_months.vector->assign(other.months().begin(), other.months().begin() + count);
+    }
     m_years.clear();
     m_totals = ScheduleFigures();
     // Years counted from the same month are the other's, as far as its months are taken whole;
@@ -153,8 +158,8 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
     for (qsizetype index = from; index < count; ++index) {
         if (index == 0 || (firstCalendarMonth() - 1 + index) % monthsPerYear == 0)
             m_years.emplace_back();
-        addInto(m_years.back(), m_months[std::size_t(index)]);
-        addInto(m_totals, m_months[std::size_t(index)]);
+        addInto(m_years.back(), months()[std::size_t(index)]);
+        addInto(m_totals, months()[std::size_t(index)]);
     }
 }
 
@@ -178,7 +183,10 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     const qint16 months = schedule.m_loan.payments;
     const PeriodInterest interestOn(schedule.m_loan.periodRate());
     const Cents level = schedule.m_levelPayment;
-    schedule.m_months.reserve(std::size_t(months));
+    // Months are added only to a schedule being worked out, which shares them with no other.
+    Q_ASSERT(schedule.m_months.vector.use_count() == 1);
+    std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
+    worked.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
 
     // The one-time extras in month order, taken up as their months come.
@@ -193,8 +201,8 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     // when the extra each year is paid.
     const int firstCalendarMonth = schedule.firstCalendarMonth() - 1;
 
-    const qsizetype monthsHeld = qsizetype(schedule.m_months.size());
-    Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_loan.amount;
+    const qsizetype monthsHeld = qsizetype(worked.size());
+    Cents balance = monthsHeld > 0 ? worked.back().balance : schedule.m_loan.amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
     const auto overflow = [&balance, amount = schedule.m_loan.amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
@@ -252,7 +260,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
 
         if (!addInto(year, month))
             return overflow();
-        schedule.m_months.push_back(month);
+        worked.push_back(month);
         if (++calendarMonth == monthsPerYear || last) {
             schedule.m_years.push_back(year);
             year = ScheduleFigures();
@@ -273,7 +281,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
 
 qsizetype LoanSchedule::lineCount() const
 {
-    return qsizetype(m_months.size() + m_years.size()) + 1;
+    return qsizetype(months().size() + m_years.size()) + 1;
 }
 
 LoanSchedule::Line LoanSchedule::line(qsizetype index) const
@@ -292,11 +300,11 @@ LoanSchedule::Line LoanSchedule::line(qsizetype index) const
     const qsizetype year = std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
     const qsizetype within = index - firstLineOf(year);
     const qsizetype monthsThisYear =
-        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(m_months.size()) - firstMonthOf(year));
+        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(months().size()) - firstMonthOf(year));
 
     if (within < monthsThisYear) {
         const qsizetype number = firstMonthOf(year) + within + 1;
-        return {LineKind::Month, number, dateOf(number), m_months[std::size_t(number - 1)]};
+        return {LineKind::Month, number, dateOf(number), months()[std::size_t(number - 1)]};
     }
     if (within == monthsThisYear)
         return {LineKind::YearSubtotal, yearNumber(year), {}, m_years[std::size_t(year)]};
