@@ -18,11 +18,8 @@ WideInt absolute(WideInt value)
 
 } // namespace
 
-std::optional<Cents> PeriodRate::interestOn(Cents balance) const
+qint64 PeriodRate::narrowDivisor() const
 {
-    // Most rates have few decimals and most balances are modest, and then 64 bits hold the whole
-    // product and the divisor: a month's interest then costs one multiplication and one division
-    // in registers, many times quicker than dividing 128 bits.
     static constexpr std::array<qint64, 15> powersOfTen{1,
                                                         10,
                                                         100,
@@ -38,13 +35,20 @@ std::optional<Cents> PeriodRate::interestOn(Cents balance) const
                                                         1'000'000'000'000,
                                                         10'000'000'000'000,
                                                         100'000'000'000'000};
-    qint64 narrowProduct = 0;
     const int decimals = -annualPercent.exponent;
-    // Up to 14 decimals the divisor, at most 36,600 × 10^14, fits too.
-    if (decimals >= 0 && decimals < int(powersOfTen.size())
-        && !qMulOverflow(balance.count, qint64(annualPercent.significand), &narrowProduct))
-        return Cents(dividedHalvesToEven(narrowProduct, divisor() * powersOfTen[std::size_t(decimals)]));
+    // Up to 14 decimals the divisor, at most 36,600 × 10^14, fits.
+    if (decimals < 0 || decimals >= int(powersOfTen.size()))
+        return 0;
+    return divisor() * powersOfTen[std::size_t(decimals)];
+}
 
+std::optional<Cents> PeriodRate::interestOn(Cents balance) const
+{
+    return PeriodInterest(*this).on(balance);
+}
+
+std::optional<Cents> PeriodRate::wideInterestOn(Cents balance) const
+{
     const WideInt percentPeriodsPerYear = divisor();
     WideInt product = WideInt(balance.count) * annualPercent.significand;
     if (product == 0)
@@ -67,6 +71,7 @@ std::optional<Cents> PeriodRate::interestOn(Cents balance) const
     } else {
         // |product| < 10^28, so from 10^-32 on the quotient is far below half a cent; up to
         // 10^-31, a divisor of 100 × 366 × 10^31 fits 128 bits.
+        const int decimals = -annualPercent.exponent;
         if (decimals > 31)
             return Cents(0);
         WideInt scaledDivisor = percentPeriodsPerYear;

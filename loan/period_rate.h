@@ -4,6 +4,8 @@
 #include "decimal_rate.h"
 #include "money.h"
 
+#include <QtNumeric>
+
 #include <optional>
 
 // The interest rate of one payment period, exactly: the annual rate in percent over 100 times the
@@ -26,5 +28,37 @@ struct PeriodRate
     // schedule may be.
     std::optional<Cents> interestOn(Cents balance) const;
 
+    // What balance × significand is divided by to give the interest in 64 bits, where the rate's
+    // decimals let that divisor fit; 0 where they do not.
+    qint64 narrowDivisor() const;
+    // interestOn() worked out in 128 bits, for any balance and rate.
+    std::optional<Cents> wideInterestOn(Cents balance) const;
+
     friend bool operator==(const PeriodRate &, const PeriodRate &) = default;
+};
+
+// One rate's interest on balance after balance, as a schedule works it out month by month: the
+// rate's divisor is found once. Most rates have few decimals and most balances are modest, and then
+// 64 bits hold the whole product and the divisor: a month's interest then costs one multiplication
+// and one division in registers, many times quicker than dividing 128 bits.
+class PeriodInterest
+{
+public:
+    explicit PeriodInterest(const PeriodRate &rate)
+        : m_rate(rate)
+        , m_narrowDivisor(rate.narrowDivisor())
+    {
+    }
+
+    std::optional<Cents> on(Cents balance) const
+    {
+        qint64 product = 0;
+        if (m_narrowDivisor != 0 && !qMulOverflow(balance.count, qint64(m_rate.annualPercent.significand), &product))
+            return Cents(dividedHalvesToEven(product, m_narrowDivisor));
+        return m_rate.wideInterestOn(balance);
+    }
+
+private:
+    PeriodRate m_rate;
+    qint64 m_narrowDivisor;
 };

@@ -32,9 +32,21 @@ bool subtract(Cents a, Cents b, Cents *difference)
     return !qSubOverflow(a.count, b.count, &difference->count) && difference->count != mostNegative;
 }
 
+// The same checks for a month, whose figures are all worked out before any of them is checked:
+// each gives whether it overflowed, without a branch of its own.
+bool overflowsAdding(Cents a, Cents b, Cents *sum)
+{
+    return qAddOverflow(a.count, b.count, &sum->count) | (sum->count == mostNegative);
+}
+
+bool overflowsSubtracting(Cents a, Cents b, Cents *difference)
+{
+    return qSubOverflow(a.count, b.count, &difference->count) | (difference->count == mostNegative);
+}
+
 // Adds one month into a running sum; false when a figure would overflow, the sum of its
 // payments and extras too.
-bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
+Q_ALWAYS_INLINE bool addInto(ScheduleFigures &sum, const ScheduleFigures &month)
 {
     sum.balance = month.balance;
     Cents paid;
@@ -100,7 +112,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     if (!m_extras.any()) {
         const qsizetype firstPaid =
             extras.firstMonthPaid(firstCalendarMonth()).value_or(std::numeric_limits<qint16>::max());
-        const qsizetype same = std::min(firstPaid - 1, qsizetype(m_months.size()) - 1);
+        const qsizetype same = std::min(firstPaid - 1, qsizetype(months().size()) - 1);
         if (same > 0)
             schedule.startWith(*this, same);
     }
@@ -113,7 +125,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
     // Without an extra each year the months are the same on any date, and only the years are
     // counted again; with one, the extra's months move.
     if (m_extras.yearly == Cents())
-        schedule.startWith(*this, qsizetype(m_months.size()));
+        schedule.startWith(*this, qsizetype(months().size()));
     else
         return repay(std::move(schedule));
     return schedule;
@@ -121,7 +133,15 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
 
 void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
 {
-    m_months.assign(other.m_months.begin(), other.m_months.begin() + count);
+    if (count == qsizetype(other.months().size())) {
+        // All of them, which stay as they are.
+        m_months = other.m_months;
+    } else {
+        // Room for the whole term at once: the months worked out after these would otherwise move
+        // them all to a larger block.
+        m_months.vector->reserve(std::size_t(m_loan.payments));
+        m_months.vector->assign(other.months().begin(), other.months().begin() + count);
+    }
     m_years.clear();
     m_totals = ScheduleFigures();
     // Years counted from the same month are the other's, as far as its months are taken whole;
@@ -138,8 +158,8 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
     for (qsizetype index = from; index < count; ++index) {
         if (index == 0 || (firstCalendarMonth() - 1 + index) % monthsPerYear == 0)
             m_years.emplace_back();
-        addInto(m_years.back(), m_months[std::size_t(index)]);
-        addInto(m_totals, m_months[std::size_t(index)]);
+        addInto(m_years.back(), months()[std::size_t(index)]);
+        addInto(m_totals, months()[std::size_t(index)]);
     }
 }
 
@@ -161,9 +181,12 @@ qsizetype LoanSchedule::firstYearMonths() const
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
 {
     const qint16 months = schedule.m_loan.payments;
-    const PeriodRate rate = schedule.m_loan.periodRate();
+    const PeriodInterest interestOn(schedule.m_loan.periodRate());
     const Cents level = schedule.m_levelPayment;
-    schedule.m_months.reserve(std::size_t(months));
+    // Months are added only to a schedule being worked out, which shares them with no other.
+    Q_ASSERT(schedule.m_months.vector.use_count() == 1);
+    std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
+    worked.reserve(std::size_t(months));
     schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
 
     // The one-time extras in month order, taken up as their months come.
@@ -178,14 +201,22 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
     // when the extra each year is paid.
     const int firstCalendarMonth = schedule.firstCalendarMonth() - 1;
 
-    const qsizetype monthsHeld = qsizetype(schedule.m_months.size());
-    Cents balance = monthsHeld > 0 ? schedule.m_months.back().balance : schedule.m_loan.amount;
+    const qsizetype monthsHeld = qsizetype(worked.size());
+    Cents balance = monthsHeld > 0 ? worked.back().balance : schedule.m_loan.amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
     const auto overflow = [&balance, amount = schedule.m_loan.amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
+    // The month's place in its calendar year, counted along rather than divided out each month.
+    auto calendarMonth = int((firstCalendarMonth + monthsHeld) % monthsPerYear);
+    // The sums of the year under way, kept apart from the years until it ends: a year that the
+    // months held began goes on here.
+    ScheduleFigures year;
+    if (monthsHeld > 0 && calendarMonth != 0) {
+        year = schedule.m_years.back();
+        schedule.m_years.pop_back();
+    }
     for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
-        const auto calendarMonth = int((firstCalendarMonth + number - 1) % monthsPerYear);
         Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
         if (calendarMonth == extras.yearlyMonth - 1 && !add(extra, extras.yearly, &extra))
             return Problem::TooLarge;
@@ -196,48 +227,53 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
         if (negativeLoan && !subtract(Cents(), extra, &extra))
             return Problem::TooLarge;
 
+        // Once the interest is known, every figure of the month is worked out and then checked
+        // once: any overflow abandons the schedule with the same problem.
         ScheduleFigures month;
-        const std::optional<Cents> interest = rate.interestOn(balance);
-        Cents owed;
-        if (!interest || interest->count == mostNegative || !add(balance, *interest, &owed))
+        const std::optional<Cents> interest = interestOn.on(balance);
+        if (!interest)
             return overflow();
         month.interest = *interest;
+        Cents owed;
         Cents planned;
-        if (!add(level, extra, &planned))
-            return overflow();
+        bool overflows = (interest->count == mostNegative) | overflowsAdding(balance, *interest, &owed)
+            | overflowsAdding(level, extra, &planned);
         const bool last = number == months || settles(planned, owed);
-        if (last) {
+        Cents paid = planned;
+        if (last) [[unlikely]] {
             // Everything owed is paid; the extra is only what the level payment leaves owed.
             Cents beyondLevel;
-            if (!subtract(owed, level, &beyondLevel))
-                return overflow();
+            overflows |= overflowsSubtracting(owed, level, &beyondLevel);
             const Cents none;
             month.extra = std::clamp(beyondLevel, std::min(extra, none), std::max(extra, none));
-            if (!subtract(owed, month.extra, &month.payment))
-                return overflow();
+            overflows |= overflowsSubtracting(owed, month.extra, &month.payment)
+                | overflowsAdding(month.payment, month.extra, &paid);
         } else {
             month.payment = level;
             month.extra = extra;
         }
-        Cents paid;
-        if (!add(month.payment, month.extra, &paid) || !subtract(paid, month.interest, &month.principal)
-            || !subtract(owed, paid, &month.balance))
+        overflows |= overflowsSubtracting(paid, month.interest, &month.principal)
+            | overflowsSubtracting(owed, paid, &month.balance);
+        if (overflows)
             return overflow();
         balance = month.balance;
 
-        if (number == 1 || calendarMonth == 0)
-            schedule.m_years.emplace_back();
-        if (!addInto(schedule.m_years.back(), month))
+        if (!addInto(year, month))
             return overflow();
-        schedule.m_months.push_back(month);
+        worked.push_back(month);
+        if (++calendarMonth == monthsPerYear || last) {
+            schedule.m_years.push_back(year);
+            year = ScheduleFigures();
+            calendarMonth = 0;
+        }
         if (last)
             break;
     }
     // The totals add up the years rather than every month: the same sums, a twelfth of the work.
     // (Every sum is of figures of one sign, so one that overflows on the way overflows here too.)
     schedule.m_totals = ScheduleFigures();
-    for (const ScheduleFigures &year : schedule.m_years) {
-        if (!addInto(schedule.m_totals, year))
+    for (const ScheduleFigures &sum : schedule.m_years) {
+        if (!addInto(schedule.m_totals, sum))
             return overflow();
     }
     return schedule;
@@ -245,7 +281,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule sc
 
 qsizetype LoanSchedule::lineCount() const
 {
-    return qsizetype(m_months.size() + m_years.size()) + 1;
+    return qsizetype(months().size() + m_years.size()) + 1;
 }
 
 LoanSchedule::Line LoanSchedule::line(qsizetype index) const
@@ -264,11 +300,11 @@ LoanSchedule::Line LoanSchedule::line(qsizetype index) const
     const qsizetype year = std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
     const qsizetype within = index - firstLineOf(year);
     const qsizetype monthsThisYear =
-        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(m_months.size()) - firstMonthOf(year));
+        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(months().size()) - firstMonthOf(year));
 
     if (within < monthsThisYear) {
         const qsizetype number = firstMonthOf(year) + within + 1;
-        return {LineKind::Month, number, dateOf(number), m_months[std::size_t(number - 1)]};
+        return {LineKind::Month, number, dateOf(number), months()[std::size_t(number - 1)]};
     }
     if (within == monthsThisYear)
         return {LineKind::YearSubtotal, yearNumber(year), {}, m_years[std::size_t(year)]};

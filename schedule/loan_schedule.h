@@ -10,6 +10,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 // Money in a schedule is held in whole cents: every figure is exact, and the rows add up to the
@@ -107,12 +108,12 @@ public:
     // When payment `number` (from 1) falls due; no date for an undated schedule.
     QDate dateOf(qsizetype number) const { return m_loan.paymentDate(number); }
     // When the last payment falls due: the month the loan is paid off in.
-    QDate lastPaymentDate() const { return dateOf(qsizetype(m_months.size())); }
+    QDate lastPaymentDate() const { return dateOf(qsizetype(months().size())); }
     // The calendar month (1 to 12) payment `number` (from 1) falls in, counted from January for an
     // undated schedule: the month in which an extra each year is paid.
     int calendarMonthOf(qsizetype number) const { return int((firstCalendarMonth() - 1 + number - 1) % 12) + 1; }
 
-    const std::vector<ScheduleFigures> &months() const { return m_months; }
+    const std::vector<ScheduleFigures> &months() const { return *m_months.vector; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }
     // The year that years()[index] stands for: a calendar year, or the loan's year from 1.
     int yearNumber(qsizetype index) const;
@@ -140,7 +141,19 @@ private:
     Loan m_loan;
     Cents m_levelPayment;
     ExtraPayments m_extras;
-    std::vector<ScheduleFigures> m_months;
+    // The months, shared by the schedule's copies, as a window, its table and its threads each keep
+    // one: a schedule does not change once worked out, and the longest one's months take 1.3 MB.
+    // Moving shares them too, so that a moved-from schedule still has its months.
+    struct SharedMonths
+    {
+        SharedMonths() = default;
+        SharedMonths(const SharedMonths &) = default;
+        SharedMonths &operator=(const SharedMonths &) = default;
+        ~SharedMonths() = default;
+
+        std::shared_ptr<std::vector<ScheduleFigures>> vector = std::make_shared<std::vector<ScheduleFigures>>();
+    };
+    SharedMonths m_months;
     std::vector<ScheduleFigures> m_years;
     ScheduleFigures m_totals;
 };

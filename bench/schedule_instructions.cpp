@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work of a schedule's window counted in instructions rather than timed, for
+// scripts/bench-schedule-instructions, which runs this under Callgrind collecting only inside
+// openOnce() or typeExtraOnce(): the same count on every run, however busy the machine.
+//
+//   schedule_instructions open MONTHS TIMES
+//       opens the window of 250,000 over MONTHS months at 5% TIMES times, each as the program
+//       opens it: the schedule worked out from the loan, the window made, shown and painted
+//       (closing it is left out, as the program deletes a closed window once its events are done);
+//   schedule_instructions extra MONTHS FROM TIMES
+//       in one such window, with the extra each month starting from month FROM, types 200 and
+//       100 a month in turn TIMES times into the monthly extra, each pressing Enter, until painted.
+//
+// The first window pays once for the fonts and much else; counts of two and of four runs differ
+// by two runs of the steady state.
+#include "loan_schedule.h"
+#include "schedule_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// 250,000.00 at 5%, dated, as the result list hands a line's loan on.
+Loan loanOver(int months)
+{
+    return Loan::monthly(Cents(250000'00), {5, 0}, qint16(months), QDate(2027, 1, 1));
+}
+
+const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+}
+
+void paint(QWidget &window)
+{
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+// Named for Callgrind's --toggle-collect: everything inside is counted.
+[[gnu::noinline]] ScheduleWindow *openOnce(const Loan &loan, QWidget &owner)
+{
+    auto *window = new ScheduleWindow(*LoanSchedule::amortize(loan), usEnglish, &owner);
+    window->show();
+    paint(*window);
+    return window;
+}
+
+[[gnu::noinline]] void typeExtraOnce(ScheduleWindow &window, QLineEdit *monthly, const QString &amount)
+{
+    typeInto(monthly, amount);
+    paint(window);
+}
+
+int usage()
+{
+    std::fputs("usage: schedule_instructions open MONTHS TIMES\n"
+               "       schedule_instructions extra MONTHS FROM TIMES\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const bool open = args.size() == 3 && args[0] == u"open";
+    const bool extra = args.size() == 4 && args[0] == u"extra";
+    if (!open && !extra)
+        return usage();
+    const int months = args[1].toInt();
+    const int times = args.last().toInt();
+    if (months < 1 || months > 32760 || times < 1)
+        return usage();
+    const Loan loan = loanOver(months);
+    // The main window, which schedule windows are opened from.
+    QWidget owner;
+
+    if (open) {
+        for (int time = 0; time < times; ++time)
+            delete openOnce(loan, owner);
+        return 0;
+    }
+    const std::unique_ptr<ScheduleWindow> window(openOnce(loan, owner));
+    typeInto(window->findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), args[2]);
+    auto *monthly = window->findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
+    for (int time = 0; time < times; ++time)
+        typeExtraOnce(*window, monthly, time % 2 == 0 ? QStringLiteral("200") : QStringLiteral("100"));
+    return 0;
+}
