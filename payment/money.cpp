@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "money.h"
 
+#include "shortest_decimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -41,53 +43,6 @@ Cents wholeCents(CurrencyValue value)
 {
     return Cents(dividedHalvesToEven(value, currencyScale / centsScale));
 }
-
-namespace {
-
-// The shortest decimal that reads back as a finite double: ±digits × 10^power, at most seventeen digits.
-struct ShortestDecimal
-{
-    bool negative = false;
-    qint64 digits = 0;
-    int power = 0;
-};
-
-ShortestDecimal shortestDecimalOf(double amount)
-{
-    Q_ASSERT(std::isfinite(amount));
-    // "-d.ddde±xx": the digits, each one after the point lowering the power of ten.
-    std::array<char, 32> text{};
-    const std::to_chars_result written =
-        std::to_chars(text.data(), text.data() + text.size(), amount, std::chars_format::scientific);
-    Q_ASSERT(written.ec == std::errc());
-    ShortestDecimal decimal;
-    const char *at = text.data();
-    decimal.negative = *at == '-';
-    if (decimal.negative)
-        ++at;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (; *at != 'e'; ++at) {
-        if (*at == '.') {
-            afterPoint = true;
-            continue;
-        }
-        decimal.digits = decimal.digits * 10 + (*at - '0');
-        decimals += afterPoint ? 1 : 0;
-    }
-    int exponent = 0;
-    const std::from_chars_result read = std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
-    Q_ASSERT(read.ec == std::errc() && read.ptr == written.ptr);
-    decimal.power = exponent - decimals;
-    // Trailing zeros say nothing: 1.50 is 15 tenths.
-    while (decimal.digits != 0 && decimal.digits % 10 == 0) {
-        decimal.digits /= 10;
-        ++decimal.power;
-    }
-    return decimal;
-}
-
-} // namespace
 
 std::optional<Cents> centsOfDecimal(double amount)
 {
