@@ -100,7 +100,8 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &
     const std::optional<Cents> payment = levelPaymentOf(loan);
     if (!payment)
         return Problem::PaymentTooLarge;
-    return repay(LoanSchedule(loan, *payment, extras));
+    LoanSchedule schedule(loan, *payment, extras);
+    return repay(schedule);
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
@@ -116,7 +117,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
         if (same > 0)
             schedule.startWith(*this, same);
     }
-    return repay(std::move(schedule));
+    return repay(schedule);
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
@@ -127,7 +128,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDat
     if (m_extras.yearly == Cents())
         schedule.startWith(*this, qsizetype(months().size()));
     else
-        return repay(std::move(schedule));
+        return repay(schedule);
     return schedule;
 }
 
@@ -178,7 +179,7 @@ qsizetype LoanSchedule::firstYearMonths() const
     return monthsPerYear + 1 - firstCalendarMonth();
 }
 
-Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule schedule)
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &schedule)
 {
     const qint16 months = schedule.m_loan.payments;
     const PeriodInterest interestOn(schedule.m_loan.periodRate());

@@ -132,7 +132,9 @@ private:
     // A loan, its level payment and its extras, with no months worked out yet.
     LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras);
     // Fills in the months of a schedule whose loan is set, after those it already holds.
-    static Outcome<LoanSchedule, Problem> repay(LoanSchedule schedule);
+    // Works in place, on a schedule that shares its months with no other, and gives a copy of it,
+    // which shares them.
+    static Outcome<LoanSchedule, Problem> repay(LoanSchedule &schedule);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
     // The calendar month (1 to 12) of the first payment: January for an undated schedule.
