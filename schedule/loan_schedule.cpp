@@ -237,8 +237,10 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
         month.interest = *interest;
         Cents owed;
         Cents planned;
-        bool overflows = (interest->count == mostNegative) | overflowsAdding(balance, *interest, &owed)
-            | overflowsAdding(level, extra, &planned);
+        // Each check is made whatever the one before found (|=, not ||), so that every figure is set.
+        bool overflows = interest->count == mostNegative;
+        overflows |= overflowsAdding(balance, *interest, &owed);
+        overflows |= overflowsAdding(level, extra, &planned);
         const bool last = number == months || settles(planned, owed);
         Cents paid = planned;
         if (last) [[unlikely]] {
@@ -247,14 +249,14 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
             overflows |= overflowsSubtracting(owed, level, &beyondLevel);
             const Cents none;
             month.extra = std::clamp(beyondLevel, std::min(extra, none), std::max(extra, none));
-            overflows |= overflowsSubtracting(owed, month.extra, &month.payment)
-                | overflowsAdding(month.payment, month.extra, &paid);
+            overflows |= overflowsSubtracting(owed, month.extra, &month.payment);
+            overflows |= overflowsAdding(month.payment, month.extra, &paid);
         } else {
             month.payment = level;
             month.extra = extra;
         }
-        overflows |= overflowsSubtracting(paid, month.interest, &month.principal)
-            | overflowsSubtracting(owed, paid, &month.balance);
+        overflows |= overflowsSubtracting(paid, month.interest, &month.principal);
+        overflows |= overflowsSubtracting(owed, paid, &month.balance);
         if (overflows)
             return overflow();
         balance = month.balance;
