@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 

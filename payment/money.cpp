@@ -3,8 +3,6 @@
 
 #include "shortest_decimal.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
