@@ -179,6 +179,57 @@ qsizetype LoanSchedule::firstYearMonths() const
     return monthsPerYear + 1 - firstCalendarMonth();
 }
 
+qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype number, Cents &balance,
+                                          ScheduleFigures &year, int &calendarMonth)
+{
+    const Loan &loan = schedule.m_loan;
+    const Cents level = schedule.m_levelPayment;
+    const PeriodRate rate = loan.periodRate();
+    const qint64 divisor = rate.narrowDivisor();
+    const qint64 significand = rate.annualPercent.significand;
+    // Up to 2^46 cents, twelve payments, interests or principals add up far below 2^63, and a
+    // balance that never grows times a significand that fits with the amount fits too.
+    constexpr quint64 modest = quint64(1) << 46;
+    qint64 product = 0;
+    if (divisor == 0 || magnitude(loan.amount) > modest || magnitude(level) > modest
+        || qMulOverflow(loan.amount.count, significand, &product))
+        return number;
+    // The stretch ends before the first extra and before the last payment, which settle differently.
+    const std::optional<qint16> firstExtra = schedule.m_extras.firstMonthPaid(schedule.firstCalendarMonth());
+    const qsizetype end = firstExtra ? std::min<qsizetype>(*firstExtra, loan.payments) : loan.payments;
+    const bool negativeLoan = loan.amount < Cents();
+    std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
+    // Made room for at once and filled in place, rather than pushed one month at a time.
+    const std::size_t held = worked.size();
+    worked.resize(held + std::size_t(std::max<qsizetype>(end - number, 0)));
+    ScheduleFigures *next = worked.data() + held;
+    for (; number < end; ++number) {
+        ScheduleFigures &month = *next;
+        month.interest = Cents(dividedHalvesToEven(balance.count * significand, divisor));
+        month.payment = level;
+        month.principal = Cents(level.count - month.interest.count);
+        const Cents owed(balance.count + month.interest.count);
+        // A payment that falls short of the interest lets the balance grow, and one that settles
+        // what is owed ends the loan: the checked months take over from there.
+        if ((negativeLoan ? month.principal > Cents() : month.principal < Cents()) || settles(level, owed))
+            break;
+        month.balance = Cents(owed.count - level.count);
+        balance = month.balance;
+        year.payment.count += level.count;
+        year.interest.count += month.interest.count;
+        year.principal.count += month.principal.count;
+        year.balance = balance;
+        ++next;
+        if (++calendarMonth == monthsPerYear) {
+            schedule.m_years.push_back(year);
+            year = ScheduleFigures();
+            calendarMonth = 0;
+        }
+    }
+    worked.resize(std::size_t(next - worked.data()));
+    return number;
+}
+
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &schedule)
 {
     const qint16 months = schedule.m_loan.payments;
@@ -217,7 +268,9 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
         year = schedule.m_years.back();
         schedule.m_years.pop_back();
     }
-    for (qsizetype number = monthsHeld + 1; number <= months; ++number) {
+    qsizetype number = monthsHeld + 1;
+    number = repayPlainStretch(schedule, number, balance, year, calendarMonth);
+    for (; number <= months; ++number) {
         Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
         if (calendarMonth == extras.yearlyMonth - 1 && !add(extra, extras.yearly, &extra))
             return Problem::TooLarge;

@@ -184,6 +184,13 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
             return where + u": %1 was owed before it, less the principal is not its balance"_s.arg(balance);
         if ((amount.count >= 0 && month.balance.count < 0) || (amount.count <= 0 && month.balance.count > 0))
             return where + u": the balance is past 0 from the amount %1"_s.arg(amount.count);
+        // Every figure goes the loan's way, so that no month is further from 0 than its year's sum.
+        const auto againstTheLoan = [&amount](Cents figure) {
+            return amount.count >= 0 ? figure.count < 0 : figure.count > 0;
+        };
+        if (againstTheLoan(month.payment) || againstTheLoan(month.extra) || againstTheLoan(month.interest)
+            || againstTheLoan(month.principal))
+            return where + u": a figure goes against the loan of %1"_s.arg(amount.count);
         if (number < count && month.payment != level)
             return where + u": not the level payment %1, though not the last month"_s.arg(level.count);
         const std::optional<qint64> asked = extraAskedFor(schedule, number, amount < Cents());

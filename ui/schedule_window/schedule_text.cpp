@@ -29,8 +29,15 @@ ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale)
     , m_locale(locale)
     , m_wording(locale)
 {
-    for (const ScheduleFigures &month : m_schedule.months())
-        takeIn(m_least, m_most, month);
+    // Every figure of a schedule goes the loan's way, so no month's payment, extra, interest or
+    // principal is further from 0 than its year's sum, and the balance only shrinks toward 0 from
+    // the first month's: the years, the totals and the first and last months hold the widest
+    // texts, found without a walk over every month of a long loan.
+    const std::vector<ScheduleFigures> &months = m_schedule.months();
+    if (!months.empty()) {
+        takeIn(m_least, m_most, months.front());
+        takeIn(m_least, m_most, months.back());
+    }
     for (const ScheduleFigures &year : m_schedule.years())
         takeIn(m_least, m_most, year);
     takeIn(m_least, m_most, m_schedule.totals());

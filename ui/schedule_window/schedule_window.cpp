@@ -156,6 +156,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     // The chart gives way first when the window is small, down to the least size at which its
     // short form still shows every label whole.
     m_chart->setMinimumSize(240, 120);
