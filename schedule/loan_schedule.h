@@ -138,8 +138,8 @@ private:
     // Works out the months from payment `number` on while nothing can overflow and no extra is
     // paid, carrying on the balance, the year under way and its calendar month, all but the last
     // payment; gives the payment to go on from.
-    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, Cents &balance,
-                                       ScheduleFigures &year, int &calendarMonth);
+    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, Cents &balance, ScheduleFigures &year,
+                                       int &calendarMonth);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
     // The calendar month (1 to 12) of the first payment: January for an undated schedule.
