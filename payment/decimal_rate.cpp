@@ -8,14 +8,34 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+// A shortest decimal of at most nine digits, which 32 bits hold.
+DecimalRate rateOf(const ShortestDecimal &decimal)
+{
+    Q_ASSERT(decimal.digits <= 999'999'999);
+    const auto significand = static_cast<qint32>(decimal.digits);
+    return DecimalRate{decimal.negative ? -significand : significand, decimal.power};
+}
+
+} // namespace
+
 std::optional<DecimalRate> DecimalRate::of(float rate)
 {
     if (!std::isfinite(rate))
         return std::nullopt;
-    const ShortestDecimal decimal = shortestDecimalOf(rate);
     // Nine digits at most: a float's shortest decimal fits 32 bits.
-    const auto significand = static_cast<qint32>(decimal.digits);
-    return DecimalRate{decimal.negative ? -significand : significand, decimal.power};
+    return rateOf(shortestDecimalOf(rate));
+}
+
+std::optional<DecimalRate> DecimalRate::ofTyped(double percent)
+{
+    if (!std::isfinite(percent))
+        return std::nullopt;
+    const ShortestDecimal decimal = shortestDecimalOf(percent);
+    if (decimal.digits > 999'999'999)
+        return std::nullopt;
+    return rateOf(decimal);
 }
 
 QString DecimalRate::plainText() const

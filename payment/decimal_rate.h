@@ -19,6 +19,11 @@ struct DecimalRate
 
     // Nothing for an infinity or NaN, which have no decimal.
     static std::optional<DecimalRate> of(float rate);
+    // A percent typed in full rather than held in single precision (an offer's rate, its points):
+    // the shortest decimal of the double read, which is the decimal typed for up to fifteen
+    // significant digits. Nothing for an infinity or NaN, or a decimal of more than nine digits,
+    // which no rate needs and 32 bits do not hold.
+    static std::optional<DecimalRate> ofTyped(double percent);
 
     // The single-precision rate this is the shortest decimal of.
     float toFloat() const;

@@ -1,0 +1,343 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apr.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The equation's side that the rate solves to 0 at one rate, and how fast it changes there.
+struct Evaluation
+{
+    long double value = 0;
+    long double slope = 0;
+};
+
+// Far more than any loan needs: the published worked examples take five or six from a rate of 0,
+// and an offer about as many from its own rate.
+constexpr int mostEvaluations = 100;
+// The search stops once a step moves the rate by less than this much of it (or of 1, for a rate
+// below 1): 10^-15 of a month's rate is some 10^-12 percent a year.
+constexpr long double finestStep = 1e-15L;
+
+// Newton's method on a value that falls as the rate rises and is above 0 at `lowest` (or beyond
+// what a long double holds there), kept within the bounds it has learnt: every rate at which the
+// value is above 0 lies below the answer, every one at which it is below 0 above it. A step that
+// leaves those bounds is replaced by halving them, or, with no rate above the answer known yet, by
+// doubling the rate's distance from 0.
+template<typename Evaluate>
+Outcome<RateSolution, RateProblem> searchRate(const Evaluate &evaluate, long double lowest, long double guess)
+{
+    long double below = lowest;
+    long double above = std::numeric_limits<long double>::infinity();
+    long double rate = std::isfinite(guess) && guess > lowest ? guess : lowest / 2;
+    for (int evaluations = 1; evaluations <= mostEvaluations; ++evaluations) {
+        const Evaluation at = evaluate(rate);
+        if (at.value == 0)
+            return RateSolution{rate, evaluations};
+        // A value that is not finite comes only from a rate so near -100% that the payments' worth
+        // is beyond a long double: far above 0.
+        if (!std::isfinite(at.value) || at.value > 0)
+            below = rate;
+        else
+            above = rate;
+        long double next = rate - at.value / at.slope;
+        // Written so that a step that is not a number fails it too.
+        if (!(next > below && next < above))
+            next = std::isfinite(above) ? below + (above - below) / 2 : rate + std::max(1.0L, std::fabs(rate));
+        if (std::fabs(next - rate) <= finestStep * std::max(1.0L, std::fabs(rate)))
+            return RateSolution{next, evaluations};
+        rate = next;
+    }
+    return RateProblem::NoRateSolves;
+}
+
+bool isAmount(long double amount)
+{
+    return std::isfinite(amount) && amount >= 0;
+}
+
+// Amounts of one size a whole unit period (or month) apart, with the same odd days: a loan's
+// payments but its last make one run. The equations are worked out run by run, each amount of a
+// run costing a few multiplications and additions, or the whole run a few calls to exp(), and its
+// odd days' factor once.
+template<typename Time>
+struct Run
+{
+    long double amount = 0;
+    Time first;
+    qint32 count = 0;
+};
+
+qint32 wholePeriodsOf(UnitPeriodTime time)
+{
+    return time.periods;
+}
+
+qint32 wholePeriodsOf(YearFraction time)
+{
+    return time.months;
+}
+
+bool sameOddDays(UnitPeriodTime a, UnitPeriodTime b)
+{
+    return a.oddDays == b.oddDays && a.fractionDays == b.fractionDays;
+}
+
+// Without odd days, the year's length does not count.
+bool sameOddDays(YearFraction a, YearFraction b)
+{
+    return a.days == b.days && (a.days == 0 || a.yearDays == b.yearDays);
+}
+
+template<typename Amount, typename Time = decltype(Amount::time)>
+std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
+{
+    std::vector<Run<Time>> runs;
+    for (const Amount &amount : amounts) {
+        if (!runs.empty()) {
+            Run<Time> &run = runs.back();
+            if (amount.amount == run.amount && sameOddDays(amount.time, run.first)
+                && wholePeriodsOf(amount.time) == wholePeriodsOf(run.first) + run.count) {
+                ++run.count;
+                continue;
+            }
+        }
+        runs.push_back(Run<Time>{amount.amount, amount.time, 1});
+    }
+    return runs;
+}
+
+// Σ v^t and Σ t v^t over a run's `count` consecutive t from `first`.
+struct RunSums
+{
+    long double discounts = 0;
+    long double weighted = 0;
+};
+
+// The sums one term at a time: for runs too short to be worth the closed form's calls to exp(),
+// and for rates so near 0 that the closed form would divide one rounding error by another.
+RunSums sumsTermByTerm(qint32 first, qint32 count, long double perPeriod, long double &discount)
+{
+    RunSums sums;
+    long double at = discount;
+    auto periods = static_cast<long double>(first);
+    for (qint32 payment = 0; payment < count; ++payment) {
+        sums.discounts += at;
+        sums.weighted += periods * at;
+        discount = at;
+        at *= perPeriod;
+        periods += 1;
+    }
+    return sums;
+}
+
+// The discount of one unit period (or one month) at a rate: v, ln v, and 1 - v, worked out once for
+// each evaluation of the equation.
+struct PeriodDiscount
+{
+    long double value = 1;
+    long double log = 0;
+    long double rest = 0;
+
+    explicit PeriodDiscount(long double logValue)
+        : value(std::exp(logValue))
+        , log(logValue)
+        , rest(-std::expm1(logValue))
+    {
+    }
+};
+
+// The sums in closed form, with `discount` = v^first on the way in and the run's last v^t on the
+// way out. With n = count and r = 1 - v:
+//     Σ_{k<n} v^k = (1 - v^n) ÷ r,   Σ_{k<n} k v^k = v (Σ_{k<n} v^k - n v^(n-1)) ÷ r,
+// where 1 - v^n and r come from expm1() without cancelling, and the second difference loses only
+// a factor of about 2 ÷ (n r) of its precision: a few hundredths of a digit for a loan's rates,
+// and the term-by-term sums take over long before it matters. A loan's run of some 360 payments
+// costs a few calls to exp() instead of 360 steps, in each of the search's evaluations.
+RunSums sumsOver(qint32 first, qint32 count, const PeriodDiscount &period, long double &discount)
+{
+    if (count < 64 || std::fabs(period.rest) < 1e-9L)
+        return sumsTermByTerm(first, count, period.value, discount);
+    const long double atFirst = discount;
+    const long double powers = -std::expm1(count * period.log) / period.rest;
+    const long double lastPower = std::exp((count - 1) * period.log);
+    const long double weightedPowers = period.value * (powers - count * lastPower) / period.rest;
+    discount = atFirst * lastPower;
+    return RunSums{atFirst * powers, atFirst * (first * powers + weightedPowers)};
+}
+
+// v^periods, from `discount` = v^from: one multiplication for the next period.
+long double discountTo(qint32 periods, qint32 from, long double discount, long double perPeriod)
+{
+    if (periods == from)
+        return discount;
+    return periods == from + 1 ? discount * perPeriod : std::pow(perPeriod, periods);
+}
+
+// The worth of the payments at unit-period rate i, less the advance, and its slope:
+//     d/di [v^t ÷ (1 + f i)] = -(v × t v^t + f ÷ (1 + f i) × v^t) ÷ (1 + f i), with v = 1 ÷ (1 + i).
+Evaluation actuarialValue(long double advance, const std::vector<Run<UnitPeriodTime>> &runs, long double i)
+{
+    const PeriodDiscount period(-std::log1p(i));
+    const long double perPeriod = period.value;
+    long double sum = 0;
+    long double slope = 0;
+    qint32 periods = 0;
+    long double discount = 1;
+    for (const Run<UnitPeriodTime> &run : runs) {
+        discount = discountTo(run.first.periods, periods, discount, perPeriod);
+        const RunSums sums = sumsOver(run.first.periods, run.count, period, discount);
+        periods = run.first.periods + run.count - 1;
+        const long double fraction = run.first.fraction();
+        const long double oddFactor = 1 / (1 + fraction * i);
+        const long double amount = run.amount * oddFactor;
+        sum += amount * sums.discounts;
+        slope -= amount * (fraction * oddFactor * sums.discounts + perPeriod * sums.weighted);
+    }
+    return Evaluation{sum - advance, slope};
+}
+
+// (1 + X)^-(days ÷ year's days) for the odd days of a run. A loan's runs alternate between two of
+// these at most (its years of 365 and 366 days), so the last two are kept rather than worked out
+// again for each run.
+class OddDaysDiscount
+{
+public:
+    explicit OddDaysDiscount(long double growth)
+        : m_growth(growth)
+    {
+    }
+
+    long double of(YearFraction time)
+    {
+        for (Entry &entry : m_entries) {
+            if (entry.valid && sameOddDays(entry.time, time))
+                return entry.discount;
+        }
+        Entry &entry = m_entries[m_next];
+        m_next = 1 - m_next;
+        entry = Entry{true, time, std::exp(-m_growth * time.days / time.yearDays)};
+        return entry.discount;
+    }
+
+private:
+    struct Entry
+    {
+        bool valid = false;
+        YearFraction time;
+        long double discount = 1;
+    };
+    long double m_growth;
+    std::array<Entry, 2> m_entries{};
+    std::size_t m_next = 0;
+};
+
+// The worth at annual rate X of amounts in runs, with growth = ln(1 + X) and perMonth the discount
+// of a month, (1 + X)^(-1/12), and Σ amount × t × (1 + X)^-t, which less its (1 + X) is the slope's.
+Evaluation europeanWorth(const std::vector<Run<YearFraction>> &runs, long double growth, const PeriodDiscount &perMonth)
+{
+    long double sum = 0;
+    long double timed = 0;
+    qint32 months = 0;
+    long double discount = 1;
+    OddDaysDiscount oddDays(growth);
+    for (const Run<YearFraction> &run : runs) {
+        discount = discountTo(run.first.months, months, discount, perMonth.value);
+        const RunSums sums = sumsOver(run.first.months, run.count, perMonth, discount);
+        months = run.first.months + run.count - 1;
+        const long double amount = run.amount * oddDays.of(run.first);
+        const long double oddYears = static_cast<long double>(run.first.days) / run.first.yearDays;
+        sum += amount * sums.discounts;
+        timed += amount * (sums.weighted / 12 + oddYears * sums.discounts);
+    }
+    return Evaluation{sum, timed};
+}
+
+} // namespace
+
+QString messageOf(RateProblem problem)
+{
+    switch (problem) {
+    case RateProblem::NothingAdvanced:
+        return QCoreApplication::translate("Offers", "Nothing is lent once the charges are taken off.");
+    case RateProblem::NoPayments:
+        return QCoreApplication::translate("Offers", "There are no payments to work out a rate from.");
+    case RateProblem::NoRateSolves:
+        return QCoreApplication::translate("Offers", "No annual rate makes these payments repay what was lent.");
+    }
+    Q_UNREACHABLE();
+}
+
+Outcome<RateSolution, RateProblem> solveUnitPeriodRate(long double advance, std::span<const UnitPeriodPayment> payments,
+                                                       long double guess)
+{
+    if (!(std::isfinite(advance) && advance > 0))
+        return RateProblem::NothingAdvanced;
+    bool anyPayment = false;
+    // Below -1 ÷ the largest odd fraction a payment's odd-days factor turns negative; below -1 the
+    // rate means nothing.
+    long double largestFraction = 1;
+    for (const UnitPeriodPayment &payment : payments) {
+        if (!isAmount(payment.amount) || payment.time.periods < 0 || payment.time.oddDays < 0
+            || payment.time.fractionDays < 1)
+            return RateProblem::NoPayments;
+        anyPayment = anyPayment || payment.amount > 0;
+        largestFraction = std::max(largestFraction, payment.time.fraction());
+    }
+    if (!anyPayment)
+        return RateProblem::NoPayments;
+    const std::vector<Run<UnitPeriodTime>> runs = runsOf(payments);
+    return searchRate([&](long double i) { return actuarialValue(advance, runs, i); }, -1 / largestFraction, guess);
+}
+
+Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> advances,
+                                                   std::span<const DatedAmount> payments, long double guess)
+{
+    const auto allAmounts = [](std::span<const DatedAmount> amounts) {
+        return std::all_of(amounts.begin(), amounts.end(), [](const DatedAmount &amount) {
+            return isAmount(amount.amount) && amount.time.months >= 0 && amount.time.days >= 0
+                && amount.time.yearDays > 0;
+        });
+    };
+    const auto anyAbove0 = [](std::span<const DatedAmount> amounts) {
+        return std::any_of(amounts.begin(), amounts.end(), [](const DatedAmount &amount) { return amount.amount > 0; });
+    };
+    if (!allAmounts(advances) || !anyAbove0(advances))
+        return RateProblem::NothingAdvanced;
+    if (!allAmounts(payments) || !anyAbove0(payments))
+        return RateProblem::NoPayments;
+    const std::vector<Run<YearFraction>> lent = runsOf(advances);
+    const std::vector<Run<YearFraction>> repaid = runsOf(payments);
+    const auto value = [&](long double rate) {
+        const long double growth = std::log1p(rate);
+        const PeriodDiscount perMonth(-growth / 12);
+        const Evaluation repaidWorth = europeanWorth(repaid, growth, perMonth);
+        const Evaluation lentWorth = europeanWorth(lent, growth, perMonth);
+        // d/dX (1 + X)^-t = -t (1 + X)^-t ÷ (1 + X).
+        return Evaluation{repaidWorth.value - lentWorth.value, (lentWorth.slope - repaidWorth.slope) / (1 + rate)};
+    };
+    return searchRate(value, -1, guess);
+}
+
+QString RoundedPercent::text(const QLocale &locale) const
+{
+    return locale.toString(static_cast<double>(units) / std::pow(10.0, decimals), 'f', decimals);
+}
+
+std::optional<RoundedPercent> roundedHalfUp(long double percent, int decimals)
+{
+    Q_ASSERT(decimals >= 0 && decimals <= 9);
+    static constexpr std::array<long double, 10> powersOfTen{1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
+                                                             1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+    const long double scaled = std::floor(percent * powersOfTen[std::size_t(decimals)] + 0.5L);
+    // Written so that NaN fails it too: from 2^62 on, units are not what a percent is shown in.
+    if (!(std::fabs(scaled) < 0x1p62L))
+        return std::nullopt;
+    return RoundedPercent{static_cast<qint64>(scaled), decimals};
+}
