@@ -17,7 +17,7 @@
 // present value of a payment falls, ever more slowly, as the rate rises, so that from any rate below
 // the answer every Newton step lands nearer to it, still below it, and from one above it one step
 // lands below it or is halved back into range. Tens of evaluations, never thousands, to a rate far
-// finer than the last decimal shown (the search stops when a step is below 10^-15 of the rate).
+// finer than the last decimal shown (the search stops once a step moves the rate by less than 10^-15).
 //
 // The search is in long double (64 bits of mantissa on the PCs the program runs on), which keeps the
 // sums of a long loan's hundreds of payments exact to far below a cent.

@@ -89,6 +89,7 @@ private slots:
     void keptMonths();
     void badInputs_data();
     void badInputs();
+    void refusalWords();
 };
 
 void TestOffers::mortgageByHand()
@@ -278,7 +279,8 @@ void TestOffers::aprMethods()
 
     ComparisonTexts texts = comparing({offerAt(u"6"_s)}, method);
     texts.closing = closing;
-    const OfferFigures &offer = figuresOf(compareOffers(texts, us).rows.front());
+    const Comparison comparison = compareOffers(texts, us);
+    const OfferFigures &offer = figuresOf(comparison.rows.front());
     QCOMPARE(offer.apr, apr);
     QCOMPARE(offer.apr.decimals, decimalsOf(method));
     QVERIFY2(offer.aprEvaluations <= 8, qPrintable(QString::number(offer.aprEvaluations)));
@@ -323,7 +325,8 @@ void TestOffers::keptMonths()
     // Typed alike in both regions.
     ComparisonTexts texts = comparing({OfferTexts{u"A"_s, u"300000"_s, u"6"_s, u"30"_s, {}, {}, {}}});
     texts.keepYears = keepYears;
-    const OfferFigures &offer = figuresOf(compareOffers(texts, locale).rows.front());
+    const Comparison comparison = compareOffers(texts, locale);
+    const OfferFigures &offer = figuresOf(comparison.rows.front());
     QCOMPARE(offer.kept.months, months);
     QCOMPARE(offer.kept.wholeTerm, wholeTerm);
     if (wholeTerm)
@@ -444,6 +447,19 @@ void TestOffers::badInputs()
              other.figures ? "figures" : qPrintable(rowMessageOf(*other.figures.problem(), us)));
     QCOMPARE(other.breakEven.kind, BreakEven::Kind::NoBase);
     QCOMPARE(wordsOf(other.breakEven, us), u"not known: the first row has no figures"_s);
+}
+
+void TestOffers::refusalWords()
+{
+    // Beside the field, with the region's numbers; in the row, after the field's name.
+    const Refusal rate{OfferField::Rate, RefusalReason::NotANumber, {}};
+    QCOMPARE(messageOf(rate, german), u"Enter a percent as your region writes it, such as 6,5."_s);
+    QCOMPARE(rowMessageOf(rate, us), u"Rate: Enter a percent as your region writes it, such as 6.5."_s);
+    const Refusal fees{OfferField::Fees, RefusalReason::NotANumber, {}};
+    QCOMPARE(messageOf(fees, german),
+             u"Enter an amount of at least 0 as your region writes it, such as 4.500,00, or nothing."_s);
+    const Refusal cannotRepay{OfferField::Rate, RefusalReason::CannotRepay, LoanSchedule::Problem::BalanceOutgrows};
+    QVERIFY(messageOf(cannotRepay, us).endsWith(messageOf(LoanSchedule::Problem::BalanceOutgrows)));
 }
 
 QTEST_GUILESS_MAIN(TestOffers)
