@@ -175,10 +175,10 @@ private slots:
 
     void actionsInTheListsMenu()
     {
-        const QStringList names{u"actCopy"_s, u"actCopyAll"_s, u"actExportCsv"_s, u"actShowSchedule"_s,
-                                u"actAffordable"_s};
-        const QStringList texts{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s,
-                                u"What Can I Borrow…"_s};
+        const QStringList names{u"actCopy"_s,         u"actCopyAll"_s,    u"actExportCsv"_s,
+                                u"actShowSchedule"_s, u"actAffordable"_s, u"actCompareOffers"_s};
+        const QStringList texts{u"Copy"_s,           u"Copy All"_s,           u"Export CSV…"_s,
+                                u"Show Schedule…"_s, u"What Can I Borrow…"_s, u"Compare Offers…"_s};
         QCOMPARE(listView()->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(listView()->actions().size(), names.size());
         for (qsizetype i = 0; i < names.size(); ++i) {
@@ -191,6 +191,8 @@ private slots:
         // Ctrl+B while the list has the focus; in a field it is the field's.
         QCOMPARE(action(u"actAffordable"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
         QCOMPARE(action(u"actAffordable"_s)->shortcutContext(), Qt::WidgetShortcut);
+        QCOMPARE(action(u"actCompareOffers"_s)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+        QCOMPARE(action(u"actCompareOffers"_s)->shortcutContext(), Qt::WidgetShortcut);
 
         // Nothing new on the window itself for the list's actions: its direct children are the
         // thirteen controls and the note of how the fields were read.
@@ -217,9 +219,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         listView()->setFocus();
-        QCOMPARE(
-            contextMenuOpenedBy(listView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)),
-            (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s, u"What Can I Borrow…"_s}));
+        QCOMPARE(contextMenuOpenedBy(listView(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)),
+                 (QStringList{u"Copy"_s, u"Copy All"_s, u"Export CSV…"_s, u"Show Schedule…"_s, u"What Can I Borrow…"_s,
+                              u"Compare Offers…"_s}));
     }
 
     void copyThroughTheClipboard()

@@ -3,6 +3,6 @@
 
 class LoanCalculatorWindow;
 
-// Opens a schedule window for every schedule the main window hands on. The schedule windows
-// belong to the main window and close with it.
+// Opens a schedule window for every schedule the main window hands on, and an offers window for
+// every comparison it asks for. The windows belong to the main window and close with it.
 void openSchedulesFrom(LoanCalculatorWindow &window);

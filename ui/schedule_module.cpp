@@ -21,6 +21,7 @@ namespace {
 struct LoadedModule
 {
     OpenScheduleWindowEntry *open = nullptr;
+    OpenOffersWindowEntry *openOffers = nullptr;
     QString problem;
 };
 
@@ -33,8 +34,10 @@ LoadedModule loadScheduleModule(const QStringList &modulePaths)
         // Never unloaded: its windows live as long as the program.
         QLibrary module(path);
         loaded.open = reinterpret_cast<OpenScheduleWindowEntry *>(module.resolve(scheduleModuleEntry));
-        if (loaded.open)
+        loaded.openOffers = reinterpret_cast<OpenOffersWindowEntry *>(module.resolve(offersModuleEntry));
+        if (loaded.open && loaded.openOffers)
             return loaded;
+        loaded.open = nullptr;
         loaded.problem = module.errorString();
     }
     if (loaded.problem.isEmpty())
@@ -47,17 +50,26 @@ LoadedModule loadScheduleModule(const QStringList &modulePaths)
 
 void openSchedulesFromModule(LoanCalculatorWindow &window, const QStringList &modulePaths)
 {
-    QObject::connect(
-        &window, &LoanCalculatorWindow::scheduleOpened, &window,
-        [&window, modulePaths, loaded = std::optional<LoadedModule>()](const LoanSchedule &schedule) mutable {
-            if (!loaded)
-                loaded = loadScheduleModule(modulePaths);
-            if (!loaded->open) {
-                showProblem(&window,
-                            QCoreApplication::translate("ScheduleModule", "The schedule cannot be shown: %1")
-                                .arg(loaded->problem));
-                return;
-            }
-            loaded->open(schedule, QLocale::system(), window);
-        });
+    // Loaded once, the first time either kind of window is asked for.
+    auto loaded = std::make_shared<std::optional<LoadedModule>>();
+    const auto module = [&window, modulePaths, loaded]() -> const LoadedModule * {
+        if (!*loaded)
+            *loaded = loadScheduleModule(modulePaths);
+        if (!(*loaded)->open) {
+            showProblem(&window,
+                        QCoreApplication::translate("ScheduleModule", "The schedule cannot be shown: %1")
+                            .arg((*loaded)->problem));
+            return nullptr;
+        }
+        return &**loaded;
+    };
+    QObject::connect(&window, &LoanCalculatorWindow::scheduleOpened, &window,
+                     [&window, module](const LoanSchedule &schedule) {
+                         if (const LoadedModule *loadedModule = module())
+                             loadedModule->open(schedule, QLocale::system(), window);
+                     });
+    QObject::connect(&window, &LoanCalculatorWindow::offersOpened, &window, [&window, module](const Loan &seed) {
+        if (const LoadedModule *loadedModule = module())
+            loadedModule->openOffers(seed, QLocale::system(), window);
+    });
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class LoanCalculatorWindow;
+struct Loan;
 class LoanSchedule;
 class QLocale;
 class QWidget;
@@ -15,6 +16,9 @@ class QWidget;
 // The module's one entry, openScheduleWindow() of schedule_window_opener.h by a name that can be looked up.
 using OpenScheduleWindowEntry = void(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner);
 inline constexpr char scheduleModuleEntry[] = "loanTarnwickOpenScheduleWindow";
+// The module's other entry, openOffersWindow() of offers_window_opener.h.
+using OpenOffersWindowEntry = void(const Loan &seed, const QLocale &locale, QWidget &owner);
+inline constexpr char offersModuleEntry[] = "loanTarnwickOpenOffersWindow";
 
 // Where the module is looked for, in turn: beside the program, as in the build tree, then where
 // the package installs it, relative to the program.

@@ -150,6 +150,24 @@ LoanCalculatorWindow::LoanCalculatorWindow(QWidget *parent)
     connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this, updateShowSchedule);
     // What a monthly budget can borrow at these rates, in a window of its own.
     addAffordableAction(m_lines, m_paymentList);
+    // Offers at the current line's rate, or the first line's, compared with their costs.
+    m_compareOffers = addNamedAction(m_lines, "actCompareOffers", tr("Compare Offers…"), Qt::WidgetShortcut,
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(m_compareOffers, &QAction::triggered, this, [this] {
+        const PaymentTable *table = m_paymentList->table();
+        if (!table || table->lineCount() == 0)
+            return;
+        const int current = m_lines->currentIndex().row();
+        const std::optional<Loan> loan = loanOfLine(*table, current >= 0 ? current : 0);
+        if (!loan) {
+            ::showProblem(this, messageOf(LoanSchedule::Problem::TooLarge));
+            return;
+        }
+        emit offersOpened(*loan);
+    });
+    const auto updateCompareOffers = [this] { m_compareOffers->setEnabled(m_paymentList->rowCount() > 0); };
+    connect(m_paymentList, &QAbstractItemModel::modelReset, this, updateCompareOffers);
+    updateCompareOffers();
 
     m_calculate = placeButton(this, "cmdCalculate", twips(600, 4560, 1215, 495), QStringLiteral("Compute Payments"));
     m_exit = placeButton(this, "cmdExit", twips(2640, 4560, 1215, 495), QStringLiteral("Quit"));

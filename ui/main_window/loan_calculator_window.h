@@ -42,6 +42,9 @@ signals:
     // The user asked for the schedule of a line (Show Schedule…, a double-click or Enter), and
     // here it is, worked out.
     void scheduleOpened(const LoanSchedule &schedule);
+    // The user asked to compare offers (Compare Offers…), starting from the table's amount and
+    // years at the current line's rate.
+    void offersOpened(const Loan &seed);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -86,5 +89,6 @@ private:
     // The inputs of the press whose lines the list shows, while it shows any.
     std::optional<LoanInputs> m_shownInputs;
     QAction *m_showSchedule;
+    QAction *m_compareOffers;
     PaymentListModel *m_paymentList;
 };

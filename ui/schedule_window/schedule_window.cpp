@@ -50,6 +50,8 @@ namespace {
 QToolButton *buttonFor(QAction *action)
 {
     auto *button = new QToolButton;
+    // Named for its action: actScheduleCopy's button is cmdScheduleCopy.
+    button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
     button->setDefaultAction(action);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
@@ -156,6 +158,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
 
     m_chart->setObjectName(QStringLiteral("chtSchedule"));
     m_chart->setRenderHint(QPainter::Antialiasing);
+    // A new schedule moves most of the chart's items at once (its bars and lines): one rectangle
+    // around them is repainted in one pass, where Qt's default repaints under a clip of many.
     m_chart->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     // The chart gives way first when the window is small, down to the least size at which its
     // short form still shows every label whole.
@@ -171,6 +175,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     QAction *exportCsv = addNamedAction(this, "actScheduleExportCsv", tr("Export &CSV…"), Qt::WindowShortcut);
     QAction *print = addNamedAction(this, "actSchedulePrint", tr("&Print…"), Qt::WindowShortcut, QKeySequence::Print);
     QAction *savePdf = addNamedAction(this, "actScheduleSavePdf", tr("Save as P&DF…"), Qt::WindowShortcut);
+    // Offers for this loan, dated as it is here, with their APR and costs side by side.
+    QAction *compareOffers = addNamedAction(this, "actScheduleCompareOffers", tr("Compare O&ffers…"),
+                                            Qt::WindowShortcut, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    connect(compareOffers, &QAction::triggered, this,
+            [this] { emit compareOffersRequested(m_model->schedule().loan()); });
     QAction *close = addNamedAction(this, "actScheduleClose", tr("Close"), Qt::WindowShortcut);
     close->setShortcuts(QKeySequence::keyBindings(QKeySequence::Close) << QKeySequence(Qt::Key_Escape));
     connect(copy, &QAction::triggered, this, &ScheduleWindow::copySelectedRows);
@@ -190,7 +199,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_tableWidth = fitColumns();
 
     auto *buttons = new QHBoxLayout;
-    for (QAction *action : {copy, exportCsv, print, savePdf})
+    for (QAction *action : {copy, exportCsv, print, savePdf, compareOffers})
         buttons->addWidget(buttonFor(action));
     buttons->addStretch();
     buttons->addWidget(buttonFor(close));

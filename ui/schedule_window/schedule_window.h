@@ -83,6 +83,8 @@ signals:
     void otherTermOpened(const LoanSchedule &schedule, const EnteredInputs &inputs);
     // The window is closing, with what was entered in it.
     void closing(const EnteredInputs &inputs);
+    // The user asked to compare offers, starting from this window's loan as it is dated here.
+    void compareOffersRequested(const Loan &loan);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schedule_window_opener.h"
 
+#include "save_prompts.h"
 #include "schedule_window.h"
+
+#include <QCoreApplication>
 
 #include <QScreen>
 #include <QStyle>
@@ -37,6 +40,12 @@ LoanKey keyOf(const Loan &loan)
 
 // What was entered in each loan's window when it was last closed, while the program runs: a loan's
 // schedule opened again comes back as it was left, so that Escape or a closed window loses nothing.
+OffersOpener &offersOpener()
+{
+    static OffersOpener opener;
+    return opener;
+}
+
 std::map<LoanKey, EnteredInputs> &enteredInClosedWindows()
 {
     static std::map<LoanKey, EnteredInputs> entered;
@@ -50,6 +59,15 @@ ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &
     QObject::connect(scheduleWindow, &ScheduleWindow::otherTermOpened, &owner,
                      [locale, &owner, scheduleWindow](const LoanSchedule &other, const EnteredInputs &inputs) {
                          showScheduleWindow(other, locale, owner, scheduleWindow, &inputs);
+                     });
+    QObject::connect(scheduleWindow, &ScheduleWindow::compareOffersRequested, &owner,
+                     [locale, &owner, scheduleWindow](const Loan &loan) {
+                         if (offersOpener())
+                             offersOpener()(loan, locale, owner);
+                         else
+                             showProblem(scheduleWindow,
+                                         QCoreApplication::translate("ScheduleWindow",
+                                                                     "Offers cannot be compared in this program."));
                      });
     const LoanKey key = keyOf(schedule.loan());
     QObject::connect(scheduleWindow, &ScheduleWindow::closing, &owner,
@@ -77,6 +95,11 @@ ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &
 ScheduleWindow *openScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner)
 {
     return showScheduleWindow(schedule, locale, owner, nullptr, nullptr);
+}
+
+void setOffersOpener(OffersOpener opener)
+{
+    offersOpener() = std::move(opener);
 }
 
 void forgetEnteredInputs()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
+struct Loan;
 class LoanSchedule;
 class QLocale;
 class QWidget;
@@ -15,3 +18,8 @@ ScheduleWindow *openScheduleWindow(const LoanSchedule &schedule, const QLocale &
 
 // Forgets what was entered in closed windows, as a new run of the program starts without it.
 void forgetEnteredInputs();
+
+// What opens the offers of a schedule window's loan (its Compare Offers…), for a window
+// belonging to `owner`. Without one, a schedule window says that it cannot compare offers.
+using OffersOpener = std::function<void(const Loan &seed, const QLocale &locale, QWidget &owner)>;
+void setOffersOpener(OffersOpener opener);
