@@ -2,27 +2,28 @@
 #include "loan_words.h"
 
 #include "bidi_text.h"
+#include "plural_forms.h"
 
 #include <QCoreApplication>
+
+#include <limits>
 
 namespace {
 
 // The words of a loan, in one translation context wherever they are shown.
 constexpr char context[] = "Loan";
 
-QString countOf(qsizetype count, const char *one, const char *many, const QLocale &locale)
-{
-    return QCoreApplication::translate(context, count == 1 ? one : many).arg(isolated(locale.toString(count)));
-}
-
 QString yearsText(int years, const QLocale &locale)
 {
-    return countOf(years, QT_TRANSLATE_NOOP("Loan", "%1 year"), QT_TRANSLATE_NOOP("Loan", "%1 years"), locale);
+    return countInWords(context, QT_TRANSLATE_N_NOOP("Loan", "%n years"), years, isolated(locale.toString(years)));
 }
 
 QString monthsText(qsizetype months, const QLocale &locale)
 {
-    return countOf(months, QT_TRANSLATE_NOOP("Loan", "%1 month"), QT_TRANSLATE_NOOP("Loan", "%1 months"), locale);
+    // A loan has at most 32,767 payments, and Qt takes a count as an int.
+    Q_ASSERT(months >= 0 && months <= std::numeric_limits<int>::max());
+    return countInWords(context, QT_TRANSLATE_N_NOOP("Loan", "%n months"), int(months),
+                        isolated(locale.toString(months)));
 }
 
 } // namespace

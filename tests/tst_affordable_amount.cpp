@@ -282,5 +282,7 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestAffordableAmount)
+// With an application object, as the program has: the lines word their term, whose plural forms
+// come with it (plural_forms.h).
+QTEST_GUILESS_MAIN(TestAffordableAmount)
 #include "tst_affordable_amount.moc"

@@ -41,6 +41,8 @@ private slots:
     void paymentDates();
     void termInWords_data();
     void termInWords();
+    void countsInWords_data();
+    void countsInWords();
 };
 
 void TestLoan::levelPayment_data()
@@ -198,6 +200,45 @@ void TestLoan::termInWords()
     QFETCH(int, payments);
     QFETCH(QString, words);
     QCOMPARE(::termInWords(monthly(1000'00, {6, 0}, payments), locale), words);
+}
+
+// Each count in the form for it, and in the region's digits. The forms of one come from the
+// program's English plural forms, which this test never installs: they come with the words as the
+// application object is made, and without them Qt would word "1 years".
+void TestLoan::countsInWords_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("expected");
+
+    const auto term = [](int payments, const QLocale &locale) {
+        return ::termInWords(qint16(payments), PaymentPeriod::Monthly, locale);
+    };
+    const auto payments = [](qsizetype count, const QLocale &locale) {
+        return paymentsInWords(count, PaymentPeriod::Monthly, locale);
+    };
+    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+
+    QTest::newRow("one payment") << payments(1, usEnglish) << u"1 month"_s;
+    QTest::newRow("no payments") << payments(0, usEnglish) << u"0 months"_s;
+    QTest::newRow("eleven payments") << payments(11, usEnglish) << u"11 months"_s;
+    QTest::newRow("the most payments") << payments(32760, usEnglish) << u"32,760 months"_s;
+    QTest::newRow("two years") << term(24, usEnglish) << u"2 years"_s;
+    QTest::newRow("one year and months") << term(18, usEnglish) << u"1 year 6 months"_s;
+    QTest::newRow("years and one month") << term(25, usEnglish) << u"2 years 1 month"_s;
+    QTest::newRow("German, one year") << term(12, german) << u"1 year"_s;
+    QTest::newRow("German, grouped") << term(32760, german) << u"2.730 years"_s;
+    QTest::newRow("French, grouped") << payments(32760, french) << u"32\u202f760 months"_s;
+    QTest::newRow("Arabic, one month") << payments(1, arabic) << u"\u2068١\u2069 month"_s;
+    QTest::newRow("Arabic, one year and one month") << term(13, arabic) << u"\u2068١\u2069 year \u2068١\u2069 month"_s;
+    QTest::newRow("Arabic, grouped") << payments(32760, arabic) << u"\u2068٣٢٬٧٦٠\u2069 months"_s;
+}
+
+void TestLoan::countsInWords()
+{
+    QFETCH(QString, words);
+    QFETCH(QString, expected);
+    QCOMPARE(words, expected);
 }
 
 QTEST_GUILESS_MAIN(TestLoan)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart_bars.h"
 #include "chart_texts.h"
+#include "chart_words.h"
 #include "contrast.h"
 #include "empty_home.h"
 #include "fixtures.h"
@@ -356,6 +357,47 @@ private slots:
         // Away from the chart, the tooltip goes.
         QTest::mouseMove(window.chart()->viewport(), QPoint(1, 1));
         QTRY_COMPARE(chart.toolTip(), QString());
+    }
+
+    // What the chart tells a screen reader names its years in the form for their count, in the
+    // region's digits, and the money after them where it belongs, whatever the count's digits.
+    void describesItsYears_data()
+    {
+        QTest::addColumn<int>("yearsPerBar");
+        QTest::addColumn<int>("years");
+        QTest::addColumn<int>("yearsWithoutExtras");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("description");
+
+        const QString byYear = u"the interest and the principal paid in the year. A line: the balance at "_s;
+        QTest::newRow("one year, and one without extras") << 1 << 1 << 1 << usEnglish
+                                                          << u"A bar for 1 year: "_s + byYear
+                + u"the year's end, from $9.00 down to $0.00. A dashed line: the balance without the extra "
+                  u"payments, repaid after 1 year."_s;
+        QTest::newRow("two years, and three without extras") << 1 << 2 << 3 << usEnglish
+                                                             << u"Bars for each of 2 years: "_s + byYear
+                + u"each year's end, from $9.00 down to $0.00. A dashed line: the balance without the extra "
+                  u"payments, repaid after 3 years."_s;
+        QTest::newRow("three years") << 1 << 3 << 0 << usEnglish
+                                     << u"Bars for each of 3 years: "_s + byYear
+                + u"each year's end, from $9.00 down to $0.00."_s;
+        QTest::newRow("German, by century")
+            << 100 << 2731 << 0 << german
+            << u"Bars for each century of 2.731 years: the interest and the principal paid in the century. A "
+               u"line: the balance at each century's end, from $9.00 down to $0.00."_s;
+        QTest::newRow("Arabic, one year")
+            << 1 << 1 << 0 << QLocale(QLocale::Arabic, QLocale::Egypt)
+            << u"A bar for ١ year: "_s + byYear + u"the year's end, from $9.00 down to $0.00."_s;
+    }
+
+    void describesItsYears()
+    {
+        QFETCH(int, yearsPerBar);
+        QFETCH(int, years);
+        QFETCH(int, yearsWithoutExtras);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, description);
+        QCOMPARE(chartDescription(yearsPerBar, years, u"$9.00"_s, u"$0.00"_s, yearsWithoutExtras, locale), description);
     }
 };
 

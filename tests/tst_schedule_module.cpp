@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,20 @@ private:
     }
 
 private slots:
+    // The module words counts with plural forms of its own, which it installs as it is loaded into
+    // a program that has none. First, so that this is where the module loads.
+    void bringsItsOwnPluralForms()
+    {
+        qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+        QCOMPARE(QCoreApplication::translate("Loan", "%n years", nullptr, 1), u"1 years"_s);
+        LoanCalculatorWindow window;
+        openSchedulesFromModule(window, {QStringLiteral(SCHEDULE_MODULE)});
+        emit window.scheduleOpened(scheduleOf(5.5f, 12, 1000.0));
+        const QList<QWidget *> opened = scheduleWindowsOf(window);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0]->windowTitle().contains(u" over 1 year at "_s), qPrintable(opened[0]->windowTitle()));
+    }
+
     void opensTheSchedulesWindows()
     {
         LoanCalculatorWindow window;

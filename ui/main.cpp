@@ -46,7 +46,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.loantarnwick.LoanTarnwick")));
 
     // Qt's own dialogs and buttons (files, printing) speak the system's language where Qt's
-    // translations are installed; the program's own texts are written in English only.
+    // translations are installed; the program's own texts are written in English only, and the
+    // English plural forms of those that word a count came with the application object, installed
+    // by the words themselves (plural_forms.h) in this program as in the schedule module.
     QTranslator qtTranslations;
     if (qtTranslations.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

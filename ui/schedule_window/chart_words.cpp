@@ -2,18 +2,22 @@
 #include "chart_words.h"
 
 #include "bidi_text.h"
+#include "plural_forms.h"
 
 #include <QCoreApplication>
 
 #include <array>
+#include <limits>
 
 namespace {
 
 // The chart's words, translated in its context, where translators find them with its others.
-struct ChartWords
+constexpr char context[] = "ScheduleChart";
+
+QString translated(const char *text)
 {
-    Q_DECLARE_TR_FUNCTIONS(ScheduleChart)
-};
+    return QCoreApplication::translate(context, text);
+}
 
 } // namespace
 
@@ -22,23 +26,23 @@ const BarWords &barWordsFor(int yearsPerBar)
     static const std::array<BarWords, 3> words{{
         {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the year"), QT_TRANSLATE_NOOP("ScheduleChart", "Year"),
          QT_TRANSLATE_NOOP("ScheduleChart", "Balance at year end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each of %1 years: the interest and the principal paid in the "
-                           "year. A line: the balance at each year's end, from %2 down to %3.")},
+         QT_TRANSLATE_N_NOOP("ScheduleChart",
+                             "Bars for each of %n years: the interest and the principal paid in the "
+                             "year. A line: the balance at each year's end, from %2 down to %3.")},
         {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the decade"),
          QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each decade)"),
          QT_TRANSLATE_NOOP("ScheduleChart", "Balance at decade end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each decade of %1 years: the interest and the principal paid "
-                           "in the decade. A line: the balance at each decade's end, from %2 down "
-                           "to %3.")},
+         QT_TRANSLATE_N_NOOP("ScheduleChart",
+                             "Bars for each decade of %n years: the interest and the principal paid "
+                             "in the decade. A line: the balance at each decade's end, from %2 down "
+                             "to %3.")},
         {QT_TRANSLATE_NOOP("ScheduleChart", "Paid in the century"),
          QT_TRANSLATE_NOOP("ScheduleChart", "Year (a bar for each century)"),
          QT_TRANSLATE_NOOP("ScheduleChart", "Balance at century end"),
-         QT_TRANSLATE_NOOP("ScheduleChart",
-                           "Bars for each century of %1 years: the interest and the principal paid "
-                           "in the century. A line: the balance at each century's end, from %2 "
-                           "down to %3.")},
+         QT_TRANSLATE_N_NOOP("ScheduleChart",
+                             "Bars for each century of %n years: the interest and the principal paid "
+                             "in the century. A line: the balance at each century's end, from %2 "
+                             "down to %3.")},
     }};
     Q_ASSERT(yearsPerBar == 1 || yearsPerBar == 10 || yearsPerBar == 100);
     return words[yearsPerBar == 1 ? 0 : yearsPerBar == 10 ? 1 : 2];
@@ -58,12 +62,11 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
     // A region without a currency symbol (the C locale's) names no currency: "(thousands of )"
     // would read as a slip.
     if (currency.isEmpty()) {
-        scale.title =
-            unit == 0 ? counted : ChartWords::tr("%1 (%2)").arg(counted, ChartWords::tr(largeUnits[unit - 1]));
+        scale.title = unit == 0 ? counted : translated("%1 (%2)").arg(counted, translated(largeUnits[unit - 1]));
     } else {
         scale.title = unit == 0
-            ? ChartWords::tr("%1 (%2)").arg(counted, isolated(currency))
-            : ChartWords::tr("%1 (%2 of %3)").arg(counted, ChartWords::tr(largeUnits[unit - 1]), isolated(currency));
+            ? translated("%1 (%2)").arg(counted, isolated(currency))
+            : translated("%1 (%2 of %3)").arg(counted, translated(largeUnits[unit - 1]), isolated(currency));
     }
     scale.title = leftToRightSentence(scale.title);
     return scale;
@@ -72,12 +75,19 @@ MoneyScale moneyScale(double reach, const QString &counted, const QString &curre
 QString chartDescription(int yearsPerBar, qsizetype yearCount, const QString &amount, const QString &nothing,
                          qsizetype yearsWithoutExtras, const QLocale &locale)
 {
+    // Qt takes a count as an int; the longest loan runs over 2,731 calendar years.
+    Q_ASSERT(yearCount >= 0 && yearCount <= std::numeric_limits<int>::max());
+    Q_ASSERT(yearsWithoutExtras >= 0 && yearsWithoutExtras <= std::numeric_limits<int>::max());
     QString description =
-        ChartWords::tr(barWordsFor(yearsPerBar).description).arg(locale.toString(yearCount), amount, nothing);
+        countInWords(context, barWordsFor(yearsPerBar).description, int(yearCount), locale.toString(yearCount))
+            .arg(amount, nothing);
     if (yearsWithoutExtras > 0) {
         description += u' '
-            + ChartWords::tr("A dashed line: the balance without the extra payments, repaid after %1 years.")
-                  .arg(locale.toString(yearsWithoutExtras));
+            + countInWords(context,
+                           QT_TRANSLATE_N_NOOP("ScheduleChart",
+                                               "A dashed line: the balance without the extra "
+                                               "payments, repaid after %n years."),
+                           int(yearsWithoutExtras), locale.toString(yearsWithoutExtras));
     }
     return description;
 }

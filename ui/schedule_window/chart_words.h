@@ -16,7 +16,7 @@ struct BarWords
     const char *paidTitle;
     const char *yearTitle;
     const char *balanceName;
-    // Of the years in all, the amount lent and nothing owed.
+    // Of the years in all (%n, in the form for their count), the amount lent and nothing owed.
     const char *description;
 };
 
