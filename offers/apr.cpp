@@ -259,6 +259,19 @@ Evaluation europeanWorth(const std::vector<Run<YearFraction>> &runs, long double
     return Evaluation{sum, timed};
 }
 
+// The worth of the payments less that of the advances at annual rate X, each at its time in
+// years, and its slope.
+Evaluation europeanValue(const std::vector<Run<YearFraction>> &lent, const std::vector<Run<YearFraction>> &repaid,
+                         long double rate)
+{
+    const long double growth = std::log1p(rate);
+    const PeriodDiscount perMonth(-growth / 12);
+    const Evaluation repaidWorth = europeanWorth(repaid, growth, perMonth);
+    const Evaluation lentWorth = europeanWorth(lent, growth, perMonth);
+    // d/dX (1 + X)^-t = -t (1 + X)^-t ÷ (1 + X).
+    return Evaluation{repaidWorth.value - lentWorth.value, (lentWorth.slope - repaidWorth.slope) / (1 + rate)};
+}
+
 } // namespace
 
 QString messageOf(RateProblem problem)
@@ -314,15 +327,48 @@ Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> 
         return RateProblem::NoPayments;
     const std::vector<Run<YearFraction>> lent = runsOf(advances);
     const std::vector<Run<YearFraction>> repaid = runsOf(payments);
-    const auto value = [&](long double rate) {
-        const long double growth = std::log1p(rate);
-        const PeriodDiscount perMonth(-growth / 12);
-        const Evaluation repaidWorth = europeanWorth(repaid, growth, perMonth);
-        const Evaluation lentWorth = europeanWorth(lent, growth, perMonth);
-        // d/dX (1 + X)^-t = -t (1 + X)^-t ÷ (1 + X).
-        return Evaluation{repaidWorth.value - lentWorth.value, (lentWorth.slope - repaidWorth.slope) / (1 + rate)};
-    };
-    return searchRate(value, -1, guess);
+    return searchRate([&](long double rate) { return europeanValue(lent, repaid, rate); }, -1, guess);
+}
+
+namespace {
+
+// The percent shown for a rate found at about `percent`, to `decimals` decimals, halves up. The
+// equation's value falls as the rate rises, so its sign at the two rounding boundaries of the
+// estimate's rounding says on which side of each the exact answer lies: an estimate a hair from
+// a boundary cannot round to the wrong last digit. `valueAt` gives the value at a percent.
+template<typename ValueAt>
+std::optional<RoundedPercent> decidedAtLastDigit(long double percent, int decimals, const ValueAt &valueAt)
+{
+    std::optional<RoundedPercent> shown = roundedHalfUp(percent, decimals);
+    if (!shown)
+        return std::nullopt;
+    const long double unit = std::pow(10.0L, -decimals);
+    // Halves up: the answer at the upper boundary itself is shown as the next unit.
+    if (valueAt((static_cast<long double>(shown->units) + 0.5L) * unit) >= 0)
+        ++shown->units;
+    else if (valueAt((static_cast<long double>(shown->units) - 0.5L) * unit) < 0)
+        --shown->units;
+    return shown;
+}
+
+} // namespace
+
+std::optional<RoundedPercent> shownUnitPeriodRate(long double advance, std::span<const UnitPeriodPayment> payments,
+                                                  long double rate, long double percentPerRate, int decimals)
+{
+    const std::vector<Run<UnitPeriodTime>> runs = runsOf(payments);
+    return decidedAtLastDigit(rate * percentPerRate, decimals, [&](long double percent) {
+        return actuarialValue(advance, runs, percent / percentPerRate).value;
+    });
+}
+
+std::optional<RoundedPercent> shownAnnualRate(std::span<const DatedAmount> advances,
+                                              std::span<const DatedAmount> payments, long double rate, int decimals)
+{
+    const std::vector<Run<YearFraction>> lent = runsOf(advances);
+    const std::vector<Run<YearFraction>> repaid = runsOf(payments);
+    return decidedAtLastDigit(rate * 100, decimals,
+                              [&](long double percent) { return europeanValue(lent, repaid, percent / 100).value; });
 }
 
 QString RoundedPercent::text(const QLocale &locale) const

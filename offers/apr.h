@@ -85,6 +85,15 @@ struct RoundedPercent
     friend bool operator==(RoundedPercent, RoundedPercent) = default;
 };
 
+// The percent shown for a rate a solver found: the unit period's rate × `percentPerRate` (1200
+// for monthly unit periods), or the annual rate × 100, to `decimals` decimals, halves up, decided
+// exactly at the last digit by the equation's sign at the two rounding boundaries rather than by
+// rounding the estimate. Nothing for a percent too large to show.
+std::optional<RoundedPercent> shownUnitPeriodRate(long double advance, std::span<const UnitPeriodPayment> payments,
+                                                  long double rate, long double percentPerRate, int decimals);
+std::optional<RoundedPercent> shownAnnualRate(std::span<const DatedAmount> advances,
+                                              std::span<const DatedAmount> payments, long double rate, int decimals);
+
 // `percent` to `decimals` decimals (0 to 9), halves up, as rates are disclosed. Nothing for a percent
 // that is not finite, or too large to count in units of that size.
 std::optional<RoundedPercent> roundedHalfUp(long double percent, int decimals);

@@ -85,12 +85,11 @@ struct Apr
     int evaluations = 0;
 };
 
-std::optional<Apr> aprOf(long double annualPercent, int evaluations, AprMethod method)
+std::optional<Apr> aprOf(const std::optional<RoundedPercent> &shown, int evaluations)
 {
-    const std::optional<RoundedPercent> rounded = roundedHalfUp(annualPercent, decimalsOf(method));
-    if (!rounded)
+    if (!shown)
         return std::nullopt;
-    return Apr{*rounded, evaluations};
+    return Apr{*shown, evaluations};
 }
 
 // The US APR: monthly unit periods, the first payment a regular month away where the rules allow
@@ -114,7 +113,9 @@ std::optional<Apr> unitedStatesApr(const Offer &offer, const LoanSchedule &sched
         solveUnitPeriodRate(static_cast<long double>(financed.count), payments, fractionOf(offer.annualRate) / 12);
     if (!solved)
         return std::nullopt;
-    return aprOf(solved->rate * 12 * 100, solved->evaluations, terms.aprMethod);
+    return aprOf(shownUnitPeriodRate(static_cast<long double>(financed.count), payments, solved->rate, 12 * 100,
+                                     decimalsOf(terms.aprMethod)),
+                 solved->evaluations);
 }
 
 // The European APRC: the amount financed at the closing, each payment at its time in years.
@@ -139,7 +140,8 @@ std::optional<Apr> europeanApr(const Offer &offer, const LoanSchedule &schedule,
     const auto solved = solveAnnualRate(std::span(&advance, 1), payments, guess);
     if (!solved)
         return std::nullopt;
-    return aprOf(solved->rate * 100, solved->evaluations, terms.aprMethod);
+    return aprOf(shownAnnualRate(std::span(&advance, 1), payments, solved->rate, decimalsOf(terms.aprMethod)),
+                 solved->evaluations);
 }
 
 // ⌊dividend ÷ divisor⌋ for a divisor above 0.

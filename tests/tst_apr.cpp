@@ -64,6 +64,8 @@ private slots:
     void europeanRate();
     void noRate_data();
     void noRate();
+    void decidedAtTheLastDigit_data();
+    void decidedAtTheLastDigit();
     void roundedHalfUp_data();
     void roundedHalfUp();
 };
@@ -126,7 +128,9 @@ void TestApr::workedExamples()
 
     const auto solved = solveUnitPeriodRate(static_cast<long double>(advance), paymentsFrom(first, payments));
     QVERIFY(solved);
-    const std::optional<RoundedPercent> apr = ::roundedHalfUp(solved->rate * unit.perYear() * 100, 2);
+    const std::vector<UnitPeriodPayment> paid = paymentsFrom(first, payments);
+    const std::optional<RoundedPercent> apr =
+        shownUnitPeriodRate(static_cast<long double>(advance), paid, solved->rate, unit.perYear() * 100, 2);
     QVERIFY(apr);
     QCOMPARE(apr->units, aprHundredths);
     // Tens of evaluations at most, from a start at 0.
@@ -306,6 +310,32 @@ void TestApr::roundedHalfUp_data()
     QTest::newRow("too large") << 1e30 << 3 << false << qint64(0);
     QTest::newRow("infinite") << double(INFINITY) << 1 << false << qint64(0);
     QTest::newRow("not a number") << double(NAN) << 1 << false << qint64(0);
+}
+
+// An estimate a hair across a rounding boundary still shows the answer's own last digit: the
+// equation decides, not the estimate. One month's loan of 1,000.00 repaid with its interest.
+void TestApr::decidedAtTheLastDigit_data()
+{
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<qint64>("hundredths");
+    QTest::newRow("just below a half, estimated above") << 6.5249 << 6.52501 << qint64(652);
+    QTest::newRow("just above a half, estimated below") << 6.5251 << 6.52499 << qint64(653);
+    QTest::newRow("estimated a unit off") << 6.5349 << 6.5351 << qint64(653);
+    QTest::newRow("estimated right") << 6.5249 << 6.5249 << qint64(652);
+}
+
+void TestApr::decidedAtTheLastDigit()
+{
+    QFETCH(double, answer);
+    QFETCH(double, estimate);
+    QFETCH(qint64, hundredths);
+    const long double advance = 1000'00;
+    const UnitPeriodPayment repaid{advance * (1 + static_cast<long double>(answer) / 1200), UnitPeriodTime{1, 0, 30}};
+    const std::optional<RoundedPercent> shown =
+        shownUnitPeriodRate(advance, std::span(&repaid, 1), static_cast<long double>(estimate) / 1200, 1200, 2);
+    QVERIFY(shown);
+    QCOMPARE(*shown, (RoundedPercent{hundredths, 2}));
 }
 
 void TestApr::roundedHalfUp()

@@ -150,7 +150,8 @@ private slots:
 
         // The one with the costs paid back: "at once" for the base's own row is its base.
         QCOMPARE(cell(window, 0, OffersModel::BreakEven), u"base of comparison"_s);
-        QVERIFY2(cell(window, 1, OffersModel::BreakEven) == u"at once"_s, qPrintable(cell(window, 1, OffersModel::BreakEven)));
+        QVERIFY2(cell(window, 1, OffersModel::BreakEven) == u"at once"_s,
+                 qPrintable(cell(window, 1, OffersModel::BreakEven)));
 
         window.findChild<QPushButton *>(u"cmdRemoveOffer"_s)->click();
         QCOMPARE(names(window), QStringList{u"No costs"_s});
