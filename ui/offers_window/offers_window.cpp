@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -297,7 +299,15 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     m_selected = 0;
     compare();
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &OffersWindow::followSelection);
-    resize(sizeHint().expandedTo(QSize(900, 560)));
+    // As wide as the whole table where the screen has room: its columns are what is compared.
+    const QMargins margins = layout->contentsMargins();
+    const int tableWidth = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth()
+        + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const QRect available = (parent ? parent->screen() : screen())->availableGeometry();
+    const int width = std::min(tableWidth + margins.left() + margins.right(), available.width() * 9 / 10);
+    resize(QSize(width, sizeHint().height() + 8 * m_table->verticalHeader()->defaultSectionSize())
+               .expandedTo(sizeHint())
+               .boundedTo(available.size() * 9 / 10));
 }
 
 OfferTexts OffersWindow::typedOffer() const
