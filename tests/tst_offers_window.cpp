@@ -12,6 +12,7 @@
 #include "window_inputs.h"
 #include "windows_left.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
@@ -105,6 +106,20 @@ private slots:
         for (const QString &name : {u"cmdAddOffer"_s, u"cmdRemoveOffer"_s, u"chkRefinance"_s, u"tblOffers"_s,
                                     u"dteClosing"_s, u"dteOfferFirstPayment"_s, u"cboAprMethod"_s})
             QVERIFY2(window.findChild<QWidget *>(name), qPrintable(name));
+
+        // Each caption and button is reached by a letter of its own.
+        QStringList letters;
+        const auto takeLetter = [&letters](const QString &text) {
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                letters << text.at(at + 1).toLower();
+        };
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            takeLetter(label->text());
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            takeLetter(button->text());
+        QVERIFY(letters.size() >= 16);
+        QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
     }
 
     void aprMethodFollowsTheRegion_data()

@@ -93,7 +93,7 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     , m_fees(field("txtOfferFees", tr("Fees")))
     , m_otherCosts(field("txtOfferOtherCosts", tr("Other closing costs")))
     , m_add(new QPushButton(tr("&Add Offer")))
-    , m_remove(new QPushButton(tr("&Remove Offer")))
+    , m_remove(new QPushButton(tr("Remo&ve Offer")))
     , m_offerProblem(refusalLabel("lblOfferProblem"))
     , m_closing(new DateField(locale))
     , m_firstPayment(new DateField(locale))
@@ -101,7 +101,7 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     , m_aprMethod(new QComboBox)
     , m_closingProblem(refusalLabel("lblClosingProblem"))
     , m_keepYearsProblem(refusalLabel("lblKeepYearsProblem"))
-    , m_refinance(new QCheckBox(tr("Compare with my &current loan")))
+    , m_refinance(new QCheckBox(tr("Compare &with my current loan")))
     , m_currentLoan(new QWidget)
     , m_currentBalance(field("txtCurrentBalance", tr("Current balance")))
     , m_currentRate(field("txtCurrentRate", tr("Current rate (%)")))
@@ -160,7 +160,7 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     m_aprMethod->setCurrentIndex(m_aprMethod->findData(int(defaultAprMethod(locale))));
     auto *sharedBox = new QGroupBox(tr("All offers"));
     auto *shared = new QGridLayout(sharedBox);
-    shared->addWidget(caption(tr("C&losing"), m_closing), 0, 0);
+    shared->addWidget(caption(tr("Closin&g"), m_closing), 0, 0);
     shared->addWidget(m_closing, 1, 0);
     shared->addWidget(caption(tr("F&irst payment"), m_firstPayment), 0, 1);
     shared->addWidget(m_firstPayment, 1, 1);
@@ -177,9 +177,9 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     current->setContentsMargins(0, 0, 0, 0);
     current->addWidget(caption(tr("&Balance"), m_currentBalance), 0, 0);
     current->addWidget(m_currentBalance, 1, 0);
-    current->addWidget(caption(tr("Current r&ate (%)"), m_currentRate), 0, 1);
+    current->addWidget(caption(tr("C&urrent rate (%)"), m_currentRate), 0, 1);
     current->addWidget(m_currentRate, 1, 1);
-    current->addWidget(caption(tr("Pa&yments left"), m_currentPaymentsLeft), 0, 2);
+    current->addWidget(caption(tr("Payment&s left"), m_currentPaymentsLeft), 0, 2);
     current->addWidget(m_currentPaymentsLeft, 1, 2);
     current->addWidget(m_currentLoanProblem, 2, 0, 1, 3);
     m_currentLoan->hide();
