@@ -134,8 +134,11 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
                                                              {tr("&Points (%)"), m_points},
                                                              {tr("&Fees"), m_fees},
                                                              {tr("&Other closing costs"), m_otherCosts}};
+    // Each field holds a large amount whole, in the window's font.
+    const int fieldWidth = fontMetrics().horizontalAdvance(wording.moneyText(Cents(99'999'999'99))) + 16;
     int place = 0;
     for (const auto &[text, edit] : offerCaptions) {
+        edit->setMinimumWidth(fieldWidth);
         offerFields->addWidget(caption(text, edit), place / 4 * 2, place % 4);
         offerFields->addWidget(edit, place / 4 * 2 + 1, place % 4);
         ++place;
@@ -160,16 +163,17 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     m_aprMethod->setCurrentIndex(m_aprMethod->findData(int(defaultAprMethod(locale))));
     auto *sharedBox = new QGroupBox(tr("All offers"));
     auto *shared = new QGridLayout(sharedBox);
+    // Two by two, so that the offer's own fields keep the room they need beside them.
     shared->addWidget(caption(tr("Closin&g"), m_closing), 0, 0);
     shared->addWidget(m_closing, 1, 0);
     shared->addWidget(caption(tr("F&irst payment"), m_firstPayment), 0, 1);
     shared->addWidget(m_firstPayment, 1, 1);
-    shared->addWidget(caption(tr("&Keep the loan for (years)"), m_keepYears), 0, 2);
-    shared->addWidget(m_keepYears, 1, 2);
-    shared->addWidget(caption(tr("AP&R"), m_aprMethod), 0, 3);
-    shared->addWidget(m_aprMethod, 1, 3);
-    shared->addWidget(m_closingProblem, 2, 0, 1, 4);
-    shared->addWidget(m_keepYearsProblem, 3, 0, 1, 4);
+    shared->addWidget(m_closingProblem, 2, 0, 1, 2);
+    shared->addWidget(caption(tr("&Keep the loan for (years)"), m_keepYears), 3, 0);
+    shared->addWidget(m_keepYears, 4, 0);
+    shared->addWidget(caption(tr("AP&R"), m_aprMethod), 3, 1);
+    shared->addWidget(m_aprMethod, 4, 1);
+    shared->addWidget(m_keepYearsProblem, 5, 0, 1, 2);
 
     // The current loan, for a refinance.
     m_refinance->setObjectName(QStringLiteral("chkRefinance"));
