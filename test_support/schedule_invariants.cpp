@@ -179,6 +179,10 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
         if (qAddOverflow(month.payment.count, month.extra.count, &paid)
             || qAddOverflow(month.interest.count, month.principal.count, &split) || paid != split)
             return where + u": the payment and the extra are not the interest and the principal"_s;
+        // The month's interest is what was owed before it times the period's rate, worked out the
+        // long way round in 128 bits, whichever way the schedule took.
+        if (month.interest != schedule.loan().periodRate().wideInterestOn(Cents(balance)))
+            return where + u": its interest is not %1 owed before it at the period's rate"_s.arg(balance);
         qint64 left = 0;
         if (qSubOverflow(balance, month.principal.count, &left) || month.balance.count != left)
             return where + u": %1 was owed before it, less the principal is not its balance"_s.arg(balance);
