@@ -10,9 +10,7 @@
 #include "schedule_chart.h"
 #include "schedule_window.h"
 
-#include <QAbstractBarSeries>
 #include <QApplication>
-#include <QBarSet>
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -20,8 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <numeric>
 
@@ -97,11 +98,11 @@ struct Drawn
 QList<Drawn> drawnColours(const ScheduleChart &chart)
 {
     const QColor background = chart.backgroundBrush().color();
-    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
-    const QColor interestFill = bars->barSets().at(0)->brush().color();
-    QList<Drawn> drawn{{u"interest's edge"_s, bars->barSets().at(0)->pen().color(), background},
-                       {u"principal's edge"_s, bars->barSets().at(1)->pen().color(), background},
-                       {u"principal's hatching"_s, bars->barSets().at(1)->brush().color(), background}};
+    const ChartBarsItem &bars = chart.bars();
+    const QColor interestFill = bars.interestLook().brush.color();
+    QList<Drawn> drawn{{u"interest's edge"_s, bars.interestLook().pen.color(), background},
+                       {u"principal's edge"_s, bars.principalLook().pen.color(), background},
+                       {u"principal's hatching"_s, bars.principalLook().brush.color(), background}};
     for (const QAbstractAxis *axis : chart.axes()) {
         drawn << Drawn{axis->titleText() + u" labels"_s, axis->labelsBrush().color(), background}
               << Drawn{axis->titleText() + u" title"_s, axis->titleBrush().color(), background};
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         enterMonthlyExtra(window, u"200"_s);
         const ScheduleChart &shown = *scheduleChartOf(window);
-        QCOMPARE(shown.series().size(), 3);
+        QCOMPARE(shown.series().size(), 2);
         // A chart whose axes' titles do not fit leaves them and its legend out, and its tooltip
         // gives the titles; a loan of 30 years has room for them at any of these fonts.
         if (months <= 360)
@@ -234,6 +235,11 @@ private slots:
         QCOMPARE(printed->backgroundBrush().color(), QColor(Qt::white));
         for (const QAbstractAxis *axis : printed->axes())
             QCOMPARE(axis->labelsBrush().color(), QColor(Qt::black));
+        // Its bars too, in their colours on white rather than the screen's tones of them.
+        const ChartTones paper = chartTones(paperPalette());
+        QCOMPARE(printed->bars().interestLook().brush.color(), paper.interestFill);
+        QCOMPARE(printed->bars().interestLook().pen.color(), paper.interestEdge);
+        QCOMPARE(printed->bars().principalLook().brush.color(), paper.principal);
     }
 
     void refusalFollowsThePalette()
@@ -305,18 +311,19 @@ private slots:
     {
         QTest::addColumn<int>("months");
         QTest::addColumn<QString>("monthlyExtra");
-        QTest::addColumn<int>("series");
+        // The line series hovered, or -1 for the bars.
+        QTest::addColumn<int>("line");
         QTest::addColumn<qreal>("x");
         QTest::addColumn<QString>("text");
-        QTest::newRow("year 5's bar") << 360 << QString() << 0 << 4.0
+        QTest::newRow("year 5's bar") << 360 << QString() << -1 << 4.0
                                       << u"Year 2031\nInterest: $12,839.35\nPrincipal: $4,194.29\n"
                                          u"Balance at year end: $231,151.67"_s;
-        QTest::newRow("a decade's bar") << 1800 << QString() << 0 << 3.0
+        QTest::newRow("a decade's bar") << 1800 << QString() << -1 << 3.0
                                         << u"Years 2057 to 2066\nInterest: $137,283.13\nPrincipal: $253.67\n"
                                            u"Balance at decade end: $249,466.21"_s;
         // Past the end of the loan with its extras, over no bar: the schedule pays nothing more.
         QTest::newRow("the balance without extras")
-            << 360 << u"1000"_s << 2 << 19.2
+            << 360 << u"1000"_s << 1 << 19.2
             << u"Year 2046\nInterest: $0.00\nPrincipal: $0.00\n"
                u"Balance at year end: $0.00\nBalance without extras: $130,796.37"_s;
     }
@@ -325,7 +332,7 @@ private slots:
     {
         QFETCH(int, months);
         QFETCH(QString, monthlyExtra);
-        QFETCH(int, series);
+        QFETCH(int, line);
         QFETCH(qreal, x);
         QFETCH(QString, text);
         ScheduleWindow window(scheduleOf(5.5f, months, 250000.0, {}, firstPayment), usEnglish);
@@ -336,22 +343,25 @@ private slots:
         ScheduleChart &chart = *scheduleChartOf(window);
         // Laid out for the new schedule now, rather than when the event loop next gets round to it.
         chart.layout()->activate();
-        QAbstractSeries *hovered = chart.series().at(series);
-        QPointF at(x, 0);
-        if (const auto *line = qobject_cast<QLineSeries *>(hovered)) {
+        QPointF inChart;
+        if (line >= 0) {
             // On the line between the points either side of x.
-            const QList<QPointF> points = line->points();
+            auto *series = qobject_cast<QLineSeries *>(chart.series().at(line));
+            const QList<QPointF> points = series->points();
+            QPointF at(x, 0);
             for (qsizetype index = 1; index < points.size(); ++index) {
                 if (points[index - 1].x() <= x && x <= points[index].x()) {
                     const qreal share = (x - points[index - 1].x()) / (points[index].x() - points[index - 1].x());
                     at.setY(points[index - 1].y() + share * (points[index].y() - points[index - 1].y()));
                 }
             }
+            inChart = chart.mapToPosition(at, series);
         } else {
-            // Halfway up the interest's part of the bar.
-            at.setY(qobject_cast<QAbstractBarSeries *>(hovered)->barSets().at(0)->at(int(x)) / 2);
+            // Just above the bar's foot, on its interest.
+            const QRectF bar = chart.bars().barRect(qsizetype(x));
+            inChart = QPointF(bar.center().x(), bar.bottom() - 2);
         }
-        const QPoint inView = window.chart()->mapFromScene(chart.mapToScene(chart.mapToPosition(at, hovered)));
+        const QPoint inView = window.chart()->mapFromScene(chart.mapToScene(inChart));
         QTest::mouseMove(window.chart()->viewport(), inView);
         QTRY_COMPARE(chart.toolTip(), text);
         // Away from the chart, the tooltip goes.
@@ -398,6 +408,156 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, description);
         QCOMPARE(chartDescription(yearsPerBar, years, u"$9.00"_s, u"$0.00"_s, yearsWithoutExtras, locale), description);
+    }
+
+    void barsStandOnTheirYears_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<qreal>("barWidth");
+        QTest::newRow("1 year") << 12 << 250000.0 << 0.8;
+        QTest::newRow("30 years") << 360 << 250000.0 << 0.8;
+        // Bars of more than 60 years meet.
+        QTest::newRow("100 years, a bar each") << 1200 << 250000.0 << 1.0;
+        QTest::newRow("2730 years, a bar for each century") << 32760 << 250000.0 << 0.8;
+        // Every figure negative: the bars hang from zero, at the top of the plot.
+        QTest::newRow("a negative amount") << 360 << -250000.0 << 0.8;
+    }
+
+    void barsStandOnTheirYears()
+    {
+        QFETCH(int, months);
+        QFETCH(double, amount);
+        QFETCH(qreal, barWidth);
+        ScheduleWindow window(scheduleOf(5.0f, months, amount, {}, firstPayment), usEnglish);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ScheduleChart &chart = *scheduleChartOf(window);
+        const ChartBarsItem &bars = chart.bars();
+        // The balance line is on the years' axis too, and its own axis spans the plot as the paid
+        // one does: a share of the one is the same share of the other.
+        QAbstractSeries *balance = chart.series().at(0);
+        const auto *paid = qobject_cast<const QValueAxis *>(chart.axes(Qt::Vertical).at(0));
+        const auto *owed = qobject_cast<const QValueAxis *>(chart.axes(Qt::Vertical).at(1));
+        const auto paidAt = [&](const QPointF &inChart) {
+            const qreal share = (chart.mapToValue(inChart, balance).y() - owed->min()) / (owed->max() - owed->min());
+            return paid->min() + share * (paid->max() - paid->min());
+        };
+        const auto near = [](qreal value, qreal wanted, qreal range) {
+            return std::fabs(value - wanted) <= range * 1e-9;
+        };
+
+        // In the window's full form, in its small one, and at a larger font.
+        for (const char *form : {"full", "small", "larger font"}) {
+            if (qstrcmp(form, "small") == 0) {
+                window.resize(window.minimumSizeHint());
+                QTRY_VERIFY(!chart.showsLegend());
+            } else if (qstrcmp(form, "larger font") == 0) {
+                QFont larger = window.font();
+                larger.setPointSize(larger.pointSize() + 4);
+                window.setFont(larger);
+                // The window lays itself out at the font, and its chart again at the size it gets.
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+            }
+            chart.layout()->activate();
+            const qreal years = qobject_cast<const QValueAxis *>(chart.axes(Qt::Horizontal).at(0))->max() + 0.5;
+            QCOMPARE(bars.interest().size(), qsizetype(years));
+            for (qsizetype bar = 0; bar < bars.interest().size(); ++bar) {
+                const QRectF rect = bars.barRect(bar);
+                const qreal stacked = bars.interest()[bar] + bars.principal()[bar];
+                const QString where = u"%1: bar %2 at %3,%4 %5x%6"_s.arg(QLatin1StringView(form))
+                                          .arg(bar)
+                                          .arg(rect.x())
+                                          .arg(rect.y())
+                                          .arg(rect.width())
+                                          .arg(rect.height());
+                // Centred on its year, or decade or century, as wide as its share of it.
+                QVERIFY2(near(chart.mapToValue(rect.topLeft(), balance).x(), qreal(bar) - barWidth / 2, years),
+                         qPrintable(where));
+                QVERIFY2(near(chart.mapToValue(rect.bottomRight(), balance).x(), qreal(bar) + barWidth / 2, years),
+                         qPrintable(where));
+                // From zero to what it pays.
+                const qreal range = paid->max() - paid->min();
+                QVERIFY2(near(paidAt(rect.bottomLeft()), std::min(stacked, 0.0), range), qPrintable(where));
+                QVERIFY2(near(paidAt(rect.topLeft()), std::max(stacked, 0.0), range), qPrintable(where));
+            }
+        }
+
+        // Hovered where it stands now, the middle bar tells its figures.
+        const qsizetype middle = bars.interest().size() / 2;
+        const QPointF centre = chart.mapToScene(bars.barRect(middle).center());
+        QTest::mouseMove(window.chart()->viewport(), window.chart()->mapFromScene(centre));
+        QTRY_COMPARE(chart.toolTip(), chart.barText(middle));
+        QTest::mouseMove(window.chart()->viewport(), QPoint(1, 1));
+        QTRY_COMPARE(chart.toolTip(), QString());
+    }
+
+    void barsDrawnOnWholePixels_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("paper") << 1.0 << paperPalette();
+        QTest::newRow("dark") << 1.0 << darkPalette();
+        QTest::newRow("at 150%") << 1.5 << paperPalette();
+        QTest::newRow("at 200%") << 2.0 << paperPalette();
+    }
+
+    void barsDrawnOnWholePixels()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QPalette, palette);
+        QGraphicsScene scene;
+        const LoanSchedule plain = scheduleOf(5.0f, 360, 250000.0);
+        auto *chart = new ScheduleChart(plain, plain, usEnglish);
+        scene.addItem(chart);
+        chart->followPalette(palette);
+        chart->resize(comfortableChartSize);
+        chart->layout()->activate();
+        ChartBarsItem *item = nullptr;
+        for (QGraphicsItem *child : chart->childItems()) {
+            if (auto *bars = qobject_cast<ChartBarsItem *>(child->toGraphicsObject()))
+                item = bars;
+        }
+        QVERIFY(item);
+        QImage image((QSizeF(comfortableChartSize) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            // As the view draws: antialiased, and scaled on a screen of high resolution.
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            const QStyleOptionGraphicsItem option;
+            item->paint(&painter, &option, nullptr);
+        }
+
+        // Crisp: no pixel blends a bar's colours with one another or with what is behind them.
+        const ChartTones tones = chartTones(palette);
+        const QList<QRgb> colours{0, tones.interestFill.rgba(), tones.interestEdge.rgba(), tones.principal.rgba()};
+        QString blended;
+        for (int y = 0; y < image.height() && blended.isEmpty(); ++y) {
+            for (int x = 0; x < image.width() && blended.isEmpty(); ++x) {
+                if (!colours.contains(image.pixel(x, y)))
+                    blended =
+                        u"%1 at %2,%3"_s.arg(QColor::fromRgba(image.pixel(x, y)).name(QColor::HexArgb)).arg(x).arg(y);
+            }
+        }
+        QVERIFY2(blended.isEmpty(), qPrintable(blended));
+        // Each bar where it stands: filled with the interest at its foot, edged at its corners, the
+        // gap beside it empty.
+        for (qsizetype bar = 0; bar < item->interest().size(); ++bar) {
+            // The device pixels its edges are rounded to.
+            const QRectF rect = item->barRect(bar);
+            const int left = qRound(rect.left() * scale);
+            const int right = qRound(rect.right() * scale);
+            const int top = qRound(rect.top() * scale);
+            const int bottom = qRound(rect.bottom() * scale);
+            const QString where = u"bar %1 at %2,%3"_s.arg(bar).arg(left).arg(top);
+            QVERIFY2(image.pixel((left + right) / 2, bottom - 1) == tones.interestFill.rgba(), qPrintable(where));
+            QVERIFY2(image.pixel(left, top) == tones.principal.rgba(), qPrintable(where));
+            QVERIFY2(image.pixel(left, bottom) == tones.interestEdge.rgba(), qPrintable(where));
+            QVERIFY2(image.pixel(left - 1, (top + bottom) / 2) == 0, qPrintable(where));
+        }
     }
 };
 

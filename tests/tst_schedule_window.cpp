@@ -17,12 +17,10 @@
 #include "windows_left.h"
 #include "words_whole.h"
 
-#include <QAbstractBarSeries>
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -48,6 +46,8 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -140,19 +140,21 @@ qsizetype pagesOfWholePdf(const QString &path)
     return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
 }
 
-// What a chart shows: each series' name and values, and each axis's title, range and labels.
+// What a chart shows: its bars' values, each line's name and points, and each axis's title, range
+// and labels.
 QStringList chartShown(const QChart &chart)
 {
     QStringList shown;
+    const ChartBarsItem &bars = qobject_cast<const ScheduleChart *>(&chart)->bars();
+    for (const auto &[name, values] :
+         {std::pair{u"Interest"_s, &bars.interest()}, {u"Principal"_s, &bars.principal()}}) {
+        QStringList texts;
+        for (const qreal value : *values)
+            texts << QString::number(value);
+        shown << name + u": "_s + texts.join(u' ');
+    }
     for (const QAbstractSeries *series : chart.series()) {
-        if (const auto *bars = qobject_cast<const QAbstractBarSeries *>(series)) {
-            for (const QBarSet *set : bars->barSets()) {
-                QStringList values;
-                for (int index = 0; index < set->count(); ++index)
-                    values << QString::number(set->at(index));
-                shown << set->label() + u": "_s + values.join(u' ');
-            }
-        } else if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
+        if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
             QStringList points;
             for (const QPointF &point : line->points())
                 points << u"%1,%2"_s.arg(point.x()).arg(point.y());
@@ -356,18 +358,17 @@ void TestScheduleWindow::chartOfTheYears()
     const double principalPaid[] = {3821.43, 4057.14, 2121.43};
     CheckedScheduleWindow window(scheduleOf(6.0f, 30, 10000.0), usEnglish);
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
-    QCOMPARE(series.size(), 2);
-    const auto *bars = qobject_cast<QAbstractBarSeries *>(series[0]);
-    const auto *balance = qobject_cast<QLineSeries *>(series[1]);
-    QVERIFY(bars && balance);
-    QCOMPARE(bars->barSets().size(), 2);
-    const QBarSet *interest = bars->barSets()[0];
-    const QBarSet *principal = bars->barSets()[1];
-    QCOMPARE(interest->count(), 3);
-    QCOMPARE(principal->count(), 3);
+    QCOMPARE(series.size(), 1);
+    const auto *balance = qobject_cast<QLineSeries *>(series[0]);
+    QVERIFY(balance);
+    const ChartBarsItem &bars = qobject_cast<ScheduleChart *>(window.chart()->chart())->bars();
+    const QList<qreal> &interest = bars.interest();
+    const QList<qreal> &principal = bars.principal();
+    QCOMPARE(interest.size(), 3);
+    QCOMPARE(principal.size(), 3);
     for (int year = 0; year < 3; ++year) {
-        QCOMPARE(interest->at(year), interestPaid[year]);
-        QCOMPARE(principal->at(year), principalPaid[year]);
+        QCOMPARE(interest[year], interestPaid[year]);
+        QCOMPARE(principal[year], principalPaid[year]);
     }
     // From the amount lent down to nothing at the end of the last year.
     QCOMPARE(balance->count(), 4);
@@ -389,7 +390,7 @@ void TestScheduleWindow::chartOfTheYears()
     QCOMPARE(paid->tickCount(), owed->tickCount());
     QCOMPARE(paid->min(), 0.0);
     QCOMPARE(owed->min(), 0.0);
-    QVERIFY(paid->max() >= interest->at(0) + principal->at(0));
+    QVERIFY(paid->max() >= interest[0] + principal[0]);
     QCOMPARE(owed->max(), 10.0);
     CheckedScheduleWindow inEuros(scheduleOf(6.0f, 30, 10000.0), german);
     QCOMPARE(inEuros.chart()->chart()->axes(Qt::Vertical).at(0)->titleText(), u"Paid in the year (€)"_s);
@@ -434,25 +435,26 @@ void TestScheduleWindow::longLoansChartAddsUpYears()
     QCOMPARE(chart.yearsPerBar(), yearsPerBar);
 
     // At most a hundred bars, each adding up its years; the last may have fewer.
-    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
-    const QBarSet *interest = bars->barSets().at(0);
-    const QBarSet *principal = bars->barSets().at(1);
+    const QList<qreal> &interest = chart.bars().interest();
+    const QList<qreal> &principal = chart.bars().principal();
     const qsizetype barCount = (years + yearsPerBar - 1) / yearsPerBar;
     QVERIFY(barCount <= 100);
-    QCOMPARE(interest->count(), barCount);
-    QCOMPARE(principal->count(), barCount);
+    QCOMPARE(interest.size(), barCount);
+    QCOMPARE(principal.size(), barCount);
     double firstYears = 0;
     for (int year = 0; year < yearsPerBar; ++year)
         firstYears += double(schedule.years()[std::size_t(year)].interest.count);
-    QCOMPARE(interest->at(0) * divisor * 100, firstYears);
+    QCOMPARE(interest[0] * divisor * 100, firstYears);
     // All the bars together pay the schedule's interest and its principal, which is the amount lent.
-    QCOMPARE(interest->sum() * divisor * 100, double(schedule.totals().interest.count));
-    QCOMPARE(principal->sum() * divisor * 100, double(schedule.totals().principal.count));
-    QCOMPARE(principal->sum() * divisor, 250000.0);
+    const double interestSum = std::accumulate(interest.begin(), interest.end(), 0.0);
+    const double principalSum = std::accumulate(principal.begin(), principal.end(), 0.0);
+    QCOMPARE(interestSum * divisor * 100, double(schedule.totals().interest.count));
+    QCOMPARE(principalSum * divisor * 100, double(schedule.totals().principal.count));
+    QCOMPARE(principalSum * divisor, 250000.0);
 
     // The balance from the amount lent, then at the end of each bar's years, down to nothing where
     // the last year ends.
-    const auto *balance = qobject_cast<const QLineSeries *>(chart.series().at(1));
+    const auto *balance = qobject_cast<const QLineSeries *>(chart.series().at(0));
     QCOMPARE(balance->count(), barCount + 1);
     QCOMPARE(balance->at(0), QPointF(-0.5, 250.0));
     QCOMPARE(balance->points().constLast(), QPointF(double(years) / yearsPerBar - 0.5, 0.0));
@@ -489,7 +491,7 @@ void TestScheduleWindow::recomputeChangesTheChartInPlace()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QChart *chart = window.chart()->chart();
-    const QBarSet *interest = qobject_cast<QAbstractBarSeries *>(chart->series().at(0))->barSets().at(0);
+    const ChartBarsItem *bars = &qobject_cast<ScheduleChart *>(chart)->bars();
     const QStringList before = chartShown(*chart);
 
     // The same chart shows what a chart made anew for the new schedule would.
@@ -497,12 +499,12 @@ void TestScheduleWindow::recomputeChangesTheChartInPlace()
     enter(window, "txtExtraMonthly", monthly);
     QVERIFY(window.model().schedule().months().size() < plain.months().size());
     QCOMPARE(window.chart()->chart(), chart);
-    QCOMPARE(qobject_cast<QAbstractBarSeries *>(chart->series().at(0))->barSets().at(0), interest);
+    QCOMPARE(&qobject_cast<ScheduleChart *>(chart)->bars(), bars);
     ScheduleChart withExtras(window.model().schedule(), plain, usEnglish);
     withExtras.fitToSize(window.chart()->size());
     QCOMPARE(chartShown(*chart), chartShown(withExtras));
     QVERIFY(chartShown(*chart) != before);
-    QCOMPARE(chart->series().size(), 3);
+    QCOMPARE(chart->series().size(), 2);
 
     // Made small, it keeps its small form through the next recompute, and the extras gone, it
     // shows the plain schedule again.
@@ -967,8 +969,8 @@ void TestScheduleWindow::extraPayments()
     QCOMPARE(window.findChild<QLabel *>(u"lblScheduleSummary"_s)->text(), window.summary());
     // The chart shows the balance with and without the extras.
     const QList<QAbstractSeries *> series = window.chart()->chart()->series();
-    QCOMPARE(series.size(), 3);
-    QCOMPARE(series[2]->name(), u"Balance without extras"_s);
+    QCOMPARE(series.size(), 2);
+    QCOMPARE(series[1]->name(), u"Balance without extras"_s);
 
     // The CSV carries the extras too.
     QTemporaryDir dir;
@@ -989,7 +991,7 @@ void TestScheduleWindow::extraPayments()
     QCOMPARE(monthsShown(window)[2], u"3 172,55\u00a0€ + 50,00\u00a0€ -> 406,95\u00a0€"_s);
     enter(window, "txtExtraMonthly", QString());
     QCOMPARE(window.summary(), plainSummary);
-    QCOMPARE(window.chart()->chart()->series().size(), 2);
+    QCOMPARE(window.chart()->chart()->series().size(), 1);
 }
 
 void TestScheduleWindow::leavingAFieldRecomputes()
@@ -1385,21 +1387,24 @@ void TestScheduleWindow::negativeAmount()
     }
     const auto *paidAxis = qobject_cast<const QValueAxis *>(scales.at(0));
     const auto *balanceAxis = qobject_cast<const QValueAxis *>(scales.at(1));
+    const ChartBarsItem &bars = qobject_cast<const ScheduleChart *>(&chart)->bars();
+    QCOMPARE(bars.interest().size(), 2);
+    // Laid out, where its bars stand.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int year = 0; year < 2; ++year) {
+        QVERIFY(bars.interest()[year] <= 0 && bars.principal()[year] <= 0);
+        QVERIFY(bars.interest()[year] + bars.principal()[year] >= paidAxis->min());
+        // Downwards from the plot's top, which is zero, within the plot.
+        const QRectF bar = bars.barRect(year);
+        QCOMPARE(bar.top(), chart.plotArea().top());
+        QVERIFY(bar.bottom() <= chart.plotArea().bottom());
+    }
     for (const QAbstractSeries *series : chart.series()) {
-        if (const auto *bars = qobject_cast<const QAbstractBarSeries *>(series)) {
-            for (int year = 0; year < 2; ++year) {
-                qreal stacked = 0;
-                for (const QBarSet *set : bars->barSets()) {
-                    QVERIFY(set->at(year) <= 0);
-                    stacked += set->at(year);
-                }
-                QVERIFY(stacked >= paidAxis->min());
-            }
-        } else if (const auto *line = qobject_cast<const QLineSeries *>(series)) {
-            QCOMPARE(line->points().first().y(), -1000.0);
-            for (const QPointF &point : line->points())
-                QVERIFY(point.y() >= balanceAxis->min() && point.y() <= 0);
-        }
+        const auto *line = qobject_cast<const QLineSeries *>(series);
+        QCOMPARE(line->points().first().y(), -1000.0);
+        for (const QPointF &point : line->points())
+            QVERIFY(point.y() >= balanceAxis->min() && point.y() <= 0);
     }
 }
 
@@ -1422,22 +1427,22 @@ void TestScheduleWindow::chartForScreenReadersAndGreyscale()
     // and both lines stand out at 4.5:1 from the interest's fill and from the white between the
     // principal's hatching.
     const QChart &chart = *view.chart();
-    const auto *bars = qobject_cast<const QAbstractBarSeries *>(chart.series().at(0));
-    const QBarSet &interest = *bars->barSets().at(0);
-    const QBarSet &principal = *bars->barSets().at(1);
-    QCOMPARE(interest.brush().style(), Qt::SolidPattern);
-    QVERIFY(principal.brush().style() != Qt::SolidPattern && principal.brush().style() != Qt::NoBrush);
-    for (const QBarSet *set : {&interest, &principal}) {
-        QVERIFY(set->pen().style() != Qt::NoPen && set->pen().color().alpha() == 255);
-        QVERIFY(wcagContrast(set->pen().color(), Qt::white) >= 3);
+    const ChartBarsItem &bars = qobject_cast<const ScheduleChart *>(&chart)->bars();
+    const BarLook &interest = bars.interestLook();
+    const BarLook &principal = bars.principalLook();
+    QCOMPARE(interest.brush.style(), Qt::SolidPattern);
+    QVERIFY(principal.brush.style() != Qt::SolidPattern && principal.brush.style() != Qt::NoBrush);
+    for (const BarLook *look : {&interest, &principal}) {
+        QVERIFY(look->pen.style() != Qt::NoPen && look->pen.color().alpha() == 255);
+        QVERIFY(wcagContrast(look->pen.color(), Qt::white) >= 3);
     }
-    QCOMPARE(chart.series().size(), 3);
-    for (int line = 1; line <= 2; ++line) {
+    QCOMPARE(chart.series().size(), 2);
+    for (int line = 0; line <= 1; ++line) {
         const QColor colour = qobject_cast<const QLineSeries *>(chart.series().at(line))->pen().color();
-        QVERIFY2(wcagContrast(colour, interest.brush().color()) >= 4.5, qPrintable(colour.name()));
+        QVERIFY2(wcagContrast(colour, interest.brush.color()) >= 4.5, qPrintable(colour.name()));
         QVERIFY2(wcagContrast(colour, Qt::white) >= 4.5, qPrintable(colour.name()));
     }
-    const auto *withoutExtras = qobject_cast<const QLineSeries *>(chart.series().at(2));
+    const auto *withoutExtras = qobject_cast<const QLineSeries *>(chart.series().at(1));
     QCOMPARE(withoutExtras->pen().style(), Qt::DashLine);
 }
 

@@ -6,7 +6,6 @@
 #include "regional_wording.h"
 
 #include <QApplication>
-#include <QBarSet>
 #include <QCategoryAxis>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
@@ -18,7 +17,6 @@
 #include <QPalette>
 #include <QPen>
 #include <QSizeF>
-#include <QStackedBarSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -58,31 +56,15 @@ void setRoundRange(QValueAxis *axis, double least, double most)
         axis->setRange(0, part * valueAxisParts);
 }
 
-// Gives a bar set the new values, changing only those that differ: a recomputed schedule usually
-// differs from its last one in its last bars only.
-void setValues(QBarSet *set, const QList<qreal> &values)
-{
-    const auto kept = int(std::min(qsizetype(set->count()), values.size()));
-    if (set->count() > kept)
-        set->remove(kept, set->count() - kept);
-    for (int index = 0; index < kept; ++index) {
-        if (set->at(index) != values[index])
-            set->replace(index, values[index]);
-    }
-    if (values.size() > kept)
-        set->append(values.mid(kept));
-}
-
 } // namespace
 
 ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &withoutExtras, const QLocale &locale)
-    : m_interest(new QBarSet(tr("Interest")))
-    , m_principal(new QBarSet(tr("Principal")))
-    , m_bars(new QStackedBarSeries)
-    , m_balance(new QLineSeries)
+    : m_balance(new QLineSeries)
     , m_yearAxis(new QCategoryAxis)
     , m_paidAxis(new QValueAxis)
     , m_balanceAxis(new QValueAxis)
+    // Made before the lines' series, whose items are drawn over it.
+    , m_bars(new ChartBarsItem(this, m_yearAxis, m_paidAxis))
 {
     setLocale(locale);
     setLocalizeNumbers(true);
@@ -95,9 +77,6 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
     // Told apart without colour too: the interest is a light solid bar and the principal a hatched
     // one, each edged in a dark tone of its colour, and the lines are dark enough to stand out from
     // both (at least 4.5:1 against the interest's fill and the background between the hatching).
-    m_bars->append(m_interest);
-    m_bars->append(m_principal);
-    addSeries(m_bars);
     addSeries(m_balance);
     const auto entryOf = [this](QGraphicsItem *mark, const QString &name) {
         auto *words = new QGraphicsSimpleTextItem(name, this);
@@ -106,26 +85,25 @@ ScheduleChart::ScheduleChart(const LoanSchedule &schedule, const LoanSchedule &w
         words->setZValue(100);
         return LegendEntry{mark, words};
     };
-    m_interestEntry = entryOf(new QGraphicsRectItem(this), m_interest->label());
-    m_principalEntry = entryOf(new QGraphicsRectItem(this), m_principal->label());
+    m_interestEntry = entryOf(new QGraphicsRectItem(this), tr("Interest"));
+    m_principalEntry = entryOf(new QGraphicsRectItem(this), tr("Principal"));
     m_balanceEntry = entryOf(new QGraphicsLineItem(this), QString());
 
     // A bar, or the balance line over it, tells its figures.
-    connect(m_bars, &QStackedBarSeries::hovered, this,
-            [this](bool hovered, int index, QBarSet *) { showBarText(m_bars, hovered, index); });
+    connect(m_bars, &ChartBarsItem::hovered, this,
+            [this](bool hovered, qsizetype bar) { showBarText(m_bars, hovered, bar); });
     connect(m_balance, &QLineSeries::hovered, this,
             [this](const QPointF &point, bool hovered) { showBarText(m_balance, hovered, barAt(point.x())); });
 
     m_yearAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_yearAxis->setGridLineVisible(false);
     addAxis(m_yearAxis, Qt::AlignBottom);
-    m_bars->attachAxis(m_yearAxis);
     m_balance->attachAxis(m_yearAxis);
 
     m_paidAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_paidAxis->setTickCount(valueAxisParts + 1);
+    // The bars' axis, which no series is attached to: its range is set with the bars' values.
     addAxis(m_paidAxis, Qt::AlignLeft);
-    m_bars->attachAxis(m_paidAxis);
 
     m_balanceAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_balanceAxis->setTickCount(valueAxisParts + 1);
@@ -151,15 +129,13 @@ void ScheduleChart::followPalette(const QPalette &palette)
         axis->setShadesVisible(false);
     }
 
-    m_interest->setBrush(m_tones.interestFill);
-    m_interest->setPen(QPen(m_tones.interestEdge, 1));
-    m_principal->setBrush(QBrush(m_tones.principal, Qt::BDiagPattern));
-    m_principal->setPen(QPen(m_tones.principal, 1));
-    for (const auto &[entry, set] :
-         {std::pair{&m_interestEntry, m_interest}, std::pair{&m_principalEntry, m_principal}}) {
+    m_bars->setLooks({QBrush(m_tones.interestFill), QPen(m_tones.interestEdge, 1)},
+                     {QBrush(m_tones.principal, Qt::BDiagPattern), QPen(m_tones.principal, 1)});
+    for (const auto &[entry, look] : {std::pair{&m_interestEntry, &m_bars->interestLook()},
+                                      std::pair{&m_principalEntry, &m_bars->principalLook()}}) {
         auto *mark = static_cast<QGraphicsRectItem *>(entry->mark);
-        mark->setBrush(set->brush());
-        mark->setPen(set->pen());
+        mark->setBrush(look->brush);
+        mark->setPen(look->pen);
     }
     colourLines();
 }
@@ -215,8 +191,7 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     const double paidDivisor = 100 * paidScale.divisor;
     const double owedDivisor = 100 * owedScale.divisor;
 
-    setValues(m_interest, scaled(paid.interest, paidDivisor));
-    setValues(m_principal, scaled(paid.principal, paidDivisor));
+    m_bars->setValues(scaled(paid.interest, paidDivisor), scaled(paid.principal, paidDivisor));
     m_bars->setBarWidth(paid.interest.size() > 60 ? 1.0 : 0.8);
     m_balance->setName(ScheduleChart::tr(barWordsFor(yearsPerBar).balanceName));
     m_balanceEntry.name->setText(m_balance->name());
@@ -468,16 +443,17 @@ QString ScheduleChart::barText(qsizetype bar) const
     return lines.join(u'\n');
 }
 
-void ScheduleChart::showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar)
+void ScheduleChart::showBarText(const QObject *hoveredItem, bool hovered, qsizetype bar)
 {
     if (hovered) {
-        m_hovered = {series, bar};
+        m_hovered = {hoveredItem, bar};
         setToolTip(barText(bar));
         return;
     }
-    // Moving from one bar to the next, the mouse can enter the next before it leaves the last;
-    // a line tells where the mouse left it, not the bar it was entered over.
-    if (m_hovered.series == series && (series != m_bars || m_hovered.bar == bar)) {
+    // Moving from a line onto the bars or back, the mouse can come over the one before it leaves
+    // the other; a line tells where the mouse left it, not the bar it came over. (The bars tell a
+    // bar left before the next one hovered.)
+    if (m_hovered.item == hoveredItem) {
         m_hovered = {};
         setToolTip(QString());
     }

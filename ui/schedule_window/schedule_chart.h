@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart_bars.h"
+#include "chart_bars_item.h"
 #include "chart_legend.h"
 #include "chart_tones.h"
 
@@ -14,13 +15,10 @@
 #include <vector>
 
 class LoanSchedule;
-class QAbstractSeries;
-class QBarSet;
 class QCategoryAxis;
 class QLineSeries;
 class QPalette;
 class QSizeF;
-class QStackedBarSeries;
 class QValueAxis;
 
 // The least size, in device-independent pixels, at which a chart shows its legend and its axes'
@@ -81,6 +79,8 @@ public:
     // What the chart shows, in words, for a screen reader: its bars, its lines and their span.
     QString description() const { return m_description; }
     int yearsPerBar() const { return m_yearsPerBar; }
+    // The bars: their values, looks and places.
+    const ChartBarsItem &bars() const { return *m_bars; }
 
 protected:
     void resizeEvent(QGraphicsSceneResizeEvent *event) override;
@@ -97,19 +97,18 @@ private:
     void layOutLegend();
     void fitMargins(qreal width);
     bool titlesFit(const QSizeF &size) const;
-    void showBarText(const QAbstractSeries *series, bool hovered, qsizetype bar);
+    // Shows or hides the figures of a bar hovered, or of the bar under a point of a line hovered.
+    void showBarText(const QObject *hoveredItem, bool hovered, qsizetype bar);
     // The bar over this point of the years' axis.
     qsizetype barAt(qreal x) const;
 
-    QBarSet *m_interest;
-    QBarSet *m_principal;
-    QStackedBarSeries *m_bars;
     QLineSeries *m_balance;
     // Only while the schedule has extras.
     QLineSeries *m_balanceWithoutExtras = nullptr;
     QCategoryAxis *m_yearAxis;
     QValueAxis *m_paidAxis;
     QValueAxis *m_balanceAxis;
+    ChartBarsItem *m_bars;
     qsizetype m_yearCount = 0;
     int m_yearsPerBar = 1;
     // The year of the first bar: a calendar year, or 1.
@@ -132,7 +131,7 @@ private:
     // What the mouse is over, whose figures the tooltip shows.
     struct Hovered
     {
-        const QAbstractSeries *series = nullptr;
+        const QObject *item = nullptr;
         qsizetype bar = -1;
     } m_hovered;
 };
