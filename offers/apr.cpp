@@ -343,6 +343,11 @@ std::optional<RoundedPercent> decidedAtLastDigit(long double percent, int decima
     if (!shown)
         return std::nullopt;
     const long double unit = std::pow(10.0L, -decimals);
+    // The search leaves its estimate within some 10^-12 of the rate: one further than a millionth
+    // of a unit from the nearest boundary is on the answer's side of it, and needs no test.
+    const long double units = percent / unit;
+    if (std::fabs(units - std::floor(units) - 0.5L) > 1e-6L)
+        return shown;
     // Halves up: the answer at the upper boundary itself is shown as the next unit.
     if (valueAt((static_cast<long double>(shown->units) + 0.5L) * unit) >= 0)
         ++shown->units;

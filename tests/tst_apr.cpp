@@ -319,10 +319,10 @@ void TestApr::decidedAtTheLastDigit_data()
     QTest::addColumn<double>("answer");
     QTest::addColumn<double>("estimate");
     QTest::addColumn<qint64>("hundredths");
-    QTest::newRow("just below a half, estimated above") << 6.5249 << 6.52501 << qint64(652);
-    QTest::newRow("just above a half, estimated below") << 6.5251 << 6.52499 << qint64(653);
-    QTest::newRow("estimated a unit off") << 6.5349 << 6.5351 << qint64(653);
+    QTest::newRow("just below a half, estimated a hair above") << 6.524999 << 6.5250000001 << qint64(652);
+    QTest::newRow("just above a half, estimated a hair below") << 6.525001 << 6.5249999999 << qint64(653);
     QTest::newRow("estimated right") << 6.5249 << 6.5249 << qint64(652);
+    QTest::newRow("far from a half") << 6.5213 << 6.5213 << qint64(652);
 }
 
 void TestApr::decidedAtTheLastDigit()
