@@ -2,6 +2,7 @@
 #include "named_action.h"
 
 #include <QAction>
+#include <QToolButton>
 #include <QWidget>
 
 QAction *addNamedAction(QWidget *widget, const char *objectName, const QString &text, Qt::ShortcutContext context,
@@ -13,4 +14,13 @@ QAction *addNamedAction(QWidget *widget, const char *objectName, const QString &
     action->setShortcutContext(context);
     widget->addAction(action);
     return action;
+}
+
+QToolButton *buttonFor(QAction *action)
+{
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
 }

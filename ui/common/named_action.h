@@ -5,6 +5,7 @@
 #include <Qt>
 
 class QAction;
+class QToolButton;
 class QString;
 class QWidget;
 
@@ -12,3 +13,7 @@ class QWidget;
 // works in `context`: the widget alone while it has the focus, or its whole window.
 QAction *addNamedAction(QWidget *widget, const char *objectName, const QString &text, Qt::ShortcutContext context,
                         const QKeySequence &shortcut = {});
+
+// A button that triggers `action`, showing its text, enabled as it is, and named for it:
+// actScheduleCopy's button is cmdScheduleCopy.
+QToolButton *buttonFor(QAction *action);

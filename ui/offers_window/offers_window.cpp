@@ -63,16 +63,6 @@ QLabel *caption(const QString &text, QWidget *buddy)
     return label;
 }
 
-QToolButton *buttonFor(QAction *action)
-{
-    auto *button = new QToolButton;
-    // Named for its action: actScheduleCopy's button is cmdScheduleCopy.
-    button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
 // The years of a loan as a field holds them: whole years as a count, a term with months over as
 // the decimal of years it is, which the field then refuses in words.
 QString yearsTextOf(qint16 payments, const QLocale &locale)
@@ -520,16 +510,20 @@ void OffersWindow::say(const QString &words)
         SpokenNotice::say(this, words);
 }
 
+QString OffersWindow::rowText(int row) const
+{
+    QStringList cells;
+    for (int column = 0; column < OffersModel::ColumnCount; ++column)
+        cells << m_model->text(row, column);
+    return cells.join(u'\t');
+}
+
 QString OffersWindow::selectedRowsText() const
 {
     QStringList lines;
     for (const RowRun &run : selectedRowRuns(*m_table->selectionModel())) {
-        for (int row = run.first; row <= run.last; ++row) {
-            QStringList cells;
-            for (int column = 0; column < OffersModel::ColumnCount; ++column)
-                cells << m_model->text(row, column);
-            lines << cells.join(u'\t');
-        }
+        for (int row = run.first; row <= run.last; ++row)
+            lines << rowText(row);
     }
     return lines.join(u'\n');
 }
@@ -540,12 +534,8 @@ QString OffersWindow::allRowsText() const
     for (int column = 0; column < OffersModel::ColumnCount; ++column)
         titles << m_model->title(column);
     QStringList lines{titles.join(u'\t')};
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < OffersModel::ColumnCount; ++column)
-            cells << m_model->text(row, column);
-        lines << cells.join(u'\t');
-    }
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        lines << rowText(row);
     return lines.join(u'\n');
 }
 

@@ -71,6 +71,8 @@ private:
     std::optional<std::size_t> offerAt(int row) const;
     ComparisonTexts comparisonTexts() const;
     void askAndExportCsv();
+    // A row's cells as the table shows them, tab-separated.
+    QString rowText(int row) const;
 
     QLocale m_locale;
     std::vector<OfferTexts> m_offers;

@@ -47,16 +47,6 @@
 
 namespace {
 
-QToolButton *buttonFor(QAction *action)
-{
-    auto *button = new QToolButton;
-    // Named for its action: actScheduleCopy's button is cmdScheduleCopy.
-    button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return button;
-}
-
 // A schedule comes dated from the result list; one that is not is first paid when a loan taken out
 // `today` usually is (undated, as it came, where it cannot be worked out from that date).
 LoanSchedule dated(LoanSchedule schedule, QDate today)
