@@ -84,6 +84,16 @@ qint32 wholePeriodsOf(YearFraction time)
     return time.months;
 }
 
+qint32 countOf(const UnitPeriodPayment &payment)
+{
+    return payment.count;
+}
+
+qint32 countOf(const DatedAmount &)
+{
+    return 1;
+}
+
 bool sameOddDays(UnitPeriodTime a, UnitPeriodTime b)
 {
     return a.oddDays == b.oddDays && a.fractionDays == b.fractionDays;
@@ -104,11 +114,11 @@ std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
             Run<Time> &run = runs.back();
             if (amount.amount == run.amount && sameOddDays(amount.time, run.first)
                 && wholePeriodsOf(amount.time) == wholePeriodsOf(run.first) + run.count) {
-                ++run.count;
+                run.count += countOf(amount);
                 continue;
             }
         }
-        runs.push_back(Run<Time>{amount.amount, amount.time, 1});
+        runs.push_back(Run<Time>{amount.amount, amount.time, countOf(amount)});
     }
     return runs;
 }
@@ -298,7 +308,8 @@ Outcome<RateSolution, RateProblem> solveUnitPeriodRate(long double advance, std:
     long double largestFraction = 1;
     for (const UnitPeriodPayment &payment : payments) {
         if (!isAmount(payment.amount) || payment.time.periods < 0 || payment.time.oddDays < 0
-            || payment.time.fractionDays < 1)
+            || payment.time.fractionDays < 1 || payment.count < 1
+            || payment.time.periods > std::numeric_limits<qint32>::max() - payment.count)
             return RateProblem::NoPayments;
         anyPayment = anyPayment || payment.amount > 0;
         largestFraction = std::max(largestFraction, payment.time.fraction());
@@ -361,19 +372,24 @@ std::optional<RoundedPercent> decidedAtLastDigit(long double percent, int decima
 std::optional<RoundedPercent> shownUnitPeriodRate(long double advance, std::span<const UnitPeriodPayment> payments,
                                                   long double rate, long double percentPerRate, int decimals)
 {
-    const std::vector<Run<UnitPeriodTime>> runs = runsOf(payments);
+    // The runs are made only where the estimate lies near enough a boundary to be tested.
+    std::optional<std::vector<Run<UnitPeriodTime>>> runs;
     return decidedAtLastDigit(rate * percentPerRate, decimals, [&](long double percent) {
-        return actuarialValue(advance, runs, percent / percentPerRate).value;
+        if (!runs)
+            runs = runsOf(payments);
+        return actuarialValue(advance, *runs, percent / percentPerRate).value;
     });
 }
 
 std::optional<RoundedPercent> shownAnnualRate(std::span<const DatedAmount> advances,
                                               std::span<const DatedAmount> payments, long double rate, int decimals)
 {
-    const std::vector<Run<YearFraction>> lent = runsOf(advances);
-    const std::vector<Run<YearFraction>> repaid = runsOf(payments);
-    return decidedAtLastDigit(rate * 100, decimals,
-                              [&](long double percent) { return europeanValue(lent, repaid, percent / 100).value; });
+    std::optional<std::pair<std::vector<Run<YearFraction>>, std::vector<Run<YearFraction>>>> runs;
+    return decidedAtLastDigit(rate * 100, decimals, [&](long double percent) {
+        if (!runs)
+            runs.emplace(runsOf(advances), runsOf(payments));
+        return europeanValue(runs->first, runs->second, percent / 100).value;
+    });
 }
 
 QString RoundedPercent::text(const QLocale &locale) const

@@ -28,6 +28,9 @@ struct UnitPeriodPayment
 {
     long double amount = 0;
     UnitPeriodTime time;
+    // As many payments of the amount, one unit period apart from `time` on, with the same odd
+    // days: a loan's level payments in one entry.
+    qint32 count = 1;
 };
 
 // One advance or payment of the European equation, at its time in years.

@@ -101,13 +101,17 @@ std::optional<Apr> unitedStatesApr(const Offer &offer, const LoanSchedule &sched
     const UnitPeriodTime first = offer.isCurrentLoan
         ? UnitPeriodTime{1, 0, 30}
         : firstPaymentTime(terms.closing, terms.firstPayment, offer.termMonths);
+    // The payments month after month, each run of equal ones (the level payments) as one entry.
     const std::vector<ScheduleFigures> &months = schedule.months();
     std::vector<UnitPeriodPayment> payments;
-    payments.reserve(months.size());
     for (std::size_t month = 0; month < months.size(); ++month) {
-        payments.push_back(
-            UnitPeriodPayment{static_cast<long double>(months[month].payment.count),
-                              UnitPeriodTime{first.periods + qint32(month), first.oddDays, first.fractionDays}});
+        const auto amount = static_cast<long double>(months[month].payment.count);
+        if (!payments.empty() && payments.back().amount == amount) {
+            ++payments.back().count;
+            continue;
+        }
+        payments.push_back(UnitPeriodPayment{
+            amount, UnitPeriodTime{first.periods + qint32(month), first.oddDays, first.fractionDays}, 1});
     }
     const auto solved =
         solveUnitPeriodRate(static_cast<long double>(financed.count), payments, fractionOf(offer.annualRate) / 12);
