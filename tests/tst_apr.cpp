@@ -257,6 +257,20 @@ void TestApr::europeanRate()
     QVERIFY(twoAdvances);
     QVERIFY(std::fabs(twoAdvances->rate - 0.1L) < 1e-15L);
     QVERIFY(twoAdvances->evaluations < 60);
+
+    // A 30-year loan's payments across leap days, each at its own time in years: the rate found
+    // makes them worth the advance, summed the long way, one payment at a time.
+    const std::vector<YearFraction> times = yearsOfMonthlyPayments(QDate(2027, 3, 20), QDate(2027, 5, 1), 360);
+    std::vector<DatedAmount> monthly;
+    for (std::size_t payment = 0; payment < times.size(); ++payment)
+        monthly.push_back(DatedAmount{payment + 1 < times.size() ? 1896'20.0L : 1901'37.0L, times[payment]});
+    const DatedAmount financed{294'858'96, {}};
+    const auto loan = solveAnnualRate(std::span(&financed, 1), monthly, 0.07L);
+    QVERIFY(loan);
+    long double worth = 0;
+    for (const DatedAmount &payment : monthly)
+        worth += payment.amount * std::pow(1 + loan->rate, -payment.time.years());
+    QVERIFY2(std::fabs(worth - financed.amount) < 1e-6L, qPrintable(QString::number(double(worth - financed.amount))));
 }
 
 void TestApr::noRate_data()
