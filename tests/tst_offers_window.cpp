@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +185,14 @@ private slots:
         QCOMPARE(cheapest.data().toString(), u"Offer 1"_s);
         QVERIFY(cheapest.data(Qt::FontRole).value<QFont>().bold());
         QCOMPARE(cheapest.data(Qt::AccessibleDescriptionRole).toString(), u"Lowest cost in 5 years"_s);
+        // As a screen reader finds the cell in the table.
+        window.show();
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window.table());
+        QVERIFY(table && table->tableInterface());
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(0, OffersModel::Name);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), u"Offer 1"_s);
+        QCOMPARE(cell->text(QAccessible::Description), u"Lowest cost in 5 years"_s);
         const QModelIndex other = window.model().index(1, OffersModel::Name);
         QVERIFY(!other.data(Qt::FontRole).isValid());
         QVERIFY(other.data(Qt::AccessibleDescriptionRole).toString().isEmpty());
