@@ -30,7 +30,7 @@ QString reasonOf(InsuranceEndRule rule, const QLocale &locale)
         return QCoreApplication::translate(context, "halfway through the loan's term");
     case InsuranceEndRule::OnRequest:
         return QCoreApplication::translate(context,
-                                           "when the balance reaches %1 of the home's value, as you ask to cancel it")
+                                           "when the balance reaches %1 of the home's value and you ask to cancel it")
             .arg(percentText(80, locale));
     case InsuranceEndRule::LoanRepaid:
         break;
