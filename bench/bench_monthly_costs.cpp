@@ -28,8 +28,8 @@ LoanSchedule scheduleOf(qint64 months)
 // at the midpoint, and the automatic end is looked for over the first half of the months.
 HomeCosts everyCost()
 {
-    const HomeCostTexts texts{QStringLiteral("270,000.00"), QStringLiteral("1.2%"), QStringLiteral("1,000.00"),
-                              QStringLiteral("45.00"), QStringLiteral("0.55%"), true};
+    const HomeCostTexts texts{QStringLiteral("270,000.00"), QStringLiteral("1.2%"),  QStringLiteral("1,000.00"),
+                              QStringLiteral("45.00"),      QStringLiteral("0.55%"), true};
     return *readHomeCosts(texts, usEnglish).costs;
 }
 

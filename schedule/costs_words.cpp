@@ -46,15 +46,16 @@ QString insurancePart(const MonthlyCosts &costs, const LoanSchedule &schedule, c
     const InsuranceEnd &end = *costs.insuranceEnd();
     if (end.rule == InsuranceEndRule::LoanRepaid) {
         return schedule.isDated()
-            ? QCoreApplication::translate(context, "mortgage insurance %1, which is paid until the loan is repaid in %2")
+            ? QCoreApplication::translate(context,
+                                          "mortgage insurance %1, which is paid until the loan is repaid in %2")
                   .arg(money, isolated(monthAndYear(end.date, locale)))
-            : QCoreApplication::translate(context, "mortgage insurance %1, which is paid with every payment").arg(money);
+            : QCoreApplication::translate(context, "mortgage insurance %1, which is paid with every payment")
+                  .arg(money);
     }
-    return schedule.isDated()
-        ? QCoreApplication::translate(context, "mortgage insurance %1, which ends in %2")
-              .arg(money, isolated(monthAndYear(end.date, locale)))
-        : QCoreApplication::translate(context, "mortgage insurance %1, which ends after %2")
-              .arg(money, paymentsInWords(end.paymentsWith(), PaymentPeriod::Monthly, locale));
+    return schedule.isDated() ? QCoreApplication::translate(context, "mortgage insurance %1, which ends in %2")
+                                    .arg(money, isolated(monthAndYear(end.date, locale)))
+                              : QCoreApplication::translate(context, "mortgage insurance %1, which ends after %2")
+                                    .arg(money, paymentsInWords(end.paymentsWith(), PaymentPeriod::Monthly, locale));
 }
 
 // "Property tax comes to less than a cent a month and is left out.", for each cost typed that does.
@@ -69,14 +70,15 @@ QStringList costsRoundedAway(const MonthlyCosts &costs)
         if (isTyped && charge == Cents())
             sentences << QCoreApplication::translate(context, sentence);
     };
-    roundedAway(typed(given.propertyTax), costs.propertyTax(),
-                QT_TRANSLATE_NOOP("MonthlyCosts", "The property tax comes to less than a cent a month and is left out."));
-    roundedAway(given.homeInsurance > Cents(), costs.homeInsurance(),
-                QT_TRANSLATE_NOOP("MonthlyCosts",
-                                  "The home insurance comes to less than a cent a month and is left out."));
-    roundedAway(typed(given.mortgageInsurance), costs.mortgageInsurance(),
-                QT_TRANSLATE_NOOP("MonthlyCosts",
-                                  "The mortgage insurance comes to less than a cent a month and is left out."));
+    roundedAway(
+        typed(given.propertyTax), costs.propertyTax(),
+        QT_TRANSLATE_NOOP("MonthlyCosts", "The property tax comes to less than a cent a month and is left out."));
+    roundedAway(
+        given.homeInsurance > Cents(), costs.homeInsurance(),
+        QT_TRANSLATE_NOOP("MonthlyCosts", "The home insurance comes to less than a cent a month and is left out."));
+    roundedAway(
+        typed(given.mortgageInsurance), costs.mortgageInsurance(),
+        QT_TRANSLATE_NOOP("MonthlyCosts", "The mortgage insurance comes to less than a cent a month and is left out."));
     return sentences;
 }
 
@@ -89,18 +91,22 @@ QString endSentences(const MonthlyCosts &costs, const LoanSchedule &schedule, co
     const InsuranceEnd &end = *costs.insuranceEnd();
     QString words;
     if (end.rule == InsuranceEndRule::LoanRepaid) {
-        words = QCoreApplication::translate(context, "The mortgage insurance is paid with every payment: the loan is "
-                                                     "repaid before any rule ends it.");
+        words = QCoreApplication::translate(context,
+                                            "The mortgage insurance is paid with every payment: the loan is "
+                                            "repaid before any rule ends it.");
     } else if (end.paymentsWith() == 0) {
-        words = QCoreApplication::translate(context, "No mortgage insurance is charged: it ends with the first "
-                                                     "payment, %1.")
+        words = QCoreApplication::translate(context,
+                                            "No mortgage insurance is charged: it ends with the first "
+                                            "payment, %1.")
                     .arg(reasonOf(end.rule, locale));
     } else {
         words = schedule.isDated()
-            ? QCoreApplication::translate(context, "The mortgage insurance ends %1; the payment due then is the first "
-                                                   "without it.")
+            ? QCoreApplication::translate(context,
+                                          "The mortgage insurance ends %1; the payment due then is the first "
+                                          "without it.")
                   .arg(reasonOf(end.rule, locale))
-            : QCoreApplication::translate(context, "The mortgage insurance ends %1; payment %2 is the first without it.")
+            : QCoreApplication::translate(context,
+                                          "The mortgage insurance ends %1; payment %2 is the first without it.")
                   .arg(reasonOf(end.rule, locale), isolated(locale.toString(end.firstPaymentWithout)));
     }
     // The automatic end and the cancellation both measure the balance against the home's value.
@@ -128,7 +134,8 @@ QString totalsSentence(const MonthlyCosts &costs, const LoanSchedule &schedule, 
     // Interest and costs only: what the payments repay of the amount is the home's, not its cost.
     const Cents owning(interest.count + totals.taxesAndInsurance.count + totals.mortgageInsurance.count
                        + totals.hoaDues.count);
-    return QCoreApplication::translate(context, "Over the loan, owning the home costs %1 beside the amount borrowed: %2.")
+    return QCoreApplication::translate(context,
+                                       "Over the loan, owning the home costs %1 beside the amount borrowed: %2.")
         .arg(isolated(wording.moneyText(owning)), parts.join(QStringLiteral(", ")));
 }
 

@@ -24,8 +24,8 @@ std::optional<qsizetype> firstPaymentWithin(const LoanSchedule &schedule, Cents 
     // limit all come first: found by halving, a few steps on the longest loan. Where it does not,
     // the balance grows until the last payment settles it, and each month is looked at.
     const bool neverGrows = !months.empty() && months.front().balance <= schedule.amount();
-    const auto within = neverGrows ? std::partition_point(months.begin(), end, above)
-                                   : std::find_if_not(months.begin(), end, above);
+    const auto within =
+        neverGrows ? std::partition_point(months.begin(), end, above) : std::find_if_not(months.begin(), end, above);
     if (within == end)
         return std::nullopt;
     return qsizetype(within - months.begin()) + 1;
@@ -51,8 +51,8 @@ std::optional<qsizetype> firstPaymentWithin(const LoanSchedule &schedule, Cents 
     return firstPaymentWithin(schedule, limit, qsizetype(schedule.months().size()));
 }
 
-InsuranceEnd insuranceEnd(const LoanSchedule &schedule, const LoanSchedule &original,
-                          std::optional<Cents> homeValue, bool cancelAt80)
+InsuranceEnd insuranceEnd(const LoanSchedule &schedule, const LoanSchedule &original, std::optional<Cents> homeValue,
+                          bool cancelAt80)
 {
     // In order of preference where two fall on the same payment.
     InsuranceEnd end{InsuranceEndRule::Midpoint, midpointPayment(schedule.termMonths()), {}};

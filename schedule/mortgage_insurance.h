@@ -73,5 +73,5 @@ std::optional<qsizetype> firstPaymentWithin(const LoanSchedule &schedule, Cents 
 // midpoint applies; with one, the automatic termination too, and the cancellation where
 // `cancelAt80` asks for it. Where two rules fall on the same payment the one named is the first of
 // automatic, midpoint and on request: the borrower need not ask for what comes anyway.
-InsuranceEnd insuranceEnd(const LoanSchedule &schedule, const LoanSchedule &original,
-                          std::optional<Cents> homeValue, bool cancelAt80);
+InsuranceEnd insuranceEnd(const LoanSchedule &schedule, const LoanSchedule &original, std::optional<Cents> homeValue,
+                          bool cancelAt80);

@@ -104,8 +104,8 @@ void TestMonthlyCosts::monthlyCharge_data()
     // 1,200.06048 a year: rounded to 1,200.06 first, its twelfth would be 100.005, to the even 100.00.
     QTest::newRow("1.2% of 100,005.04, rounded once") << percent(12, -1) << Cents(100005'04) << Cents(100'01);
     QTest::newRow("100% of 0.06: half a cent, to the even 0") << percent(100, 0) << Cents(6) << Cents(0);
-    QTest::newRow("100% of the most cents") << percent(1, 2) << Cents(std::numeric_limits<qint64>::max())
-                                            << Cents(768614336404564651);
+    QTest::newRow("100% of the most cents")
+        << percent(1, 2) << Cents(std::numeric_limits<qint64>::max()) << Cents(768614336404564651);
 }
 
 void TestMonthlyCosts::monthlyCharge()
@@ -161,8 +161,7 @@ void TestMonthlyCosts::insuranceEnds_data()
     QTest::newRow("no home value: only the midpoint")
         << QString() << true << Cents(500'00) << R::Midpoint << 181 << QDate(2041, 1, 1);
     // 5,000.00 more each month repays the loan with payment 50, before any rule.
-    QTest::newRow("repaid first") << u"250000"_s << false << Cents(5000'00) << R::LoanRepaid << 51
-                                  << QDate(2030, 2, 1);
+    QTest::newRow("repaid first") << u"250000"_s << false << Cents(5000'00) << R::LoanRepaid << 51 << QDate(2030, 2, 1);
     QTest::newRow("the value so high that no payment carries it")
         << u"500000"_s << false << Cents() << R::Automatic << 1 << QDate(2026, 1, 1);
 }
@@ -332,25 +331,25 @@ void TestMonthlyCosts::refusals_data()
                                          << QList{F::MortgageInsurance} << QList{P::PercentAboveHundred};
     QTest::newRow("a percent beyond a double") << with(&HomeCostTexts::mortgageInsurance, u"1e400%"_s)
                                                << QList{F::MortgageInsurance} << QList{P::PercentAboveHundred};
-    QTest::newRow("a percent of ten digits") << with(&HomeCostTexts::propertyTax, u"1.234567891%"_s)
-                                             << QList{F::PropertyTax} << QList{P::TooManyDigits};
-    QTest::newRow("a percent where only money goes") << with(&HomeCostTexts::homeInsurance, u"0.5%"_s)
-                                                     << QList{F::HomeInsurance} << QList{P::PercentNotTaken};
+    QTest::newRow("a percent of ten digits")
+        << with(&HomeCostTexts::propertyTax, u"1.234567891%"_s) << QList{F::PropertyTax} << QList{P::TooManyDigits};
+    QTest::newRow("a percent where only money goes")
+        << with(&HomeCostTexts::homeInsurance, u"0.5%"_s) << QList{F::HomeInsurance} << QList{P::PercentNotTaken};
     QTest::newRow("finer than a cent") << with(&HomeCostTexts::hoaDues, u"45.001"_s) << QList{F::HoaDues}
                                        << QList{P::FinerThanACent};
     QTest::newRow("beyond cents") << with(&HomeCostTexts::homeValue, u"1e20"_s) << QList{F::HomeValue}
                                   << QList{P::TooLarge};
     QTest::newRow("not a number") << with(&HomeCostTexts::homeInsurance, u"a thousand"_s) << QList{F::HomeInsurance}
                                   << QList{P::NotANumber};
-    QTest::newRow("a percent of no home value") << with(&HomeCostTexts::homeValue, QString()) << QList{F::PropertyTax}
-                                                << QList{P::NeedsHomeValue};
+    QTest::newRow("a percent of no home value")
+        << with(&HomeCostTexts::homeValue, QString()) << QList{F::PropertyTax} << QList{P::NeedsHomeValue};
     // The tax is refused for want of a value only where the value is left empty.
     QTest::newRow("a value that does not read, named alone")
         << with(&HomeCostTexts::homeValue, u"x"_s) << QList{F::HomeValue} << QList{P::NotANumber};
     HomeCostTexts two = with(&HomeCostTexts::hoaDues, u"-5"_s);
     two.mortgageInsurance = u"%200"_s;
-    QTest::newRow("two fields, in order") << two << QList{F::HoaDues, F::MortgageInsurance}
-                                          << QList{P::Negative, P::PercentAboveHundred};
+    QTest::newRow("two fields, in order")
+        << two << QList{F::HoaDues, F::MortgageInsurance} << QList{P::Negative, P::PercentAboveHundred};
 }
 
 void TestMonthlyCosts::refusals()
@@ -419,8 +418,8 @@ void TestMonthlyCosts::summary_data()
         << usEnglish << HomeCostTexts{u"250000"_s, QString(), QString(), QString(), u"1650"_s, false} << Cents(5000'00)
         << QDate(2026, 1, 1)
         << u"Monthly cost $1,936.15: principal and interest $1,798.65, mortgage insurance $137.50, which is paid until "
-           u"the loan is repaid in February 2030. Extra payments come on top of it. Over the loan, owning the home costs "
-           u"$46,664.59 beside the amount borrowed: interest $39,789.59, mortgage insurance $6,875.00."_s;
+           u"the loan is repaid in February 2030. Extra payments come on top of it. Over the loan, owning the home "
+           u"costs $46,664.59 beside the amount borrowed: interest $39,789.59, mortgage insurance $6,875.00."_s;
     QTest::newRow("German numbers")
         << german << HomeCostTexts{u"330.000"_s, QString(), QString(), QString(), u"0,55 %"_s, false} << Cents()
         << QDate(2026, 1, 1)
