@@ -17,9 +17,9 @@
 // A yearly cost is charged monthly as one twelfth, rounded to the cent with halves to the even
 // cent, as the interest is; a percent is worked out from the decimal typed, and the twelfth of it
 // rounded once: 1.2 % of 100,005.04 is 1,200.06048 a year and 100.01 a month, where the yearly
-// figure rounded first, 1,200.06, would give 100.00. Every cost is the same each month except the mortgage insurance, which
-// stops once (mortgage_insurance.h), so a month's, a year's or the totals' costs are worked out
-// when asked for from a few numbers: nothing is stored per month.
+// figure rounded first, 1,200.06, would give 100.00. Every cost is the same each month except the
+// mortgage insurance, which stops once (mortgage_insurance.h), so a month's, a year's or the
+// totals' costs are worked out when asked for from a few numbers: nothing is stored per month.
 
 // The costs of a month, a year's subtotal or the totals, in the order of their columns.
 struct CostFigures
