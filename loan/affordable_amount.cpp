@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "affordable_amount.h"
 
+#include "bidi_text.h"
+#include "field_reading.h"
 #include "level_payment.h"
 #include "loan_words.h"
 #include "monthly_payment.h"
@@ -49,6 +51,31 @@ QString messageOf(BudgetProblem problem)
         return QStringLiteral("The monthly budget is too large.");
     case BudgetProblem::AmountTooLarge:
         return QStringLiteral("The amount this budget repays at the first rate is too large to show.");
+    case BudgetProblem::CostsNotAnAmount:
+        return QStringLiteral("Please enter the taxes, insurance and dues a month as an amount of at least 0, "
+                              "or nothing.");
+    case BudgetProblem::CostsFinerThanACent:
+        return QStringLiteral("The taxes, insurance and dues a month are money in whole cents: enter at most two "
+                              "decimals.");
+    case BudgetProblem::CostsTakeTheBudget:
+        return QStringLiteral("The taxes, insurance and dues a month take the whole budget: nothing is left to repay "
+                              "a loan.");
+    }
+    Q_UNREACHABLE();
+}
+
+BudgetField fieldOf(BudgetProblem problem)
+{
+    switch (problem) {
+    case BudgetProblem::NotAnAmount:
+    case BudgetProblem::TooSmall:
+    case BudgetProblem::TooLarge:
+    case BudgetProblem::AmountTooLarge:
+        return BudgetField::Budget;
+    case BudgetProblem::CostsNotAnAmount:
+    case BudgetProblem::CostsFinerThanACent:
+    case BudgetProblem::CostsTakeTheBudget:
+        return BudgetField::OtherCosts;
     }
     Q_UNREACHABLE();
 }
@@ -69,6 +96,30 @@ Outcome<Cents, BudgetProblem> readBudget(const QString &text, const QLocale &loc
     return *cents;
 }
 
+Outcome<Cents, BudgetProblem> readOtherCosts(const QString &text, const QLocale &locale)
+{
+    const Outcome<Cents, MoneyProblem> costs = readMoneyField(text.trimmed(), locale);
+    if (const MoneyProblem *problem = costs.problem()) {
+        switch (*problem) {
+        case MoneyProblem::NotANumber:
+        case MoneyProblem::Negative:
+            return BudgetProblem::CostsNotAnAmount;
+        case MoneyProblem::FinerThanACent:
+            return BudgetProblem::CostsFinerThanACent;
+        case MoneyProblem::TooLarge:
+            return BudgetProblem::CostsTakeTheBudget;
+        }
+        Q_UNREACHABLE();
+    }
+    return *costs;
+}
+
+QString afterOtherCosts(Cents costs, const QLocale &locale)
+{
+    return QStringLiteral("after ") % isolated(RegionalWording(locale).moneyText(costs))
+        % QStringLiteral(" of other monthly costs");
+}
+
 std::optional<Cents> shownPayment(float annualRatePercent, qint16 months, Cents amount)
 {
     const std::optional<CurrencyValue> payment =
@@ -87,38 +138,48 @@ std::optional<Cents> largestAffordableAmount(float annualRatePercent, qint16 mon
     return largestAmountWithin(Loan::monthly(Cents(), *rate, months), budget);
 }
 
-AffordableTable::AffordableTable(PaymentTable rates, Cents budget, const QLocale &locale)
+AffordableTable::AffordableTable(PaymentTable rates, Cents budget, Cents otherCosts, const QLocale &locale)
     : m_rates(std::move(rates))
     , m_budget(budget)
+    , m_otherCosts(otherCosts)
     , m_wording(locale)
     , m_plainWording(QLocale::c())
     , m_plainBudget(plainCents(budget))
+    , m_plainOtherCosts(plainCents(otherCosts))
     , m_plainYears(QString::number(m_rates.termMonths() / 12))
 {
     m_budgetAndTerm = m_wording.moneyText(budget) % QStringLiteral(" a month for ")
         % termInWords(m_rates.termMonths(), PaymentPeriod::Monthly, locale);
+    if (otherCosts > Cents())
+        m_budgetAndTerm += QStringLiteral(", ") % afterOtherCosts(otherCosts, locale) % u',';
 }
 
-Outcome<AffordableTable, BudgetProblem> AffordableTable::make(PaymentTable rates, Cents budget, const QLocale &locale)
+Outcome<AffordableTable, BudgetProblem> AffordableTable::make(PaymentTable rates, Cents budget, const QLocale &locale,
+                                                              Cents otherCosts)
 {
+    Q_ASSERT(otherCosts.count >= 0);
     if (budget.count < 1)
         return BudgetProblem::TooSmall;
     if (budget > largestBudget)
         return BudgetProblem::TooLarge;
-    if (rates.lineCount() > 0 && !largestAffordableAmount(rates.rate(0), rates.termMonths(), budget))
+    // The costs come first: what the budget leaves is what the payment may take, at least a cent.
+    if (otherCosts.count > budget.count - 1)
+        return BudgetProblem::CostsTakeTheBudget;
+    const Cents forThePayment(budget.count - otherCosts.count);
+    if (rates.lineCount() > 0 && !largestAffordableAmount(rates.rate(0), rates.termMonths(), forThePayment))
         return BudgetProblem::AmountTooLarge;
-    return AffordableTable(std::move(rates), budget, locale);
+    return AffordableTable(std::move(rates), budget, otherCosts, locale);
 }
 
 std::optional<Cents> AffordableTable::amount(qsizetype line) const
 {
-    return largestAffordableAmount(rate(line), termMonths(), m_budget);
+    return largestAffordableAmount(rate(line), termMonths(), paymentBudget());
 }
 
 QString AffordableTable::line(qsizetype line) const
 {
     const float lineRate = rate(line);
-    return wordedLine(lineRate, largestAffordableAmount(lineRate, termMonths(), m_budget));
+    return wordedLine(lineRate, amount(line));
 }
 
 QString AffordableTable::wordedLine(float rate, std::optional<Cents> amount) const
@@ -132,18 +193,21 @@ QString AffordableTable::wordedLine(float rate, std::optional<Cents> amount) con
 
 QStringList AffordableTable::csvHeader() const
 {
-    return {QStringLiteral("rate as shown"), QStringLiteral("rate as stepped"), QStringLiteral("monthly budget"),
-            QStringLiteral("years"),         QStringLiteral("amount"),          QStringLiteral("line")};
+    QStringList header{QStringLiteral("rate as shown"), QStringLiteral("rate as stepped"),
+                       QStringLiteral("monthly budget")};
+    if (m_otherCosts > Cents())
+        header << QStringLiteral("other monthly costs");
+    return header << QStringLiteral("years") << QStringLiteral("amount") << QStringLiteral("line");
 }
 
 QStringList AffordableTable::csvRecord(qsizetype line, const CsvForm &form) const
 {
     const float lineRate = rate(line);
-    const std::optional<Cents> lineAmount = largestAffordableAmount(lineRate, termMonths(), m_budget);
-    return {form.number(m_plainWording.rateText(lineRate)),
-            form.number(shortestDecimal(lineRate)),
-            form.number(m_plainBudget),
-            m_plainYears,
-            lineAmount ? form.number(plainCents(*lineAmount)) : QString(),
-            wordedLine(lineRate, lineAmount)};
+    const std::optional<Cents> lineAmount = amount(line);
+    QStringList record{form.number(m_plainWording.rateText(lineRate)), form.number(shortestDecimal(lineRate)),
+                       form.number(m_plainBudget)};
+    if (m_otherCosts > Cents())
+        record << form.number(m_plainOtherCosts);
+    return record << m_plainYears << (lineAmount ? form.number(plainCents(*lineAmount)) : QString())
+                  << wordedLine(lineRate, lineAmount);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "offer.h"
 
-#include "extras_reading.h"
+#include "field_reading.h"
 #include "number_reading.h"
 #include "payment_dates.h"
 
@@ -18,27 +18,22 @@ constexpr qint64 longestTermYears = 2730;
 template<typename Value>
 using Reading = Outcome<Value, RefusalReason>;
 
-// Money read as an extra payment is (the amount typed, in whole cents, never rounded unsaid), and
-// then, where asked, more than 0. An empty field is 0.
+// Money read as every money field reads it (the amount typed, in whole cents, never rounded
+// unsaid), and then, where asked, more than 0. An empty field is 0.
 Reading<Cents> readMoney(const QString &text, const QLocale &locale, bool aboveZero)
 {
     const QString trimmed = text.trimmed();
-    const Outcome<Cents, ExtraProblem> read = readExtraAmount(trimmed, locale);
-    if (const ExtraProblem *problem = read.problem()) {
+    const Outcome<Cents, MoneyProblem> read = readMoneyField(trimmed, locale);
+    if (const MoneyProblem *problem = read.problem()) {
         switch (*problem) {
-        case ExtraProblem::AmountNotValid: {
-            // A number below 0, or no number at all.
-            const std::optional<double> amount = readAmount(trimmed, locale);
-            if (amount && *amount < 0)
-                return aboveZero ? RefusalReason::NotPositive : RefusalReason::Negative;
+        case MoneyProblem::NotANumber:
             return RefusalReason::NotANumber;
-        }
-        case ExtraProblem::AmountTooLarge:
+        case MoneyProblem::Negative:
+            return aboveZero ? RefusalReason::NotPositive : RefusalReason::Negative;
+        case MoneyProblem::TooLarge:
             return RefusalReason::TooLarge;
-        case ExtraProblem::FinerThanACent:
+        case MoneyProblem::FinerThanACent:
             return RefusalReason::FinerThanACent;
-        case ExtraProblem::MonthOutsideTerm:
-            break;
         }
         Q_UNREACHABLE();
     }
@@ -47,38 +42,24 @@ Reading<Cents> readMoney(const QString &text, const QLocale &locale, bool aboveZ
     return *read;
 }
 
-// The text without a percent sign at either end (Turkish writes it first), the region's or '%'.
-QString withoutPercentSign(const QString &text, const QLocale &locale)
-{
-    QString number = text.trimmed();
-    for (const QString &sign : {locale.percent(), QStringLiteral("%")}) {
-        if (number.endsWith(sign)) {
-            number.chop(sign.size());
-            break;
-        }
-        if (number.startsWith(sign)) {
-            number.remove(0, sign.size());
-            break;
-        }
-    }
-    return number.trimmed();
-}
-
-// A percent as the decimal typed. An empty field is 0 where `emptyIsNone`.
+// A percent as the decimal typed, with or without its sign. An empty field is 0 where `emptyIsNone`.
 Reading<DecimalRate> readPercent(const QString &text, const QLocale &locale, bool emptyIsNone)
 {
     if (emptyIsNone && text.trimmed().isEmpty())
         return DecimalRate{};
-    const std::optional<double> percent = readAmount(withoutPercentSign(text, locale), locale);
-    if (!percent)
-        return RefusalReason::NotANumber;
-    // readAmount() gives an infinity for a number beyond a double.
-    if (!std::isfinite(*percent))
-        return RefusalReason::TooLarge;
-    const std::optional<DecimalRate> decimal = DecimalRate::ofTyped(*percent);
-    if (!decimal)
-        return RefusalReason::TooManyDigits;
-    return *decimal;
+    const Outcome<DecimalRate, PercentProblem> percent = readPercentField(text, locale);
+    if (const PercentProblem *problem = percent.problem()) {
+        switch (*problem) {
+        case PercentProblem::NotANumber:
+            return RefusalReason::NotANumber;
+        case PercentProblem::TooLarge:
+            return RefusalReason::TooLarge;
+        case PercentProblem::TooManyDigits:
+            return RefusalReason::TooManyDigits;
+        }
+        Q_UNREACHABLE();
+    }
+    return *percent;
 }
 
 Reading<DecimalRate> readRate(const QString &text, const QLocale &locale)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras_reading.h"
 
-#include "number_reading.h"
+#include "field_reading.h"
 
 #include <QCoreApplication>
 
@@ -25,18 +25,20 @@ QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale
 
 Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale)
 {
-    if (text.isEmpty())
-        return Cents();
-    const std::optional<double> amount = readAmount(text, locale);
-    if (!amount || *amount < 0)
-        return ExtraProblem::AmountNotValid;
-    // Infinite, or beyond a qint64 of cents.
-    const std::optional<Cents> cents = centsOfDecimal(*amount);
-    if (!cents)
-        return ExtraProblem::AmountTooLarge;
-    if (!isWholeCents(*amount))
-        return ExtraProblem::FinerThanACent;
-    return *cents;
+    const Outcome<Cents, MoneyProblem> read = readMoneyField(text, locale);
+    if (const MoneyProblem *problem = read.problem()) {
+        switch (*problem) {
+        case MoneyProblem::NotANumber:
+        case MoneyProblem::Negative:
+            return ExtraProblem::AmountNotValid;
+        case MoneyProblem::TooLarge:
+            return ExtraProblem::AmountTooLarge;
+        case MoneyProblem::FinerThanACent:
+            return ExtraProblem::FinerThanACent;
+        }
+        Q_UNREACHABLE();
+    }
+    return *read;
 }
 
 Outcome<qint16, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, qint16 termMonths)

@@ -16,6 +16,8 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(BudgetProblem)
 Q_DECLARE_METATYPE(Cents)
 Q_DECLARE_METATYPE(CsvForm)
+using CostsRead = Outcome<Cents, BudgetProblem>;
+Q_DECLARE_METATYPE(CostsRead)
 
 namespace {
 
@@ -209,6 +211,73 @@ private slots:
         QCOMPARE(*AffordableTable::make(rates, Cents(92'000'000'000'000'001), usEnglish).problem(),
                  BudgetProblem::TooLarge);
         QVERIFY(AffordableTable::make(rates, Cents(1), usEnglish));
+    }
+
+    void otherCostsComeFirst_data()
+    {
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<Cents>("budget");
+        QTest::addColumn<Cents>("costs");
+
+        QTest::newRow("350.00 of 2,000.00 over 30 years") << 5.5f << 360 << Cents(2000'00) << Cents(350'00);
+        QTest::newRow("all but a cent") << 5.0f << 360 << Cents(1500'00) << Cents(1499'99);
+        QTest::newRow("odd cents over 2730 years") << 0.5f << 32760 << Cents(12345'67) << Cents(4321'09);
+    }
+
+    void otherCostsComeFirst()
+    {
+        QFETCH(float, rate);
+        QFETCH(int, months);
+        QFETCH(Cents, budget);
+        QFETCH(Cents, costs);
+        const auto table = AffordableTable::make(tableOf(rate, rate * 3, rate, months), budget, usEnglish, costs);
+        QVERIFY(table);
+        QCOMPARE(table->paymentBudget(), Cents(budget.count - costs.count));
+        const RegionalWording wording(usEnglish);
+        for (qsizetype i = 0; i < table->lineCount(); ++i) {
+            // The amount's payment and the costs fit the budget, and a cent more's do not.
+            const std::optional<Cents> amount = table->amount(i);
+            QVERIFY(amount);
+            QVERIFY(keepsTheBudget(table->rate(i), qint16(months), table->paymentBudget(), *amount));
+            // Each line still ends with what it repays.
+            QVERIFY(table->line(i).endsWith(u" repays "_s + wording.moneyText(*amount)));
+            QVERIFY(table->line(i).contains(u", after "_s + wording.moneyText(costs) + u" of other monthly costs, "_s));
+        }
+        QVERIFY(table->csvHeader().contains(u"other monthly costs"_s));
+        QCOMPARE(table->csvRecord(0, plainCsv).size(), table->csvHeader().size());
+        // The costs take the whole budget: not a cent is left for a payment.
+        const auto whole = AffordableTable::make(tableOf(rate, rate * 3, rate, months), budget, usEnglish, budget);
+        QCOMPARE(*whole.problem(), BudgetProblem::CostsTakeTheBudget);
+        QCOMPARE(fieldOf(*whole.problem()), BudgetField::OtherCosts);
+    }
+
+    void readOtherCosts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<CostsRead>("expected");
+        using Read = CostsRead;
+
+        QTest::newRow("nothing") << u" "_s << usEnglish << Read(Cents());
+        QTest::newRow("money as written") << u"$350.00"_s << usEnglish << Read(Cents(350'00));
+        QTest::newRow("German") << u"1.350,50 €"_s << german << Read(Cents(1350'50));
+        QTest::newRow("below 0") << u"-350"_s << usEnglish << Read(BudgetProblem::CostsNotAnAmount);
+        QTest::newRow("words") << u"some"_s << usEnglish << Read(BudgetProblem::CostsNotAnAmount);
+        QTest::newRow("finer than a cent") << u"350.005"_s << usEnglish << Read(BudgetProblem::CostsFinerThanACent);
+        QTest::newRow("beyond cents") << u"1e300"_s << usEnglish << Read(BudgetProblem::CostsTakeTheBudget);
+    }
+
+    void readOtherCosts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QLocale, locale);
+        QFETCH(CostsRead, expected);
+        const Outcome<Cents, BudgetProblem> read = ::readOtherCosts(text, locale);
+        QCOMPARE(read, expected);
+        if (const BudgetProblem *problem = read.problem())
+            QCOMPARE(fieldOf(*problem), BudgetField::OtherCosts);
+        QCOMPARE(afterOtherCosts(Cents(350'00), usEnglish), u"after $350.00 of other monthly costs"_s);
     }
 
     void lines_data()
