@@ -451,6 +451,62 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // Taxes, insurance and dues come off the budget first, and the window says so.
+    void affordableAfterOtherCosts()
+    {
+        {
+            BudgetAnswer answer([](BudgetDialog &dialog) {
+                QCOMPARE(dialog.costsField()->objectName(), u"txtAffordableCosts"_s);
+                QCOMPARE(dialog.costsField()->accessibleName(), u"Taxes, insurance and dues a month"_s);
+                QCOMPARE(dialog.findChild<QLabel *>(u"lblAffordableCosts"_s)->buddy(), dialog.costsField());
+                dialog.costsField()->setText(u"$350.00"_s);
+                typeBudget(dialog, u"1,500"_s);
+            });
+            action(u"actAffordable"_s)->trigger();
+            QVERIFY(answer.seen);
+        }
+        QCOMPARE(affordableWindows().size(), 1);
+        AffordableWindow *affordable = affordableWindows().front();
+        const QString summary = affordable->findChild<QLabel *>(u"lblAffordableSummary"_s)->text();
+        QVERIFY2(summary.contains(u"after $350.00 of other monthly costs"_s), qPrintable(summary));
+        // What the 1,150.00 left a month repays at 5% over 5 years: its exact payment is 1,150.00,
+        // and a cent more lent would pay 1,150.01.
+        QCOMPARE(affordable->lines()->model()->index(0, 0).data().toString(),
+                 u"At 5%, $1,500.00 a month for 5 years, after $350.00 of other monthly costs, repays $60,939.57"_s);
+    }
+
+    void otherCostsRefused_data()
+    {
+        QTest::addColumn<QString>("costs");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("words") << u"some"_s << messageOf(BudgetProblem::CostsNotAnAmount);
+        QTest::newRow("negative") << u"-350"_s << messageOf(BudgetProblem::CostsNotAnAmount);
+        QTest::newRow("finer than a cent") << u"350.001"_s << messageOf(BudgetProblem::CostsFinerThanACent);
+        QTest::newRow("the whole budget") << u"1,500"_s << messageOf(BudgetProblem::CostsTakeTheBudget);
+    }
+
+    void otherCostsRefused()
+    {
+        QFETCH(QString, costs);
+        QFETCH(QString, refusal);
+        BudgetAnswer answer([&](BudgetDialog &dialog) {
+            dialog.costsField()->setText(costs);
+            typeBudget(dialog, u"1,500"_s);
+            // Said beside the costs, not the budget, and the dialog stays open in the costs field.
+            QVERIFY(dialog.isVisible());
+            const auto *label = dialog.findChild<QLabel *>(u"lblAffordableCostsProblem"_s);
+            QVERIFY(label->isVisible());
+            QCOMPARE(label->text(), refusal);
+            QVERIFY(!dialog.findChild<QLabel *>(u"lblBudgetProblem"_s)->isVisible());
+            QCOMPARE(dialog.costsField()->accessibleDescription(), refusal);
+            QCOMPARE(QApplication::focusWidget(), dialog.costsField());
+            dialog.reject();
+        });
+        action(u"actAffordable"_s)->trigger();
+        QVERIFY(answer.seen);
+        QVERIFY(affordableWindows().isEmpty());
+    }
+
     void budgetDialogShowsItsWordsWhole_data() { addRegionsAtTextSizes({usEnglish, german}); }
 
     // The question and every refusal read whole in the dialog as it opens and as it stays.

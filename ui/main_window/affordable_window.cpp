@@ -49,6 +49,8 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     , m_locale(locale)
     , m_budget(new QLineEdit)
     , m_refusal(refusalLabel("lblBudgetProblem"))
+    , m_costs(new QLineEdit)
+    , m_costsRefusal(refusalLabel("lblAffordableCostsProblem"))
 {
     setObjectName(QStringLiteral("dlgBudget"));
     setWindowTitle(tr("What Can I Borrow - %1").arg(applicationTitle));
@@ -70,7 +72,14 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     // Room for a budget with grouping and cents, such as 1,234,567.89.
     m_budget->setMinimumWidth(m_budget->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000000")));
     // A refusal said once is stale as soon as the text changes.
-    connect(m_budget, &QLineEdit::textEdited, this, [this] { showRefusal(QString()); });
+    connect(m_budget, &QLineEdit::textEdited, this, [this] { showRefusal(BudgetField::Budget, QString()); });
+
+    auto *costsCaption = new QLabel(tr("&Taxes, insurance and dues a month"));
+    costsCaption->setObjectName(QStringLiteral("lblAffordableCosts"));
+    costsCaption->setBuddy(m_costs);
+    m_costs->setObjectName(QStringLiteral("txtAffordableCosts"));
+    m_costs->setAccessibleName(tr("Taxes, insurance and dues a month"));
+    connect(m_costs, &QLineEdit::textEdited, this, [this] { showRefusal(BudgetField::OtherCosts, QString()); });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->setObjectName(QStringLiteral("btnsBudget"));
@@ -89,6 +98,10 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
     underTheField.setHorizontalPolicy(QSizePolicy::Ignored);
     m_refusal->setSizePolicy(underTheField);
     field->addWidget(m_refusal, 1, 1);
+    m_costsRefusal->setSizePolicy(underTheField);
+    field->addWidget(costsCaption, 2, 0);
+    field->addWidget(m_costs, 2, 1);
+    field->addWidget(m_costsRefusal, 3, 1);
     field->setColumnStretch(1, 1);
 
     auto *layout = new QVBoxLayout(this);
@@ -107,36 +120,47 @@ BudgetDialog::BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLoc
 
 void BudgetDialog::accept()
 {
+    const auto refuse = [this](BudgetProblem problem) { showRefusal(fieldOf(problem), messageOf(problem)); };
     const auto budget = readBudget(m_budget->text(), m_locale);
     if (const BudgetProblem *problem = budget.problem()) {
-        showRefusal(messageOf(*problem));
+        refuse(*problem);
         return;
     }
-    auto table = AffordableTable::make(*m_rates, *budget, m_locale);
+    const auto costs = readOtherCosts(m_costs->text().trimmed(), m_locale);
+    if (const BudgetProblem *problem = costs.problem()) {
+        refuse(*problem);
+        return;
+    }
+    auto table = AffordableTable::make(*m_rates, *budget, m_locale, *costs);
     if (const BudgetProblem *problem = table.problem()) {
-        showRefusal(messageOf(*problem));
+        refuse(*problem);
         return;
     }
     m_table.emplace(std::move(table).value());
     QDialog::accept();
 }
 
-void BudgetDialog::showRefusal(const QString &refusal)
+void BudgetDialog::showRefusal(BudgetField field, const QString &refusal)
 {
-    ::showRefusal(m_refusal, refusal);
+    QLineEdit *edit = field == BudgetField::Budget ? m_budget : m_costs;
+    QLabel *label = field == BudgetField::Budget ? m_refusal : m_costsRefusal;
+    // One refusal at a time: the other field's goes.
+    if (!refusal.isEmpty())
+        showRefusal(field == BudgetField::Budget ? BudgetField::OtherCosts : BudgetField::Budget, QString());
+    ::showRefusal(label, refusal);
     // Said to a screen reader as the field's description, which it reads with the field; this Qt
     // does not tell screen readers of a new description by itself.
-    m_budget->setAccessibleDescription(refusal);
-    QAccessibleEvent changed(m_budget, QAccessible::DescriptionChanged);
+    edit->setAccessibleDescription(refusal);
+    QAccessibleEvent changed(edit, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     if (refusal.isEmpty())
         return;
     // And at once, as an alert, since the field keeps the focus it had.
-    QAccessibleEvent alert(m_refusal, QAccessible::Alert);
+    QAccessibleEvent alert(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     // Back to the field, its text selected so that typing replaces it.
-    m_budget->setFocus(Qt::OtherFocusReason);
-    m_budget->selectAll();
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 AffordableWindow::AffordableWindow(AffordableTable table, const QLocale &locale, QWidget *parent)
@@ -150,8 +174,12 @@ AffordableWindow::AffordableWindow(AffordableTable table, const QLocale &locale,
     const QString years = yearsText(table.termMonths(), locale);
     setWindowTitle(leftToRightSentence(tr("What %1 a month can borrow - %2").arg(budget, applicationTitle)));
 
-    auto *summary = new QLabel(
-        leftToRightSentence(tr("The largest loan that %1 a month repays over %2, at each rate:").arg(budget, years)));
+    // The costs taken from the budget first are named, so that the amounts are not taken for what
+    // the whole budget repays.
+    const QString afterCosts =
+        table.otherCosts() > Cents() ? QStringLiteral(", ") + afterOtherCosts(table.otherCosts(), locale) : QString();
+    auto *summary = new QLabel(leftToRightSentence(
+        tr("The largest loan that %1 a month repays over %2%3, at each rate:").arg(budget, years, afterCosts)));
     summary->setObjectName(QStringLiteral("lblAffordableSummary"));
     summary->setTextFormat(Qt::PlainText);
     summary->setWordWrap(true);

@@ -28,18 +28,23 @@ public:
     BudgetDialog(std::shared_ptr<const PaymentTable> rates, const QLocale &locale, QWidget *parent = nullptr);
 
     QLineEdit *budgetField() const { return m_budget; }
+    // Taxes, insurance and dues a month, taken from the budget before the amounts are found.
+    QLineEdit *costsField() const { return m_costs; }
     // The amounts for the budget, once the dialog is accepted.
     std::optional<AffordableTable> &table() { return m_table; }
 
     void accept() override;
 
 private:
-    void showRefusal(const QString &refusal);
+    // Shows a refusal beside `field`'s label, or takes both refusals away (an empty text).
+    void showRefusal(BudgetField field, const QString &refusal);
 
     std::shared_ptr<const PaymentTable> m_rates;
     QLocale m_locale;
     QLineEdit *m_budget;
     QLabel *m_refusal;
+    QLineEdit *m_costs;
+    QLabel *m_costsRefusal;
     std::optional<AffordableTable> m_table;
 };
 
