@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,7 +221,9 @@ void TestOtherTermsWindow::otherTermCarriesTheInputs()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     first->setFirstPayment(QDate(2030, 5, 1));
     ExtraTexts texts{u"100"_s, u"1"_s, {{u"200"_s, u"1,000"_s}}, QString(), 5};
-    first->enterInputs({QDate(2030, 5, 1), texts, {}});
+    const HomeCostTexts costs{u"312,500"_s, u"1.2%"_s, u"1,200"_s, QString(), u"0.55%"_s, true};
+    first->enterInputs({QDate(2030, 5, 1), texts, {}, costs});
+    QVERIFY2(first->summary().contains(u"Monthly cost $"_s), qPrintable(first->summary()));
     QCOMPARE(first->model().schedule().extras().monthly, Cents(10000));
 
     openTerm(*first, 0, u"Enter"_s);
@@ -228,6 +231,11 @@ void TestOtherTermsWindow::otherTermCarriesTheInputs()
     QCOMPARE(second->model().schedule().termMonths(), qint16(120));
     QCOMPARE(second->model().schedule().firstPayment(), QDate(2030, 5, 1));
     QCOMPARE(second->findChild<QLineEdit *>(u"txtExtraMonthly"_s)->text(), u"100"_s);
+    // The monthly costs come along, shown, and count in the summary there too.
+    QCOMPARE(second->findChild<QLineEdit *>(u"txtPropertyTax"_s)->text(), u"1.2%"_s);
+    QVERIFY(second->findChild<QCheckBox *>(u"chkCancelAt80"_s)->isChecked());
+    QVERIFY(second->findChild<QWidget *>(u"grpMonthlyCosts"_s)->isVisible());
+    QVERIFY2(second->summary().contains(u"Monthly cost $"_s), qPrintable(second->summary()));
     auto *refused = second->findChild<QLabel *>(u"lblOneTimeExtraProblem"_s);
     QVERIFY2(!refused->isHidden() && refused->text().contains(u"Enter a month from 1 to 120."_s),
              qPrintable(refused->text()));

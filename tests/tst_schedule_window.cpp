@@ -231,6 +231,7 @@ private slots:
     void chartForScreenReadersAndGreyscale();
     void summaryMovesNothing();
     void summarySaysWhenBehind();
+    void monthlyCostsInTheSummary();
     void everyBadRowNamed();
     void oneTimeRefusalReadsWhole_data();
     void oneTimeRefusalReadsWhole();
@@ -1507,6 +1508,51 @@ void TestScheduleWindow::summarySaysWhenBehind()
     QVERIFY(label->text() != thousand);
     enter(window, "txtExtraMonthly", u"1,000"_s);
     QCOMPARE(label->text(), thousand);
+}
+
+// Folded away until asked for, the monthly costs count in the summary once entered, and a refused
+// one is said beside its field.
+void TestScheduleWindow::monthlyCostsInTheSummary()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *show = window.findChild<QPushButton *>(u"cmdShowMonthlyCosts"_s);
+    auto *group = window.findChild<QWidget *>(u"grpMonthlyCosts"_s);
+    QVERIFY(show && group);
+    QVERIFY(show->isCheckable());
+    QVERIFY(group->isHidden());
+    show->click();
+    QVERIFY(!group->isHidden());
+    for (const char *name :
+         {"txtHomeValue", "txtPropertyTax", "txtHomeInsurance", "txtHoaDues", "txtMortgageInsurance"})
+        QVERIFY2(!window.findChild<QLineEdit *>(QLatin1StringView(name))->accessibleName().isEmpty(), name);
+
+    const QString plain = window.summary();
+    SpokenWords words;
+    window.findChild<QLineEdit *>(u"txtPropertyTax"_s)->setText(u"3,000"_s);
+    enter(window, "txtHomeInsurance", u"1,200"_s);
+    // 250,000 at 6% over 30 years pays 1,498.88 a month; a twelfth of each yearly cost comes on top.
+    QVERIFY2(window.summary().startsWith(plain), qPrintable(window.summary()));
+    QVERIFY2(window.summary().contains(u"Monthly cost $1,848.88: principal and interest $1,498.88, property tax "
+                                       "$250.00, home insurance $100.00"_s),
+             qPrintable(window.summary()));
+    QTRY_VERIFY2(words.said.join(u' ').contains(u"Monthly cost $1,848.88"_s), qPrintable(words.said.join(u'|')));
+
+    // Folded away again, the fields keep their values and still count.
+    show->click();
+    QVERIFY(group->isHidden());
+    QCOMPARE(window.findChild<QLineEdit *>(u"txtPropertyTax"_s)->text(), u"3,000"_s);
+    QVERIFY(window.summary().contains(u"Monthly cost $1,848.88"_s));
+
+    // A refused cost is said beside its field, and the summary counts none until it is put right.
+    show->click();
+    enter(window, "txtHoaDues", u"-5"_s);
+    QVERIFY(!window.findChild<QLabel *>(u"lblHoaDuesProblem"_s)->isHidden());
+    QCOMPARE(window.summary(), plain);
+    enter(window, "txtHoaDues", u"50"_s);
+    QVERIFY(window.findChild<QLabel *>(u"lblHoaDuesProblem"_s)->isHidden());
+    QVERIFY2(window.summary().contains(u"Monthly cost $1,898.88"_s), qPrintable(window.summary()));
 }
 
 void TestScheduleWindow::everyBadRowNamed()

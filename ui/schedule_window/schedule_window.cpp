@@ -4,11 +4,14 @@
 #include "background_work.h"
 #include "bidi_text.h"
 #include "context_menu_keys.h"
+#include "costs_words.h"
 #include "extra_payments_editor.h"
 #include "extras_plan.h"
 #include "figures_table.h"
 #include "first_payment_field.h"
 #include "loan_naming.h"
+#include "monthly_costs.h"
+#include "monthly_costs_editor.h"
 #include "named_action.h"
 #include "other_terms_table.h"
 #include "payoff_goal.h"
@@ -119,6 +122,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_firstPayment(new FirstPaymentField(m_withoutExtras.loan(), locale))
     , m_payOffGoal(new PayOffGoalEditor(locale))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale, m_firstPayment, m_payOffGoal))
+    , m_costs(new MonthlyCostsEditor(locale))
     // Dated as the schedule is: the day is read once, by whoever opens the window.
     , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
     , m_summaryLabel(new QLabel)
@@ -200,7 +204,11 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     auto *inputsPanel = new QWidget;
     auto *inputs = new QHBoxLayout(inputsPanel);
     inputs->setContentsMargins(0, 0, 0, 0);
-    inputs->addWidget(m_extras, 1);
+    // The costs that ride beside the loan, under its extras.
+    auto *loanInputs = new QVBoxLayout;
+    loanInputs->addWidget(m_extras);
+    loanInputs->addWidget(m_costs);
+    inputs->addLayout(loanInputs, 1);
     inputs->addWidget(m_otherTerms, 0, Qt::AlignTop);
     // On a small or scaled screen the inputs give up height to the table and the chart, and scroll;
     // a field reached with the keyboard is scrolled into view.
@@ -231,6 +239,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     connect(m_firstPayment, &FirstPaymentField::entered, this, &ScheduleWindow::setFirstPayment);
     connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
+    connect(m_costs, &MonthlyCostsEditor::costsEntered, this, &ScheduleWindow::showSummary);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] {
         m_payOffGoal->outdateNote();
         setExtrasBehind(true);
@@ -273,7 +282,7 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 
 EnteredInputs ScheduleWindow::enteredInputs() const
 {
-    return {m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras()};
+    return {m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras(), m_costs->texts()};
 }
 
 void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
@@ -284,6 +293,7 @@ void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
     // beside that schedule, as it was.
     applyExtras(inputs.shown);
     m_extras->enterTexts(inputs.extras);
+    m_costs->enterTexts(inputs.costs);
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent *event)
@@ -436,6 +446,14 @@ void ScheduleWindow::showSummary()
 {
     const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
+    // What owning the home costs each month and over the loan, where its costs are given.
+    if (const std::optional<HomeCosts> &given = m_costs->costs()) {
+        const auto costs = MonthlyCosts::of(*given, m_model->schedule(), m_withoutExtras);
+        const QString words =
+            costs ? monthlyCostSummary(*costs, m_model->schedule(), m_locale) : messageOf(*costs.problem());
+        if (!words.isEmpty())
+            m_summary += u' ' + words;
+    }
     showSummaryText();
     // A new summary, after the window opened, comes of extras just entered, and the focus stays in
     // their field: a screen reader is told of it.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "costs_reading.h"
 #include "csv_form.h"
 #include "extras_reading.h"
 #include "loan_schedule.h"
@@ -20,6 +21,7 @@
 
 class ExtraPaymentsEditor;
 class FirstPaymentField;
+class MonthlyCostsEditor;
 class OtherTermsTable;
 class PayOffGoalEditor;
 class QChartView;
@@ -42,6 +44,8 @@ struct EnteredInputs
     QDate firstPayment;
     ExtraTexts extras;
     ExtraPayments shown;
+    // The monthly costs' fields as typed.
+    HomeCostTexts costs;
 };
 
 class ScheduleWindow : public QWidget
@@ -58,6 +62,7 @@ public:
     QChartView *chart() const { return m_chart; }
     const ScheduleModel &model() const { return *m_model; }
     OtherTermsTable *otherTerms() const { return m_otherTerms; }
+    MonthlyCostsEditor *monthlyCosts() const { return m_costs; }
 
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
@@ -131,6 +136,7 @@ private:
     FirstPaymentField *m_firstPayment;
     PayOffGoalEditor *m_payOffGoal;
     ExtraPaymentsEditor *m_extras;
+    MonthlyCostsEditor *m_costs;
     OtherTermsTable *m_otherTerms;
     QLabel *m_summaryLabel;
     QString m_summary;

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "costs_reading.h"
+#include "home_costs.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The schedule window's "Monthly costs": the home's value and the costs that come with the
+// payment (property tax, home insurance, HOA dues, mortgage insurance), folded away until the
+// person asks for them. Hidden, the fields keep what they hold. Enter in a field, or ticking
+// "Ask to cancel at 80 %", reads them all; a refused field says why beside it.
+class MonthlyCostsEditor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MonthlyCostsEditor(const QLocale &locale, QWidget *parent = nullptr);
+
+    // The costs as last read, or nothing while none are given or a field is refused.
+    const std::optional<HomeCosts> &costs() const { return m_costs; }
+    // The fields as typed, and the same typed again and read.
+    HomeCostTexts texts() const;
+    void enterTexts(const HomeCostTexts &texts);
+
+signals:
+    // The fields were read: the costs changed, or a field is refused (costs() is then empty).
+    void costsEntered();
+
+private:
+    void readAll(QWidget *entered);
+
+    QLocale m_locale;
+    QPushButton *m_show;
+    QGroupBox *m_group;
+    QLineEdit *m_homeValue;
+    QLineEdit *m_propertyTax;
+    QLineEdit *m_homeInsurance;
+    QLineEdit *m_hoaDues;
+    QLineEdit *m_mortgageInsurance;
+    QCheckBox *m_cancelAt80;
+    // Each field's refusal, in the fields' order.
+    std::array<QLabel *, 5> m_problems;
+    std::optional<HomeCosts> m_costs;
+};
