@@ -77,8 +77,8 @@ MonthlyCostsEditor::MonthlyCostsEditor(const QLocale &locale, QWidget *parent)
 
 HomeCostTexts MonthlyCostsEditor::texts() const
 {
-    return HomeCostTexts{m_homeValue->text(),         m_propertyTax->text(), m_homeInsurance->text(),
-                         m_hoaDues->text(),           m_mortgageInsurance->text(), m_cancelAt80->isChecked()};
+    return HomeCostTexts{m_homeValue->text(), m_propertyTax->text(),       m_homeInsurance->text(),
+                         m_hoaDues->text(),   m_mortgageInsurance->text(), m_cancelAt80->isChecked()};
 }
 
 void MonthlyCostsEditor::enterTexts(const HomeCostTexts &texts)
