@@ -47,12 +47,11 @@ QLineEdit *field(const char *objectName, const QString &accessibleName, const QS
     return edit;
 }
 
-QDateEdit *named(DateField *date, const char *objectName, const QString &accessibleName)
+void name(DateField *date, const char *objectName, const QString &accessibleName)
 {
     date->setObjectName(QLatin1StringView(objectName));
     date->setAccessibleName(accessibleName);
     date->setCalendarPopup(true);
-    return date;
 }
 
 // A caption whose mnemonic moves the focus to its field, and which names the field.
@@ -141,8 +140,8 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     offerFields->addWidget(m_offerProblem, 5, 0, 1, 4);
 
     // What all the offers share.
-    named(m_closing, "dteClosing", tr("Closing date"));
-    named(m_firstPayment, "dteOfferFirstPayment", tr("First payment"));
+    name(m_closing, "dteClosing", tr("Closing date"));
+    name(m_firstPayment, "dteOfferFirstPayment", tr("First payment"));
     m_closing->setDate(today);
     m_firstPayment->setDate(seed.isDated() ? seed.firstPayment : defaultFirstPayment(today));
     m_firstPaymentFollows = !seed.isDated();

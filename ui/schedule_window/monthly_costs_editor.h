@@ -43,13 +43,9 @@ private:
     QLocale m_locale;
     QPushButton *m_show;
     QGroupBox *m_group;
-    QLineEdit *m_homeValue;
-    QLineEdit *m_propertyTax;
-    QLineEdit *m_homeInsurance;
-    QLineEdit *m_hoaDues;
-    QLineEdit *m_mortgageInsurance;
-    QCheckBox *m_cancelAt80;
-    // Each field's refusal, in the fields' order.
+    // The fields and their refusals, in the order of CostField.
+    std::array<QLineEdit *, 5> m_fields;
     std::array<QLabel *, 5> m_problems;
+    QCheckBox *m_cancelAt80;
     std::optional<HomeCosts> m_costs;
 };
