@@ -189,3 +189,40 @@ QString monthlyCostSummary(const MonthlyCosts &costs, const LoanSchedule &schedu
     sentences.removeAll(QString());
     return leftToRightSentence(sentences.join(u' '));
 }
+
+QString costsPlanText(const HomeCosts &costs, const QLocale &locale)
+{
+    const RegionalWording wording(locale);
+    const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
+    const auto percent = [&wording](DecimalRate rate) { return isolated(wording.exactRateText(rate) + u'%'); };
+    QStringList parts;
+    if (costs.homeValue)
+        parts << QCoreApplication::translate(context, "home value %1").arg(money(*costs.homeValue));
+    if (costs.propertyTax.isPercent() && costs.propertyTax.percent->significand > 0) {
+        parts << QCoreApplication::translate(context, "property tax %1 of the home value a year")
+                     .arg(percent(*costs.propertyTax.percent));
+    } else if (costs.propertyTax.money > Cents()) {
+        parts << QCoreApplication::translate(context, "property tax %1 a year").arg(money(costs.propertyTax.money));
+    }
+    if (costs.homeInsurance > Cents())
+        parts << QCoreApplication::translate(context, "home insurance %1 a year").arg(money(costs.homeInsurance));
+    if (costs.hoaDues > Cents())
+        parts << QCoreApplication::translate(context, "HOA dues %1 a month").arg(money(costs.hoaDues));
+    QString insurance;
+    if (costs.mortgageInsurance.isPercent() && costs.mortgageInsurance.percent->significand > 0) {
+        insurance = QCoreApplication::translate(context, "mortgage insurance %1 of the amount borrowed a year")
+                        .arg(percent(*costs.mortgageInsurance.percent));
+    } else if (costs.mortgageInsurance.money > Cents()) {
+        insurance = QCoreApplication::translate(context, "mortgage insurance %1 a year")
+                        .arg(money(costs.mortgageInsurance.money));
+    }
+    if (!insurance.isEmpty() && costs.cancelAt80) {
+        insurance = QCoreApplication::translate(context, "%1, cancelled on request at %2")
+                        .arg(insurance, percentText(80, locale));
+    }
+    if (!insurance.isEmpty())
+        parts << insurance;
+    if (parts.isEmpty())
+        return {};
+    return QCoreApplication::translate(context, "Monthly costs: %1.").arg(parts.join(QStringLiteral("; ")));
+}

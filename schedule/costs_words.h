@@ -28,3 +28,9 @@ QString insuranceEndWords(const MonthlyCosts &costs, const LoanSchedule &schedul
 // the home costs $412,345.67 beside the amount borrowed: interest $290,000.00, taxes and insurance
 // $90,000.00, mortgage insurance $8,000.00, HOA dues $24,000.00." Parts that are 0 are left out.
 QString ownershipTotals(const MonthlyCosts &costs, const LoanSchedule &schedule, const QLocale &locale);
+
+// The costs as given, in one sentence for the printed report's plan: "Monthly costs: home value
+// $250,000.00; property tax 1.2% of the home value a year; home insurance $1,200.00 a year; HOA
+// dues $50.00 a month; mortgage insurance 0.55% of the amount borrowed a year, cancelled on request
+// at 80 %." Costs not given are left out; empty where none is.
+QString costsPlanText(const HomeCosts &costs, const QLocale &locale);

@@ -243,7 +243,7 @@ void TestCsv::scheduleReadsBack()
     const auto outcome = LoanSchedule::amortize(loanOf(12.0f, 14, 1000.0, firstPayment), extras);
     const LoanSchedule &schedule = *outcome;
     WorkProgress progress;
-    QCOMPARE(exportSchedule(schedule, path, form, progress), savedWhole);
+    QCOMPARE(exportSchedule(schedule, {}, path, form, progress), savedWhole);
 
     const std::optional<Records> records = readCsvFile(path, form.separator);
     QVERIFY(records);

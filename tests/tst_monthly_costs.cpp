@@ -83,6 +83,8 @@ private slots:
     void refusals();
     void summary_data();
     void summary();
+    void plan_data();
+    void plan();
     void problems();
 };
 
@@ -446,6 +448,41 @@ void TestMonthlyCosts::summary()
     const auto costs = MonthlyCosts::of(*reading.costs, schedule, original);
     QVERIFY(costs);
     QCOMPARE(monthlyCostSummary(*costs, schedule, locale), expected);
+}
+
+void TestMonthlyCosts::plan_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<HomeCostTexts>("texts");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every cost")
+        << usEnglish << everyCost()
+        << u"Monthly costs: home value $330,000.00; property tax 1.2% of the home value a year; "
+           u"home insurance $1,000.00 a year; HOA dues $45.00 a month; mortgage insurance "
+           u"0.55% of the amount borrowed a year."_s;
+    QTest::newRow("money, cancelled at 80 %")
+        << usEnglish << HomeCostTexts{QString(), u"3,000"_s, QString(), QString(), u"1,650"_s, true}
+        << u"Monthly costs: property tax $3,000.00 a year; mortgage insurance $1,650.00 a year, cancelled on request "
+           u"at 80 %."_s;
+    QTest::newRow("German") << german << HomeCostTexts{u"330.000"_s, u"1,2 %"_s, QString(), QString(), QString(), false}
+                            << u"Monthly costs: home value 330.000,00\u00a0€; property tax 1,2% of the home value a "
+                               u"year."_s;
+    QTest::newRow("none") << usEnglish << HomeCostTexts{} << QString();
+}
+
+// The printed report's plan names each cost as it was given.
+void TestMonthlyCosts::plan()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(HomeCostTexts, texts);
+    QFETCH(QString, expected);
+
+    const CostsReading reading = readHomeCosts(texts, locale);
+    QVERIFY(reading.costs);
+    QString plan = costsPlanText(*reading.costs, locale);
+    plan.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    QCOMPARE(plan, expected);
 }
 
 void TestMonthlyCosts::problems()

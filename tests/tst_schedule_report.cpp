@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "costs_reading.h"
 #include "extras_plan.h"
 #include "fixtures.h"
 #include "loan_naming.h"
+#include "monthly_costs.h"
 #include "region_paper.h"
 #include "report_pages.h"
 #include "schedule_pdf.h"
 #include "schedule_report.h"
 #include "schedule_text.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
@@ -77,9 +80,19 @@ public:
         // Without the marks that keep a region's numbers in their order, which draw nothing.
         QString text = item.text();
         text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-        if (!text.isEmpty())
-            m_pages.back()[qRound(point.y())].emplace(point.x(), text);
+        if (text.isEmpty())
+            return;
+        // Texts on one baseline that run into each other are kept apart, to be told of.
+        const qreal right = point.x() + QFontMetricsF(item.font(), paintDevice()).horizontalAdvance(item.text());
+        auto &line = m_pages.back()[qRound(point.y())];
+        for (const auto &[left, other] : line) {
+            if (point.x() < left.second && left.first < right)
+                m_overlaps << other + u" | "_s + text;
+        }
+        line.emplace(std::pair(point.x(), right), text);
     }
+    // The texts drawn over each other, in pairs.
+    const QStringList &overlaps() const { return m_overlaps; }
     Type type() const override { return QPaintEngine::User; }
 
     void setProperty(PrintEnginePropertyKey key, const QVariant &value) override { m_properties[key] = value; }
@@ -123,8 +136,9 @@ public:
 
 private:
     static constexpr int dpi = 300;
-    // Each page's texts by baseline, and on a baseline from left to right.
-    std::vector<std::map<int, std::multimap<qreal, QString>>> m_pages;
+    // Each page's texts by baseline, and on a baseline from left to right, with where each ends.
+    std::vector<std::map<int, std::multimap<std::pair<qreal, qreal>, QString>>> m_pages;
+    QStringList m_overlaps;
     QHash<PrintEnginePropertyKey, QVariant> m_properties;
     QPrinter::PrinterState m_state = QPrinter::Idle;
 };
@@ -142,8 +156,8 @@ public:
 
 const QString loanWords = u"the loan in a few words"_s;
 
-// The report of `schedule` printed on `paper`, page by page.
-std::vector<PageText> printedPages(const LoanSchedule &schedule, const QPageSize &paper, const QString &extrasPlan = {})
+// The report of `text` printed on `paper`, page by page.
+std::vector<PageText> printedPages(const ScheduleText &text, const QPageSize &paper, const QString &extrasPlan = {})
 {
     TextRecorder recorder;
     RecordingPrinter printer(recorder, paper);
@@ -151,19 +165,23 @@ std::vector<PageText> printedPages(const LoanSchedule &schedule, const QPageSize
     WorkProgress progress;
     const ScheduleReportWords words{u"Schedule"_s, u"A summary."_s, extrasPlan, loanWords};
     const auto done = printScheduleReport(
-        painter, printer, ScheduleText(schedule, usEnglish), words, [](QPainter &, const QRectF &) {}, progress);
+        painter, printer, text, words, [](QPainter &, const QRectF &) {}, progress);
     painter.end();
     if (done.wasCancelled())
         qFatal("a report nobody cancelled stopped");
+    if (!recorder.overlaps().isEmpty())
+        qFatal("texts printed over each other: %s", qPrintable(recorder.overlaps().join(u", "_s)));
     return recorder.pages();
+}
+
+std::vector<PageText> printedPages(const LoanSchedule &schedule, const QPageSize &paper, const QString &extrasPlan = {})
+{
+    return printedPages(ScheduleText(schedule, usEnglish), paper, extrasPlan);
 }
 
 QStringList columnTitles()
 {
-    QStringList titles;
-    for (int column = 0; column < scheduleColumnCount; ++column)
-        titles << ScheduleText::title(column);
-    return titles;
+    return ScheduleText(*LoanSchedule::amortize(loanOf(6.0f, 12, 1000.0)), usEnglish).titles();
 }
 
 QString withoutSpaces(QString text)
@@ -182,6 +200,8 @@ private slots:
     void pagesOnPaper_data();
     void pagesOnPaper();
     void extrasPlanOnTheFirstPage();
+    void costColumnsOnPaper_data();
+    void costColumnsOnPaper();
     void sumsStayWithTheirMonths_data();
     void sumsStayWithTheirMonths();
     void extrasPlan_data();
@@ -276,6 +296,45 @@ void TestScheduleReport::extrasPlanOnTheFirstPage()
     QVERIFY2(at > firstPage.indexOf(u"Asummary."_s), qPrintable(firstPage.left(400)));
     QVERIFY(at < firstPage.indexOf(withoutSpaces(columnTitles().join(QString()))));
     QVERIFY(!textOf(pages[1]).contains(u"Extrapayments"_s));
+}
+
+void TestScheduleReport::costColumnsOnPaper_data()
+{
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<double>("amount");
+
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << 250000.0;
+    QTest::newRow("A5") << QPageSize(QPageSize::A5) << 250000.0;
+    QTest::newRow("A5, billions") << QPageSize(QPageSize::A5) << 9'000'000'000.0;
+}
+
+// With every cost, the table has four columns more, and they all fit across the page: every row
+// has all its cells, none printed over another (printedPages() checks that).
+void TestScheduleReport::costColumnsOnPaper()
+{
+    QFETCH(QPageSize, paper);
+    QFETCH(double, amount);
+
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOf(6.0f, 360, amount, QDate(2026, 10, 1)));
+    const HomeCostTexts texts{QString::number(amount * 1.2, 'f', 2), u"1.2%"_s, u"1,000"_s, u"45"_s, u"0.55%"_s, false};
+    const CostsReading reading = readHomeCosts(texts, usEnglish);
+    QVERIFY(reading.costs);
+    auto costs = MonthlyCosts::of(*reading.costs, schedule, schedule);
+    QVERIFY(costs);
+    const ScheduleText text(schedule, usEnglish, *costs);
+    QCOMPARE(text.columnCount(), scheduleColumnCount + 4);
+
+    const std::vector<PageText> pages = printedPages(text, paper);
+    qsizetype rows = 0;
+    for (const PageText &page : pages) {
+        const auto titles = std::find(page.cbegin(), page.cend(), text.titles());
+        QVERIFY(titles != page.cend());
+        for (auto row = titles + 1; row != page.cend() - 1; ++row) {
+            QVERIFY2(row->size() >= text.columnCount() - 1, qPrintable(row->join(u'|')));
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, text.lineCount());
 }
 
 void TestScheduleReport::sumsStayWithTheirMonths_data()

@@ -232,6 +232,7 @@ private slots:
     void summaryMovesNothing();
     void summarySaysWhenBehind();
     void monthlyCostsInTheSummary();
+    void costColumns();
     void everyBadRowNamed();
     void oneTimeRefusalReadsWhole_data();
     void oneTimeRefusalReadsWhole();
@@ -1545,14 +1546,77 @@ void TestScheduleWindow::monthlyCostsInTheSummary()
     QCOMPARE(window.findChild<QLineEdit *>(u"txtPropertyTax"_s)->text(), u"3,000"_s);
     QVERIFY(window.summary().contains(u"Monthly cost $1,848.88"_s));
 
-    // A refused cost is said beside its field, and the summary counts none until it is put right.
+    // A refused cost is said beside its field; the costs shown stay as they were, and the window
+    // says they are behind until it is put right.
     show->click();
     enter(window, "txtHoaDues", u"-5"_s);
     QVERIFY(!window.findChild<QLabel *>(u"lblHoaDuesProblem"_s)->isHidden());
-    QCOMPARE(window.summary(), plain);
+    QVERIFY(window.summary().contains(u"Monthly cost $1,848.88"_s));
+    const auto *summaryLabel = window.findChild<QLabel *>(u"lblScheduleSummary"_s);
+    QVERIFY2(summaryLabel->text().endsWith(
+                 u"The schedule shown does not include the latest changes to the monthly costs."_s),
+             qPrintable(summaryLabel->text()));
     enter(window, "txtHoaDues", u"50"_s);
+    QCOMPARE(summaryLabel->text(), window.summary());
     QVERIFY(window.findChild<QLabel *>(u"lblHoaDuesProblem"_s)->isHidden());
     QVERIFY2(window.summary().contains(u"Monthly cost $1,898.88"_s), qPrintable(window.summary()));
+}
+
+// The costs' columns come with the costs charged, their subtotals and totals add up the months, and
+// the copied rows and the CSV file carry them.
+void TestScheduleWindow::costColumns()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 250000.0), usEnglish);
+    const QAbstractItemModel &model = *window.table()->model();
+    QCOMPARE(model.columnCount(), 7);
+    // 250,000 at 6% over 30 years pays 1,498.88 a month. A tax of 1.2% of 300,000 is 300.00 a
+    // month, and mortgage insurance of 0.5% of the amount 104.17, until the balance reaches 78%.
+    window.findChild<QLineEdit *>(u"txtHomeValue"_s)->setText(u"300,000"_s);
+    window.findChild<QLineEdit *>(u"txtPropertyTax"_s)->setText(u"1.2%"_s);
+    window.findChild<QLineEdit *>(u"txtMortgageInsurance"_s)->setText(u"0.5%"_s);
+    enter(window, "txtHoaDues", u"50"_s);
+    const QStringList titles{u"Taxes and insurance"_s, u"Mortgage insurance"_s, u"HOA"_s, u"Monthly cost"_s};
+    QCOMPARE(model.columnCount(), 7 + titles.size());
+    for (int column = 0; column < titles.size(); ++column)
+        QCOMPARE(model.headerData(7 + column, Qt::Horizontal).toString(), titles[column]);
+    QCOMPARE(rowTexts(model, 0).mid(7), (QStringList{u"$300.00"_s, u"$104.17"_s, u"$50.00"_s, u"$1,953.05"_s}));
+    // Row 12 is the first year's subtotal.
+    QCOMPARE(rowTexts(model, 12).mid(7), (QStringList{u"$3,600.00"_s, u"$1,250.04"_s, u"$600.00"_s, u"$23,436.60"_s}));
+    const int totalRow = model.rowCount() - 1;
+    QCOMPARE(rowTexts(model, totalRow).at(7), u"$108,000.00"_s);
+    QCOMPARE(rowTexts(model, totalRow).at(9), u"$18,000.00"_s);
+    // Every column shows its widest text whole.
+    for (int column = 7; column < model.columnCount(); ++column) {
+        const QString total = rowTexts(model, totalRow).at(column);
+        QFont bold = window.table()->font();
+        bold.setBold(true);
+        QVERIFY2(window.table()->columnWidth(column) > QFontMetrics(bold).horizontalAdvance(total), qPrintable(total));
+    }
+
+    window.table()->selectRow(0);
+    QCOMPARE(window.selectedRowsText().split(u'\t').mid(7),
+             (QStringList{u"$300.00"_s, u"$104.17"_s, u"$50.00"_s, u"$1,953.05"_s}));
+
+    // The file's columns add up to the table's totals, the mortgage insurance's stopping included.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    QCOMPARE(window.exportCsv(path, plainCsv), savedWhole);
+    const std::optional<Records> records = readCsvFile(path);
+    QVERIFY(records);
+    QCOMPARE(records->at(0).mid(8), titles);
+    QCOMPARE(records->at(1).mid(8), (QStringList{u"300.00"_s, u"104.17"_s, u"50.00"_s, u"1953.05"_s}));
+    for (int column = 0; column < titles.size(); ++column) {
+        qint64 cents = 0;
+        for (qsizetype record = 1; record < records->size(); ++record)
+            cents += qRound64(records->at(record).at(8 + column).toDouble() * 100);
+        QCOMPARE(usEnglish.toCurrencyString(double(cents) / 100, u"$"_s), rowTexts(model, totalRow).at(7 + column));
+    }
+
+    // A cost emptied takes its column away; the others stay.
+    enter(window, "txtHoaDues", QString());
+    QCOMPARE(model.columnCount(), 10);
+    QCOMPARE(model.headerData(9, Qt::Horizontal).toString(), u"Monthly cost"_s);
+    QCOMPARE(rowTexts(model, 0).at(9), u"$1,903.05"_s);
 }
 
 void TestScheduleWindow::everyBadRowNamed()

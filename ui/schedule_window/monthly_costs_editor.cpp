@@ -96,6 +96,9 @@ void MonthlyCostsEditor::readAll(QWidget *entered)
         showRefusal(m_problems[field], problem ? messageOf(*problem, CostField(field), m_locale) : QString(),
                     m_fields[field], m_fields[field] == entered ? RefusalRepeat::Always : RefusalRepeat::OnlyWhenNew);
     }
-    m_costs = reading.costs;
+    // A refused field leaves the costs shown as they were, and the window says they are behind.
+    m_behind = !reading.refusals.empty();
+    if (!m_behind)
+        m_costs = reading.costs;
     emit costsEntered();
 }

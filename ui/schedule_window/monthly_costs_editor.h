@@ -27,14 +27,16 @@ class MonthlyCostsEditor : public QWidget
 public:
     explicit MonthlyCostsEditor(const QLocale &locale, QWidget *parent = nullptr);
 
-    // The costs as last read, or nothing while none are given or a field is refused.
+    // The costs as last read with every field reading, or nothing while none are given.
     const std::optional<HomeCosts> &costs() const { return m_costs; }
+    // Whether a field is refused, so that costs() are those read before it.
+    bool isBehind() const { return m_behind; }
     // The fields as typed, and the same typed again and read.
     HomeCostTexts texts() const;
     void enterTexts(const HomeCostTexts &texts);
 
 signals:
-    // The fields were read: the costs changed, or a field is refused (costs() is then empty).
+    // The fields were read: the costs changed, or a field is refused (isBehind()).
     void costsEntered();
 
 private:
@@ -48,4 +50,5 @@ private:
     std::array<QLabel *, 5> m_problems;
     QCheckBox *m_cancelAt80;
     std::optional<HomeCosts> m_costs;
+    bool m_behind = false;
 };

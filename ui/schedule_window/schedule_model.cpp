@@ -14,10 +14,10 @@ ScheduleModel::ScheduleModel(LoanSchedule schedule, const QLocale &locale, QObje
 {
 }
 
-void ScheduleModel::setSchedule(LoanSchedule schedule)
+void ScheduleModel::setSchedule(LoanSchedule schedule, std::optional<MonthlyCosts> costs)
 {
     beginResetModel();
-    m_text = ScheduleText(std::move(schedule), m_locale);
+    m_text = ScheduleText(std::move(schedule), m_locale, std::move(costs));
     endResetModel();
 }
 
@@ -29,7 +29,7 @@ int ScheduleModel::rowCount(const QModelIndex &parent) const
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : scheduleColumnCount;
+    return parent.isValid() ? 0 : m_text.columnCount();
 }
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
@@ -67,7 +67,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section < 0 || section >= scheduleColumnCount)
+    if (section < 0 || section >= m_text.columnCount())
         return {};
-    return ScheduleText::title(section);
+    return m_text.title(section);
 }

@@ -22,8 +22,9 @@ public:
 
     const LoanSchedule &schedule() const { return m_text.schedule(); }
     const ScheduleText &text() const { return m_text; }
-    // Shows another schedule of the same loan, with other extras.
-    void setSchedule(LoanSchedule schedule);
+    // Shows another schedule of the same loan, with other extras, and the monthly costs beside it,
+    // which may add columns or take them away.
+    void setSchedule(LoanSchedule schedule, std::optional<MonthlyCosts> costs = {});
 
 private:
     QLocale m_locale;

@@ -10,12 +10,53 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include <array>
+#include <numeric>
+#include <vector>
 
 namespace {
 
-// Shares of the page width for the number and date columns and the five money columns.
-constexpr std::array<qreal, scheduleColumnCount> columnShares{0.08, 0.14, 0.156, 0.156, 0.156, 0.156, 0.156};
+// The table's columns across the page: each as wide as its widest text in the bold of the sums,
+// with the room left over shared out among them. Where the texts do not fit the page's width (the
+// monthly costs bring up to four more columns), the table's type is made smaller until they do.
+struct TableLayout
+{
+    QFont plain;
+    QFont bold;
+    std::vector<qreal> widths;
+};
+
+TableLayout tableLayout(const ScheduleText &text, const QFont &plain, QPaintDevice &device, qreal pageWidth)
+{
+    const auto natural = [&text, &device](const QFont &font) {
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, &device);
+        // Room on either side, as a share of the type's size.
+        const qreal padding = metrics.height() * 0.6;
+        std::vector<qreal> widths;
+        for (int column = 0; column < text.columnCount(); ++column) {
+            widths.push_back(std::max(metrics.horizontalAdvance(text.widestCell(column)),
+                                      metrics.horizontalAdvance(text.title(column)))
+                             + padding);
+        }
+        return widths;
+    };
+    const auto sum = [](const std::vector<qreal> &widths) {
+        return std::accumulate(widths.begin(), widths.end(), 0.0);
+    };
+    TableLayout layout{plain, plain, natural(plain)};
+    // Text does not shrink quite in proportion to its size: a few steps find the size that fits.
+    for (int step = 0; step < 4 && sum(layout.widths) > pageWidth; ++step) {
+        layout.plain.setPointSizeF(layout.plain.pointSizeF() * pageWidth / sum(layout.widths));
+        layout.widths = natural(layout.plain);
+    }
+    layout.bold = layout.plain;
+    layout.bold.setBold(true);
+    const qreal total = sum(layout.widths);
+    for (qreal &width : layout.widths)
+        width *= pageWidth / total;
+    return layout;
+}
 
 struct TablePainter
 {
@@ -23,30 +64,26 @@ struct TablePainter
     const ScheduleText &text;
     QRectF page;
     qreal rowHeight;
-    QFont plain;
-    QFont bold;
+    TableLayout layout;
 
     void paintRow(qreal top, const QStringList &cells, bool emphasised) const
     {
         if (emphasised)
             painter.fillRect(QRectF(page.left(), top, page.width(), rowHeight), QColor(0xee, 0xee, 0xee));
-        painter.setFont(emphasised ? bold : plain);
+        painter.setFont(emphasised ? layout.bold : layout.plain);
         qreal left = page.left();
         const qreal padding = rowHeight * 0.3;
-        for (int column = 0; column < scheduleColumnCount; ++column) {
-            const qreal width = page.width() * columnShares[std::size_t(column)];
+        for (std::size_t column = 0; column < layout.widths.size(); ++column) {
+            const qreal width = layout.widths[column];
             painter.drawText(QRectF(left, top, width - padding, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                             cells[column]);
+                             cells[qsizetype(column)]);
             left += width;
         }
     }
 
     void paintHeader(qreal top) const
     {
-        QStringList titles;
-        for (int column = 0; column < scheduleColumnCount; ++column)
-            titles << ScheduleText::title(column);
-        paintRow(top, titles, true);
+        paintRow(top, text.titles(), true);
         painter.drawLine(QPointF(page.left(), top + rowHeight), QPointF(page.right(), top + rowHeight));
     }
 
@@ -65,14 +102,16 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
 
     QFont plain = QGuiApplication::font();
     plain.setPointSizeF(8.5);
-    QFont bold = plain;
-    bold.setBold(true);
     QFont title = plain;
     title.setPointSizeF(14);
     title.setBold(true);
-    const qreal rowHeight = QFontMetricsF(plain, &device).height() * 1.35;
-    const qreal footerHeight = rowHeight * 1.5;
-    const TablePainter table{painter, text, page, rowHeight, plain, bold};
+    // The height of a line of the words around the table, and of a row of the table, whose type
+    // may be smaller.
+    const qreal lineHeight = QFontMetricsF(plain, &device).height() * 1.35;
+    const qreal footerHeight = lineHeight * 1.5;
+    TableLayout columns = tableLayout(text, plain, device, page.width());
+    const qreal rowHeight = QFontMetricsF(columns.plain, &device).height() * 1.35;
+    const TablePainter table{painter, text, page, rowHeight, std::move(columns)};
 
     // Laid out first: the first page's heading, summary, extras and chart, then how many rows fit
     // below them and on each page after it, and so how many pages there are.
@@ -82,13 +121,13 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
     const auto paragraphBelow = [&](const QRectF &above, const QString &paragraph) {
         if (paragraph.isEmpty())
             return QRectF(page.left(), above.bottom(), page.width(), 0);
-        const QRectF area(page.left(), above.bottom() + rowHeight * 0.5, page.width(), page.height());
+        const QRectF area(page.left(), above.bottom() + lineHeight * 0.5, page.width(), page.height());
         return painter.boundingRect(area, Qt::TextWordWrap, paragraph);
     };
     const QRectF summaryRect = paragraphBelow(headingRect, words.summary);
     const QRectF planRect = paragraphBelow(summaryRect, words.extrasPlan);
-    const QRectF chartRect(page.left(), planRect.bottom() + rowHeight, page.width(), page.height() * 0.4);
-    const qreal firstTop = chartRect.bottom() + rowHeight;
+    const QRectF chartRect(page.left(), planRect.bottom() + lineHeight, page.width(), page.height() * 0.4);
+    const qreal firstTop = chartRect.bottom() + lineHeight;
 
     // Every page's table holds whole rows under the repeated column titles.
     const qreal tableBottom = page.bottom() - footerHeight;
@@ -106,12 +145,12 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
 
     const auto paintFooter = [&](int pageNumber) {
         painter.setFont(plain);
-        const QRectF footer(page.left(), page.bottom() - rowHeight, page.width(), rowHeight);
-        painter.drawLine(QPointF(page.left(), footer.top() - rowHeight * 0.25),
-                         QPointF(page.right(), footer.top() - rowHeight * 0.25));
+        const QRectF footer(page.left(), page.bottom() - lineHeight, page.width(), lineHeight);
+        painter.drawLine(QPointF(page.left(), footer.top() - lineHeight * 0.25),
+                         QPointF(page.right(), footer.top() - lineHeight * 0.25));
         const QString number =
             QCoreApplication::translate("ScheduleReport", "Page %1 of %2").arg(pageNumber).arg(pageCount);
-        const qreal numberWidth = QFontMetricsF(plain, &device).horizontalAdvance(number) + rowHeight;
+        const qreal numberWidth = QFontMetricsF(plain, &device).horizontalAdvance(number) + lineHeight;
         painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, number);
         painter.drawText(footer.adjusted(0, 0, -numberWidth, 0), Qt::AlignLeft | Qt::AlignVCenter, words.loan);
     };

@@ -24,8 +24,10 @@ void takeIn(ScheduleFigures &least, ScheduleFigures &most, const ScheduleFigures
 
 } // namespace
 
-ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale)
+ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale, std::optional<MonthlyCosts> costs)
     : m_schedule(std::move(schedule))
+    , m_costs(std::move(costs))
+    , m_costColumns(m_costs ? usedCostColumns(*m_costs) : std::vector<CostColumn>())
     , m_locale(locale)
     , m_wording(locale)
 {
@@ -41,16 +43,35 @@ ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale)
     for (const ScheduleFigures &year : m_schedule.years())
         takeIn(m_least, m_most, year);
     takeIn(m_least, m_most, m_schedule.totals());
+    if (m_costs)
+        m_costTotals = m_costs->totals(m_schedule.totals());
 }
 
-QString ScheduleText::title(int column)
+const CostColumn *ScheduleText::costColumn(int column) const
 {
-    return QCoreApplication::translate("ScheduleColumns", scheduleColumns[std::size_t(column)].title);
+    return column >= scheduleColumnCount ? &m_costColumns[std::size_t(column - scheduleColumnCount)] : nullptr;
+}
+
+QString ScheduleText::title(int column) const
+{
+    const CostColumn *cost = costColumn(column);
+    return QCoreApplication::translate("ScheduleColumns",
+                                       cost ? cost->title : scheduleColumns[std::size_t(column)].title);
+}
+
+QStringList ScheduleText::titles() const
+{
+    QStringList titles;
+    for (int column = 0; column < columnCount(); ++column)
+        titles << title(column);
+    return titles;
 }
 
 QString ScheduleText::cell(qsizetype index, int column) const
 {
     const LoanSchedule::Line line = m_schedule.line(index);
+    if (const CostColumn *cost = costColumn(column))
+        return m_wording.moneyText(m_costs->line(line).*(cost->figure));
     if (const auto figure = scheduleColumns[std::size_t(column)].figure)
         return m_wording.moneyText(line.figures.*figure);
     if (column == scheduleDateColumn)
@@ -76,7 +97,7 @@ QString ScheduleText::yearText(qsizetype year) const
 QStringList ScheduleText::cells(qsizetype line) const
 {
     QStringList cells;
-    for (int column = 0; column < scheduleColumnCount; ++column)
+    for (int column = 0; column < columnCount(); ++column)
         cells << cell(line, column);
     return cells;
 }
@@ -88,6 +109,8 @@ bool ScheduleText::isSum(qsizetype line) const
 
 QString ScheduleText::widestCell(int column) const
 {
+    if (const CostColumn *cost = costColumn(column))
+        return m_wording.moneyText(m_costTotals.*(cost->figure));
     const auto longer = [](const QString &a, const QString &b) { return a.size() < b.size(); };
     const auto figure = scheduleColumns[std::size_t(column)].figure;
     const auto lastYear = qsizetype(m_schedule.years().size()) - 1;

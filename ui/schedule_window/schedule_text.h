@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cost_columns.h"
 #include "loan_schedule.h"
+#include "monthly_costs.h"
 #include "regional_wording.h"
 #include "schedule_columns.h"
 
@@ -9,19 +11,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 // A schedule's lines as text, in the user's regional formats: each month, each year's subtotal
 // and the totals, as the window's table, its copied rows and the printed report show them. A
 // plain value, so that a copy can word the lines on any thread.
+//
+// The columns are the schedule's own (schedule_columns.h), then, for a home loan whose monthly
+// costs are given, those of its costs that some payment is charged (cost_columns.h).
 class ScheduleText
 {
 public:
-    ScheduleText(LoanSchedule schedule, const QLocale &locale);
+    ScheduleText(LoanSchedule schedule, const QLocale &locale, std::optional<MonthlyCosts> costs = {});
 
     const LoanSchedule &schedule() const { return m_schedule; }
+    // The monthly costs shown beside the schedule; none where none are given.
+    const std::optional<MonthlyCosts> &costs() const { return m_costs; }
     const RegionalWording &wording() const { return m_wording; }
 
+    int columnCount() const { return scheduleColumnCount + int(m_costColumns.size()); }
     // A column's title, translated.
-    static QString title(int column);
+    QString title(int column) const;
+    QStringList titles() const;
 
     qsizetype lineCount() const { return m_schedule.lineCount(); }
     QString cell(qsizetype line, int column) const;
@@ -36,11 +48,18 @@ private:
     // A subtotal's label: the calendar year, or "Year 3" of an undated schedule.
     QString yearText(qsizetype year) const;
 
+    // The cost column shown as `column`, or null for one of the schedule's own.
+    const CostColumn *costColumn(int column) const;
+
     LoanSchedule m_schedule;
+    std::optional<MonthlyCosts> m_costs;
+    std::vector<CostColumn> m_costColumns;
     QLocale m_locale;
     RegionalWording m_wording;
     // Each figure's least and most over every line, and 0: the widest money texts of a column are
     // theirs, found once for the schedule.
     ScheduleFigures m_least;
     ScheduleFigures m_most;
+    // Every cost is at least 0 and adds up over the lines: the totals' are the widest.
+    CostFigures m_costTotals;
 };

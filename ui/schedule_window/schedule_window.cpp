@@ -239,7 +239,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     connect(m_firstPayment, &FirstPaymentField::entered, this, &ScheduleWindow::setFirstPayment);
     connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
-    connect(m_costs, &MonthlyCostsEditor::costsEntered, this, &ScheduleWindow::showSummary);
+    connect(m_costs, &MonthlyCostsEditor::costsEntered, this, &ScheduleWindow::showCosts);
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] {
         m_payOffGoal->outdateNote();
         setExtrasBehind(true);
@@ -354,14 +354,43 @@ void ScheduleWindow::showSchedule(LoanSchedule schedule)
 {
     showRefusal(m_scheduleProblem, QString());
     m_extrasBehind = false;
-    m_model->setSchedule(std::move(schedule));
+    tabulate(std::move(schedule));
     m_scheduleChart->showSchedule(m_model->schedule(), m_withoutExtras);
     m_chart->setAccessibleDescription(m_scheduleChart->description());
     // The axes' titles, which a small chart's tooltip gives, can change with the schedule.
     fitChart();
     showSummary();
     m_extras->showUse(m_model->schedule());
-    // The extras can widen the columns: a table shown whole stays whole where there is room.
+    refitTable();
+}
+
+// Puts a schedule in the table, with the monthly costs the fields last gave beside it.
+void ScheduleWindow::tabulate(LoanSchedule schedule)
+{
+    std::optional<MonthlyCosts> costs;
+    m_costsProblem.clear();
+    if (const std::optional<HomeCosts> &given = m_costs->costs()) {
+        auto worked = MonthlyCosts::of(*given, schedule, m_withoutExtras);
+        if (worked)
+            costs = std::move(worked).value();
+        else
+            m_costsProblem = messageOf(*worked.problem());
+    }
+    m_model->setSchedule(std::move(schedule), std::move(costs));
+}
+
+// Shows the monthly costs just read beside the schedule: their columns and the summary's words.
+void ScheduleWindow::showCosts()
+{
+    tabulate(m_model->schedule());
+    refitTable();
+    showSummary();
+}
+
+// Fits the columns to a schedule or costs just shown: a table shown whole stays whole where there
+// is room.
+void ScheduleWindow::refitTable()
+{
     const bool wasWhole = m_splitter->sizes().constFirst() >= m_tableWidth;
     m_tableWidth = fitColumns();
     if (wasWhole)
@@ -432,14 +461,17 @@ void ScheduleWindow::setExtrasBehind(bool behind)
     showSummaryText();
 }
 
-// The summary as the window shows it: while the extras as typed give no schedule, it says that the
-// one shown is not theirs. (Printed and saved reports carry the summary of the schedule alone.)
+// The summary as the window shows it: while the extras or the monthly costs as typed are refused or
+// give no schedule, it says that the one shown is not theirs. (Printed and saved reports carry the
+// summary of the schedule alone.)
 void ScheduleWindow::showSummaryText()
 {
-    m_summaryLabel->setText(
-        m_extrasBehind
-            ? m_summary + u' ' + tr("The schedule shown does not include the latest changes to the extra payments.")
-            : m_summary);
+    QString text = m_summary;
+    if (m_extrasBehind)
+        text += u' ' + tr("The schedule shown does not include the latest changes to the extra payments.");
+    if (m_costs->isBehind())
+        text += u' ' + tr("The schedule shown does not include the latest changes to the monthly costs.");
+    m_summaryLabel->setText(text);
 }
 
 void ScheduleWindow::showSummary()
@@ -447,13 +479,10 @@ void ScheduleWindow::showSummary()
     const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
     // What owning the home costs each month and over the loan, where its costs are given.
-    if (const std::optional<HomeCosts> &given = m_costs->costs()) {
-        const auto costs = MonthlyCosts::of(*given, m_model->schedule(), m_withoutExtras);
-        const QString words =
-            costs ? monthlyCostSummary(*costs, m_model->schedule(), m_locale) : messageOf(*costs.problem());
-        if (!words.isEmpty())
-            m_summary += u' ' + words;
-    }
+    const std::optional<MonthlyCosts> &costs = m_model->text().costs();
+    const QString costWords = costs ? monthlyCostSummary(*costs, m_model->schedule(), m_locale) : m_costsProblem;
+    if (!costWords.isEmpty())
+        m_summary += u' ' + costWords;
     showSummaryText();
     // A new summary, after the window opened, comes of extras just entered, and the focus stays in
     // their field: a screen reader is told of it.
@@ -469,14 +498,16 @@ int ScheduleWindow::fitColumns()
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     int tableWidth = m_table->frameWidth() * 2 + 24;
-    for (int column = 0; column < scheduleColumnCount; ++column) {
-        QString widest = m_model->text().widestCell(column);
-        if (widest != m_fittedTexts[std::size_t(column)]) {
-            const int width =
-                std::max(boldMetrics.horizontalAdvance(widest),
-                         boldMetrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString()));
+    const ScheduleText &text = m_model->text();
+    m_fittedTexts.resize(std::size_t(text.columnCount()));
+    for (int column = 0; column < text.columnCount(); ++column) {
+        const QString title = text.title(column);
+        const QString widest = text.widestCell(column);
+        QString fitted = title + u'\n' + widest;
+        if (fitted != m_fittedTexts[std::size_t(column)]) {
+            const int width = std::max(boldMetrics.horizontalAdvance(widest), boldMetrics.horizontalAdvance(title));
             m_table->setColumnWidth(column, width + 24);
-            m_fittedTexts[std::size_t(column)] = std::move(widest);
+            m_fittedTexts[std::size_t(column)] = std::move(fitted);
         }
         tableWidth += m_table->columnWidth(column);
     }
@@ -503,7 +534,7 @@ void ScheduleWindow::copySelectedRows() const
 Outcome<Done, SaveFailure> ScheduleWindow::exportCsv(const QString &path, CsvForm form) const
 {
     WorkProgress progress;
-    return exportSchedule(m_model->schedule(), path, form, progress);
+    return exportSchedule(m_model->schedule(), m_model->text().costs(), path, form, progress);
 }
 
 QString ScheduleWindow::suggestedName(const QString &extension) const
@@ -525,16 +556,19 @@ void ScheduleWindow::askAndExportCsv()
         return;
     runInBackground(
         this, tr("Exporting CSV…"),
-        [schedule = m_model->schedule(), choice](WorkProgress &progress) {
-            return exportSchedule(schedule, choice.path, choice.form, progress);
+        [schedule = m_model->schedule(), costs = m_model->text().costs(), choice](WorkProgress &progress) {
+            return exportSchedule(schedule, costs, choice.path, choice.form, progress);
         },
         [this](const Outcome<Done, SaveFailure> &saved) { showFailure(saved); });
 }
 
-// The report's words under its summary: when the payments start, and the extras planned.
+// The report's words under its summary: when the payments start, the extras planned and the monthly
+// costs given.
 QString ScheduleWindow::plannedPayments() const
 {
-    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), extrasPlanText(m_model->schedule(), m_locale)};
+    const std::optional<MonthlyCosts> &costs = m_model->text().costs();
+    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), extrasPlanText(m_model->schedule(), m_locale),
+                        costs ? costsPlanText(costs->given(), m_locale) : QString()};
     planned.removeAll(QString());
     return planned.join(u' ');
 }

@@ -100,11 +100,14 @@ private:
     // Puts into the extra each month the least that repays the loan in the month of `date`.
     void findExtraToPayOffBy(QDate date);
     void showSchedule(LoanSchedule schedule);
+    void tabulate(LoanSchedule schedule);
+    void showCosts();
     void openOtherTerm(qint16 months);
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
     int fitColumns();
+    void refitTable();
     void shareTheWidth(int room);
     void fitChart();
     void followLook();
@@ -132,7 +135,8 @@ private:
     // The width the whole table needs, its columns fitted to their texts.
     int m_tableWidth = 0;
     // The widest text each column was fitted to: a column whose widest text stays is not measured again.
-    std::array<QString, scheduleColumnCount> m_fittedTexts;
+    // Each is the column's title and that text, since the costs' columns come and go.
+    std::vector<QString> m_fittedTexts;
     FirstPaymentField *m_firstPayment;
     PayOffGoalEditor *m_payOffGoal;
     ExtraPaymentsEditor *m_extras;
@@ -144,6 +148,8 @@ private:
     bool m_extrasBehind = false;
     // The extras the payoff goal's answer was found with, while it stands.
     ExtraPayments m_goalExtras;
+    // Why the monthly costs given cannot be worked out for the schedule shown; empty where they are.
+    QString m_costsProblem;
     // Why the extras, each of which reads, give no schedule.
     QLabel *m_scheduleProblem;
 };
