@@ -11,9 +11,14 @@
 //       in one such window, with the extra each month starting from month FROM, types 200 and
 //       100 a month in turn TIMES times into the monthly extra, each pressing Enter, until painted.
 //
+// As "open-costs" and "extra-costs", the same with every monthly cost given (a home value, a tax
+// that is a percent of it, home insurance, HOA dues and mortgage insurance), entered as a window
+// opened for another term gets them, before it is shown.
+//
 // The first window pays once for the fonts and much else; counts of two and of four runs differ
 // by two runs of the steady state.
 #include "loan_schedule.h"
+#include "monthly_costs_editor.h"
 #include "schedule_window.h"
 
 #include <QApplication>
@@ -47,10 +52,16 @@ void paint(QWidget &window)
     QCoreApplication::processEvents();
 }
 
+// Every cost, the mortgage insurance ending part way through the longest loan.
+const HomeCostTexts everyCost{QStringLiteral("300,000"), QStringLiteral("1.2%"), QStringLiteral("1,200"),
+                              QStringLiteral("50"),      QStringLiteral("0.5%"), false};
+
 // Named for Callgrind's --toggle-collect: everything inside is counted.
-[[gnu::noinline]] ScheduleWindow *openOnce(const Loan &loan, QWidget &owner)
+[[gnu::noinline]] ScheduleWindow *openOnce(const Loan &loan, QWidget &owner, bool withCosts)
 {
     auto *window = new ScheduleWindow(*LoanSchedule::amortize(loan), usEnglish, &owner);
+    if (withCosts)
+        window->monthlyCosts()->enterTexts(everyCost);
     window->show();
     paint(*window);
     return window;
@@ -64,8 +75,8 @@ void paint(QWidget &window)
 
 int usage()
 {
-    std::fputs("usage: schedule_instructions open MONTHS TIMES\n"
-               "       schedule_instructions extra MONTHS FROM TIMES\n",
+    std::fputs("usage: schedule_instructions open|open-costs MONTHS TIMES\n"
+               "       schedule_instructions extra|extra-costs MONTHS FROM TIMES\n",
                stderr);
     return 2;
 }
@@ -78,8 +89,10 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    const bool open = args.size() == 3 && args[0] == u"open";
-    const bool extra = args.size() == 4 && args[0] == u"extra";
+    const bool withCosts = !args.isEmpty() && args[0].endsWith(u"-costs");
+    const QString what = withCosts ? args[0].chopped(6) : args.value(0);
+    const bool open = args.size() == 3 && what == u"open";
+    const bool extra = args.size() == 4 && what == u"extra";
     if (!open && !extra)
         return usage();
     const int months = args[1].toInt();
@@ -92,10 +105,10 @@ int main(int argc, char *argv[])
 
     if (open) {
         for (int time = 0; time < times; ++time)
-            delete openOnce(loan, owner);
+            delete openOnce(loan, owner, withCosts);
         return 0;
     }
-    const std::unique_ptr<ScheduleWindow> window(openOnce(loan, owner));
+    const std::unique_ptr<ScheduleWindow> window(openOnce(loan, owner, withCosts));
     typeInto(window->findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), args[2]);
     auto *monthly = window->findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
     for (int time = 0; time < times; ++time)
