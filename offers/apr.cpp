@@ -63,9 +63,9 @@ bool isAmount(long double amount)
 }
 
 // Amounts of one size a whole unit period (or month) apart, with the same odd days: a loan's
-// payments but its last make one run. The equations are worked out run by run, each amount of a
-// run costing a few multiplications and additions, or the whole run a few calls to exp(), and its
-// odd days' factor once.
+// payments but its last make one run (or, counted in years, a run from each March to the next
+// February while the years' length stays the same). The equations are worked out run by run, a run
+// costing a few multiplications (RunDiscounts) and its odd days' factor once.
 template<typename Time>
 struct Run
 {
@@ -89,9 +89,9 @@ qint32 countOf(const UnitPeriodPayment &payment)
     return payment.count;
 }
 
-qint32 countOf(const DatedAmount &)
+qint32 countOf(const DatedAmount &amount)
 {
-    return 1;
+    return amount.count;
 }
 
 bool sameOddDays(UnitPeriodTime a, UnitPeriodTime b)
@@ -130,80 +130,96 @@ struct RunSums
     long double weighted = 0;
 };
 
-// The sums one term at a time: for runs too short to be worth the closed form's calls to exp(),
-// and for rates so near 0 that the closed form would divide one rounding error by another.
-RunSums sumsTermByTerm(qint32 first, qint32 count, long double perPeriod, long double &discount)
+// n periods at one rate: v^n, and Σ v^k and Σ k v^k over k from 0 to n - 1, each period's
+// discount counted from the first period's. No defaults, so that a table of them is not filled
+// with figures only to be overwritten in every evaluation.
+struct Block
 {
-    RunSums sums;
-    long double at = discount;
-    auto periods = static_cast<long double>(first);
-    for (qint32 payment = 0; payment < count; ++payment) {
-        sums.discounts += at;
-        sums.weighted += periods * at;
-        discount = at;
-        at *= perPeriod;
-        periods += 1;
-    }
-    return sums;
-}
-
-// The discount of one unit period (or one month) at a rate: v, ln v, and 1 - v, worked out once for
-// each evaluation of the equation.
-struct PeriodDiscount
-{
-    long double value = 1;
-    long double log = 0;
-    long double rest = 0;
-
-    explicit PeriodDiscount(long double logValue)
-        : value(std::exp(logValue))
-        , log(logValue)
-        , rest(-std::expm1(logValue))
-    {
-    }
+    long double power;
+    long double discounts;
+    long double weighted;
 };
 
-// The sums in closed form, with `discount` = v^first on the way in and the run's last v^t on the
-// way out. With n = count and r = 1 - v:
-//     Σ_{k<n} v^k = (1 - v^n) ÷ r,   Σ_{k<n} k v^k = v (Σ_{k<n} v^k - n v^(n-1)) ÷ r,
-// where 1 - v^n and r come from expm1() without cancelling, and the second difference loses only
-// a factor of about 2 ÷ (n r) of its precision: a few hundredths of a digit for a loan's rates,
-// and the term-by-term sums take over long before it matters. A loan's run of some 360 payments
-// costs a few calls to exp() instead of 360 steps, in each of the search's evaluations.
-RunSums sumsOver(qint32 first, qint32 count, const PeriodDiscount &period, long double &discount)
+constexpr Block noPeriods{1, 0, 0};
+
+// `first` (of `firstLength` periods) and then `second`, whose periods are that many later. Every
+// term is a sum or a product of figures above 0: nothing cancels, and each joining loses no more
+// than a rounding or two.
+Block joined(const Block &first, qint32 firstLength, const Block &second)
 {
-    if (count < 64 || std::fabs(period.rest) < 1e-9L)
-        return sumsTermByTerm(first, count, period.value, discount);
-    const long double atFirst = discount;
-    const long double powers = -std::expm1(count * period.log) / period.rest;
-    const long double lastPower = std::exp((count - 1) * period.log);
-    const long double weightedPowers = period.value * (powers - count * lastPower) / period.rest;
-    discount = atFirst * lastPower;
-    return RunSums{atFirst * powers, atFirst * (first * powers + weightedPowers)};
+    return Block{first.power * second.power, first.discounts + first.power * second.discounts,
+                 first.weighted + first.power * (second.weighted + firstLength * second.discounts)};
 }
 
-// v^periods, from `discount` = v^from: one multiplication for the next period.
-long double discountTo(qint32 periods, qint32 from, long double discount, long double perPeriod)
+// The sums over runs of periods at one rate, in log2 steps rather than a step a period. Blocks of
+// 1, 2, 4, 8... periods are each the one before joined to itself, made once per rate as far as the
+// longest run needs them; a run of any length is the blocks of its length's binary digits joined.
+// A loan's 360 payments are 9 blocks made and a few joined, its payments split by leap years a few
+// joins a run, where one at a time they were 360 steps, and the closed form's calls to exp() for
+// each run cost as much: exact powers, without exp(), are what make the sums cheap.
+//
+// The runs are taken in order of their first period, each one's v^first from the last one's end
+// by the power of the gap between them.
+class RunDiscounts
 {
-    if (periods == from)
-        return discount;
-    return periods == from + 1 ? discount * perPeriod : std::pow(perPeriod, periods);
-}
+public:
+    explicit RunDiscounts(long double perPeriod) { m_levels[0] = Block{perPeriod, 1, 0}; }
+
+    RunSums over(qint32 first, qint32 count)
+    {
+        // A loan's runs follow each other with no gap: v^first is where the last one ended.
+        long double atFirst = m_discount;
+        if (first != m_periods)
+            atFirst = first > m_periods ? m_discount * blockOf(first - m_periods).power : blockOf(first).power;
+        const Block run = blockOf(count);
+        // The callers check that first + count fits.
+        m_periods = first + count;
+        m_discount = atFirst * run.power;
+        return RunSums{atFirst * run.discounts, atFirst * (first * run.discounts + run.weighted)};
+    }
+
+private:
+    Block blockOf(qint32 length)
+    {
+        Block block = noPeriods;
+        qint32 joinedLength = 0;
+        for (int level = 0; (length >> level) != 0; ++level) {
+            if (((length >> level) & 1) != 0) {
+                block = joined(block, joinedLength, levelOf(level));
+                joinedLength += qint32(1) << level;
+            }
+        }
+        return block;
+    }
+
+    // The block of 2^level periods.
+    const Block &levelOf(int level)
+    {
+        for (; m_known <= level; ++m_known) {
+            const Block &half = m_levels[std::size_t(m_known - 1)];
+            m_levels[std::size_t(m_known)] = joined(half, qint32(1) << (m_known - 1), half);
+        }
+        return m_levels[std::size_t(level)];
+    }
+
+    // Enough for any qint32 count of periods: 2^0 to 2^30.
+    std::array<Block, 31> m_levels;
+    int m_known = 1;
+    // The period after the last run's, and its discount.
+    qint32 m_periods = 0;
+    long double m_discount = 1;
+};
 
 // The worth of the payments at unit-period rate i, less the advance, and its slope:
 //     d/di [v^t ÷ (1 + f i)] = -(v × t v^t + f ÷ (1 + f i) × v^t) ÷ (1 + f i), with v = 1 ÷ (1 + i).
 Evaluation actuarialValue(long double advance, const std::vector<Run<UnitPeriodTime>> &runs, long double i)
 {
-    const PeriodDiscount period(-std::log1p(i));
-    const long double perPeriod = period.value;
+    const long double perPeriod = 1 / (1 + i);
+    RunDiscounts discounts(perPeriod);
     long double sum = 0;
     long double slope = 0;
-    qint32 periods = 0;
-    long double discount = 1;
     for (const Run<UnitPeriodTime> &run : runs) {
-        discount = discountTo(run.first.periods, periods, discount, perPeriod);
-        const RunSums sums = sumsOver(run.first.periods, run.count, period, discount);
-        periods = run.first.periods + run.count - 1;
+        const RunSums sums = discounts.over(run.first.periods, run.count);
         const long double fraction = run.first.fraction();
         const long double oddFactor = 1 / (1 + fraction * i);
         const long double amount = run.amount * oddFactor;
@@ -250,17 +266,14 @@ private:
 
 // The worth at annual rate X of amounts in runs, with growth = ln(1 + X) and perMonth the discount
 // of a month, (1 + X)^(-1/12), and Σ amount × t × (1 + X)^-t, which less its (1 + X) is the slope's.
-Evaluation europeanWorth(const std::vector<Run<YearFraction>> &runs, long double growth, const PeriodDiscount &perMonth)
+Evaluation europeanWorth(const std::vector<Run<YearFraction>> &runs, long double growth, long double perMonth)
 {
     long double sum = 0;
     long double timed = 0;
-    qint32 months = 0;
-    long double discount = 1;
+    RunDiscounts discounts(perMonth);
     OddDaysDiscount oddDays(growth);
     for (const Run<YearFraction> &run : runs) {
-        discount = discountTo(run.first.months, months, discount, perMonth.value);
-        const RunSums sums = sumsOver(run.first.months, run.count, perMonth, discount);
-        months = run.first.months + run.count - 1;
+        const RunSums sums = discounts.over(run.first.months, run.count);
         const long double amount = run.amount * oddDays.of(run.first);
         const long double oddYears = static_cast<long double>(run.first.days) / run.first.yearDays;
         sum += amount * sums.discounts;
@@ -275,7 +288,7 @@ Evaluation europeanValue(const std::vector<Run<YearFraction>> &lent, const std::
                          long double rate)
 {
     const long double growth = std::log1p(rate);
-    const PeriodDiscount perMonth(-growth / 12);
+    const long double perMonth = std::exp(-growth / 12);
     const Evaluation repaidWorth = europeanWorth(repaid, growth, perMonth);
     const Evaluation lentWorth = europeanWorth(lent, growth, perMonth);
     // d/dX (1 + X)^-t = -t (1 + X)^-t ÷ (1 + X).
@@ -326,7 +339,8 @@ Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> 
     const auto allAmounts = [](std::span<const DatedAmount> amounts) {
         return std::all_of(amounts.begin(), amounts.end(), [](const DatedAmount &amount) {
             return isAmount(amount.amount) && amount.time.months >= 0 && amount.time.days >= 0
-                && amount.time.yearDays > 0;
+                && amount.time.yearDays > 0 && amount.count >= 1
+                && amount.time.months <= std::numeric_limits<qint32>::max() - amount.count;
         });
     };
     const auto anyAbove0 = [](std::span<const DatedAmount> amounts) {

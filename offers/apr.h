@@ -38,6 +38,9 @@ struct DatedAmount
 {
     long double amount = 0;
     YearFraction time;
+    // As many amounts, a month apart from `time` on, with the same odd days and the same year's
+    // days: a year's level payments in one entry.
+    qint32 count = 1;
 };
 
 // A rate found, and how many times the equation was worked out to find it.
