@@ -47,10 +47,11 @@ Refusal refused(OfferField field, RefusalReason reason)
     return Refusal{field, reason, {}};
 }
 
-// A decimal percent as a fraction, for the search's first guess only.
+// A decimal percent as a fraction, for the search's first guess only: in double, whose pow() is
+// many times quicker than long double's.
 long double fractionOf(DecimalRate percent)
 {
-    return static_cast<long double>(percent.significand) * std::pow(10.0L, percent.exponent) / 100;
+    return static_cast<long double>(percent.significand * std::pow(10.0, percent.exponent - 2));
 }
 
 // The points as money: amount × points ÷ 100, rounded once to the cent with halves to the even
@@ -177,7 +178,11 @@ std::optional<Apr> europeanApr(const Offer &offer, const LoanSchedule &schedule,
         : yearRunsOfMonthlyPayments(terms.closing, schedule.firstPayment(), count);
     const std::vector<DatedAmount> payments = datedPayments(equalPaymentsOf(schedule), times);
     const DatedAmount advance{static_cast<long double>(financed.count), YearFraction{}};
-    const long double guess = std::pow(1 + fractionOf(offer.annualRate) / 12, 12.0L) - 1;
+    // The loan's own rate compounded over a year's 12 months, by squaring rather than pow().
+    const long double monthly = 1 + fractionOf(offer.annualRate) / 12;
+    const long double twoMonths = monthly * monthly;
+    const long double fourMonths = twoMonths * twoMonths;
+    const long double guess = fourMonths * fourMonths * fourMonths - 1;
     const auto solved = solveAnnualRate(std::span(&advance, 1), payments, guess);
     if (!solved)
         return std::nullopt;
