@@ -111,6 +111,7 @@ template<typename Amount, typename Time = decltype(Amount::time)>
 std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
 {
     std::vector<Run<Time>> runs;
+    runs.reserve(amounts.size());
     for (const Amount &amount : amounts) {
         if (!runs.empty()) {
             Run<Time> &run = runs.back();

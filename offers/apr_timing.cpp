@@ -228,13 +228,15 @@ std::vector<MonthlyYearFractions> yearRunsOfMonthlyPayments(QDate start, QDate f
         // time, and only the length of the year that ends on the payment changes. That year holds
         // the same February from a March to the next February, so the payments go a year at a time.
         const YearFraction firstTime = yearsFrom(from, first, guess);
+        runs.reserve(std::size_t(count / 12 + 2));
         CivilDay date = first;
         for (qint32 payment = 0; payment < count;) {
             const qint32 untilMarch = date.month >= 3 ? 15 - date.month : 3 - date.month;
             const qint32 payments = std::min(untilMarch, count - payment);
             append(YearFraction{firstTime.months + payment, firstTime.days, yearEndingOn(date)}, payments);
             payment += payments;
-            date = monthsFrom(date, payments, date.day);
+            // The next March, on the same day.
+            date = CivilDay{date.month >= 3 ? date.year + 1 : date.year, 3, date.day};
         }
         return runs;
     }

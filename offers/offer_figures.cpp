@@ -147,6 +147,7 @@ std::vector<DatedAmount> datedPayments(const std::vector<EqualPayments> &equal,
                                        const std::vector<MonthlyYearFractions> &times)
 {
     std::vector<DatedAmount> payments;
+    payments.reserve(equal.size() + times.size());
     auto time = times.begin();
     // The month `time` starts at.
     qint32 timeStart = 0;
