@@ -127,8 +127,9 @@ std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
 }
 
 // The last two values made, by what they were made from. A loan's runs alternate between two
-// lengths (a year's payments of 366 days, and the three years' between) and two odd days' factors
-// (years of 365 and 366 days), so each is made once for each rate rather than once for each run.
+// lengths (a year of payments counted in years of 366 days, and the three years between) and two
+// odd days' factors (in years of 365 and of 366 days), so that each is made once for each rate
+// rather than once for each run.
 template<typename Key, typename Value>
 class LastTwo
 {

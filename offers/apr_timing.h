@@ -91,8 +91,8 @@ struct YearFraction
 YearFraction yearsBetween(QDate start, QDate date);
 
 // The times of `count` monthly payments: the first at `first`, each later one a month further on,
-// with the same odd days and the same year's days. A loan's payments on a day every month has make
-// a run from each March to the next February, as long as their year's length stays the same.
+// with the same odd days and the same year's days. Payments on a day every month has are one run
+// from a March to the next February, or longer while the years' lengths stay the same.
 struct MonthlyYearFractions
 {
     YearFraction first;
