@@ -409,11 +409,12 @@ Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> 
         return RateProblem::NoPayments;
     const std::vector<Run<YearFraction>> lent = runsOf(advances);
     const std::vector<Run<YearFraction>> repaid = runsOf(payments);
-    // A first search in double, whose arithmetic is several times quicker than long double's, to
-    // within some 10^-12 of the rate, which leaves its last step's estimate as near as a double
-    // holds; the search in long double then starts there and needs one evaluation or two. Where
-    // the quick search finds nothing (a rate beyond a double's range), the search in long double
-    // starts from the guess as it would without it.
+    // A first search in double, whose arithmetic and exp() are several times quicker than long
+    // double's, until a step moves the rate by less than 10^-8 of it: Newton's error after a step
+    // being about the step squared, its estimate is then about as near as a double holds, and the
+    // search in long double that starts there needs one evaluation or two. Where the quick search
+    // finds nothing (a rate beyond a double's range), the search in long double starts from the
+    // guess as it would without it.
     int quickEvaluations = 0;
     long double start = guess;
     if (amountsFitDouble(lent) && amountsFitDouble(repaid) && std::isfinite(guess) && fitsDouble(guess)) {
