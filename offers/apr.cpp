@@ -11,11 +11,13 @@
 
 namespace {
 
-// The equation's side that the rate solves to 0 at one rate, and how fast it changes there.
+// The equation's side that the rate solves to 0 at one rate, and how fast it changes there, in
+// long double or, for a quicker first estimate, in double (Real).
+template<typename Real>
 struct Evaluation
 {
-    long double value = 0;
-    long double slope = 0;
+    Real value = 0;
+    Real slope = 0;
 };
 
 // Far more than any loan needs: the published worked examples take five or six from a rate of 0,
@@ -29,28 +31,28 @@ constexpr long double finestStep = 1e-15L;
 // what a long double holds there), kept within the bounds it has learnt: every rate at which the
 // value is above 0 lies below the answer, every one at which it is below 0 above it. A step that
 // leaves those bounds is replaced by halving them, or, with no rate above the answer known yet, by
-// doubling the rate's distance from 0.
-template<typename Evaluate>
-Outcome<RateSolution, RateProblem> searchRate(const Evaluate &evaluate, long double lowest, long double guess)
+// doubling the rate's distance from 0. It stops once a step is at most `finest` of the rate.
+template<typename Real, typename Evaluate>
+Outcome<RateSolution, RateProblem> searchRate(const Evaluate &evaluate, Real lowest, Real guess, Real finest)
 {
-    long double below = lowest;
-    long double above = std::numeric_limits<long double>::infinity();
-    long double rate = std::isfinite(guess) && guess > lowest ? guess : lowest / 2;
+    Real below = lowest;
+    Real above = std::numeric_limits<Real>::infinity();
+    Real rate = std::isfinite(guess) && guess > lowest ? guess : lowest / 2;
     for (int evaluations = 1; evaluations <= mostEvaluations; ++evaluations) {
-        const Evaluation at = evaluate(rate);
+        const Evaluation<Real> at = evaluate(rate);
         if (at.value == 0)
             return RateSolution{rate, evaluations};
         // A value that is not finite comes only from a rate so near -100% that the payments' worth
-        // is beyond a long double: far above 0.
+        // is beyond what Real holds: far above 0.
         if (!std::isfinite(at.value) || at.value > 0)
             below = rate;
         else
             above = rate;
-        long double next = rate - at.value / at.slope;
+        Real next = rate - at.value / at.slope;
         // Written so that a step that is not a number fails it too.
         if (!(next > below && next < above))
-            next = std::isfinite(above) ? below + (above - below) / 2 : rate + std::max(1.0L, std::fabs(rate));
-        if (std::fabs(next - rate) <= finestStep * std::max(1.0L, std::fabs(rate)))
+            next = std::isfinite(above) ? below + (above - below) / 2 : rate + std::max(Real(1), std::fabs(rate));
+        if (std::fabs(next - rate) <= finest * std::max(Real(1), std::fabs(rate)))
             return RateSolution{next, evaluations};
         rate = next;
     }
@@ -63,9 +65,9 @@ bool isAmount(long double amount)
 }
 
 // Amounts of one size a whole unit period (or month) apart, with the same odd days: a loan's
-// payments but its last make one run. The equations are worked out run by run, each amount of a
-// run costing a few multiplications and additions, or the whole run a few calls to exp(), and its
-// odd days' factor once.
+// payments but its last make one run (or, counted in years, a run from each March to the next
+// February while the years' length stays the same). The equations are worked out run by run, a run
+// costing a few multiplications (RunDiscounts) and its odd days' factor once.
 template<typename Time>
 struct Run
 {
@@ -89,9 +91,9 @@ qint32 countOf(const UnitPeriodPayment &payment)
     return payment.count;
 }
 
-qint32 countOf(const DatedAmount &)
+qint32 countOf(const DatedAmount &amount)
 {
-    return 1;
+    return amount.count;
 }
 
 bool sameOddDays(UnitPeriodTime a, UnitPeriodTime b)
@@ -109,6 +111,7 @@ template<typename Amount, typename Time = decltype(Amount::time)>
 std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
 {
     std::vector<Run<Time>> runs;
+    runs.reserve(amounts.size());
     for (const Amount &amount : amounts) {
         if (!runs.empty()) {
             Run<Time> &run = runs.back();
@@ -123,163 +126,229 @@ std::vector<Run<Time>> runsOf(std::span<const Amount> amounts)
     return runs;
 }
 
+// The last two values made, by what they were made from. A loan's runs alternate between two
+// lengths (a year of payments counted in years of 366 days, and the three years between) and two
+// odd days' factors (in years of 365 and of 366 days), so that each is made once for each rate
+// rather than once for each run.
+template<typename Key, typename Value>
+class LastTwo
+{
+public:
+    template<typename Make>
+    const Value &of(const Key &key, const Make &make)
+    {
+        for (const Entry &entry : m_entries) {
+            if (entry.made && entry.key == key)
+                return entry.value;
+        }
+        Entry &entry = m_entries[m_next];
+        m_next = 1 - m_next;
+        entry = Entry{true, key, make()};
+        return entry.value;
+    }
+
+private:
+    struct Entry
+    {
+        bool made;
+        Key key;
+        Value value;
+    };
+    std::array<Entry, 2> m_entries{};
+    std::size_t m_next = 0;
+};
+
 // Σ v^t and Σ t v^t over a run's `count` consecutive t from `first`.
+template<typename Real>
 struct RunSums
 {
-    long double discounts = 0;
-    long double weighted = 0;
+    Real discounts = 0;
+    Real weighted = 0;
 };
 
-// The sums one term at a time: for runs too short to be worth the closed form's calls to exp(),
-// and for rates so near 0 that the closed form would divide one rounding error by another.
-RunSums sumsTermByTerm(qint32 first, qint32 count, long double perPeriod, long double &discount)
+// n periods at one rate: v^n, and Σ v^k and Σ k v^k over k from 0 to n - 1, each period's
+// discount counted from the first period's. No defaults, so that a table of them is not filled
+// with figures only to be overwritten in every evaluation.
+template<typename Real>
+struct Block
 {
-    RunSums sums;
-    long double at = discount;
-    auto periods = static_cast<long double>(first);
-    for (qint32 payment = 0; payment < count; ++payment) {
-        sums.discounts += at;
-        sums.weighted += periods * at;
-        discount = at;
-        at *= perPeriod;
-        periods += 1;
-    }
-    return sums;
+    Real power;
+    Real discounts;
+    Real weighted;
+};
+
+// `first` (of `firstLength` periods) and then `second`, whose periods are that many later. Every
+// term is a sum or a product of figures above 0: nothing cancels, and each joining loses no more
+// than a rounding or two.
+template<typename Real>
+Block<Real> joined(const Block<Real> &first, qint32 firstLength, const Block<Real> &second)
+{
+    return Block<Real>{first.power * second.power, first.discounts + first.power * second.discounts,
+                       first.weighted + first.power * (second.weighted + Real(firstLength) * second.discounts)};
 }
 
-// The discount of one unit period (or one month) at a rate: v, ln v, and 1 - v, worked out once for
-// each evaluation of the equation.
-struct PeriodDiscount
+// The sums over runs of periods at one rate, in log2 steps rather than a step a period. Blocks of
+// 1, 2, 4, 8... periods are each the one before joined to itself, made once per rate as far as the
+// longest run needs them; a run of any length is the blocks of its length's binary digits joined.
+// A loan's 360 payments are 9 blocks made and a few joined, its payments split by leap years a few
+// joins a run, where one at a time they were 360 steps, and the closed form's calls to exp() for
+// each run cost as much: exact powers, without exp(), are what make the sums cheap.
+//
+// The runs are taken in order of their first period, each one's v^first from the last one's end
+// by the power of the gap between them.
+template<typename Real>
+class RunDiscounts
 {
-    long double value = 1;
-    long double log = 0;
-    long double rest = 0;
+public:
+    explicit RunDiscounts(Real perPeriod) { m_levels[0] = Block<Real>{perPeriod, 1, 0}; }
 
-    explicit PeriodDiscount(long double logValue)
-        : value(std::exp(logValue))
-        , log(logValue)
-        , rest(-std::expm1(logValue))
+    RunSums<Real> over(qint32 first, qint32 count)
     {
+        // A loan's runs follow each other with no gap: v^first is where the last one ended.
+        Real atFirst = m_discount;
+        if (first != m_periods)
+            atFirst = first > m_periods ? m_discount * blockOf(first - m_periods).power : blockOf(first).power;
+        const Block<Real> &run = m_runs.of(count, [&] { return blockOf(count); });
+        // The callers check that first + count fits.
+        m_periods = first + count;
+        m_discount = atFirst * run.power;
+        return RunSums<Real>{atFirst * run.discounts, atFirst * (Real(first) * run.discounts + run.weighted)};
     }
+
+private:
+    Block<Real> blockOf(qint32 length)
+    {
+        Block<Real> block{1, 0, 0};
+        qint32 joinedLength = 0;
+        for (int level = 0; (length >> level) != 0; ++level) {
+            if (((length >> level) & 1) != 0) {
+                block = joined(block, joinedLength, levelOf(level));
+                joinedLength += qint32(1) << level;
+            }
+        }
+        return block;
+    }
+
+    // The block of 2^level periods.
+    const Block<Real> &levelOf(int level)
+    {
+        for (; m_known <= level; ++m_known) {
+            const Block<Real> &half = m_levels[std::size_t(m_known - 1)];
+            m_levels[std::size_t(m_known)] = joined(half, qint32(1) << (m_known - 1), half);
+        }
+        return m_levels[std::size_t(level)];
+    }
+
+    // Enough for any qint32 count of periods: 2^0 to 2^30.
+    std::array<Block<Real>, 31> m_levels;
+    int m_known = 1;
+    LastTwo<qint32, Block<Real>> m_runs;
+    // The period after the last run's, and its discount.
+    qint32 m_periods = 0;
+    Real m_discount = 1;
 };
-
-// The sums in closed form, with `discount` = v^first on the way in and the run's last v^t on the
-// way out. With n = count and r = 1 - v:
-//     Σ_{k<n} v^k = (1 - v^n) ÷ r,   Σ_{k<n} k v^k = v (Σ_{k<n} v^k - n v^(n-1)) ÷ r,
-// where 1 - v^n and r come from expm1() without cancelling, and the second difference loses only
-// a factor of about 2 ÷ (n r) of its precision: a few hundredths of a digit for a loan's rates,
-// and the term-by-term sums take over long before it matters. A loan's run of some 360 payments
-// costs a few calls to exp() instead of 360 steps, in each of the search's evaluations.
-RunSums sumsOver(qint32 first, qint32 count, const PeriodDiscount &period, long double &discount)
-{
-    if (count < 64 || std::fabs(period.rest) < 1e-9L)
-        return sumsTermByTerm(first, count, period.value, discount);
-    const long double atFirst = discount;
-    const long double powers = -std::expm1(count * period.log) / period.rest;
-    const long double lastPower = std::exp((count - 1) * period.log);
-    const long double weightedPowers = period.value * (powers - count * lastPower) / period.rest;
-    discount = atFirst * lastPower;
-    return RunSums{atFirst * powers, atFirst * (first * powers + weightedPowers)};
-}
-
-// v^periods, from `discount` = v^from: one multiplication for the next period.
-long double discountTo(qint32 periods, qint32 from, long double discount, long double perPeriod)
-{
-    if (periods == from)
-        return discount;
-    return periods == from + 1 ? discount * perPeriod : std::pow(perPeriod, periods);
-}
 
 // The worth of the payments at unit-period rate i, less the advance, and its slope:
 //     d/di [v^t ÷ (1 + f i)] = -(v × t v^t + f ÷ (1 + f i) × v^t) ÷ (1 + f i), with v = 1 ÷ (1 + i).
-Evaluation actuarialValue(long double advance, const std::vector<Run<UnitPeriodTime>> &runs, long double i)
+Evaluation<long double> actuarialValue(long double advance, const std::vector<Run<UnitPeriodTime>> &runs, long double i)
 {
-    const PeriodDiscount period(-std::log1p(i));
-    const long double perPeriod = period.value;
+    const long double perPeriod = 1 / (1 + i);
+    RunDiscounts<long double> discounts(perPeriod);
     long double sum = 0;
     long double slope = 0;
-    qint32 periods = 0;
-    long double discount = 1;
     for (const Run<UnitPeriodTime> &run : runs) {
-        discount = discountTo(run.first.periods, periods, discount, perPeriod);
-        const RunSums sums = sumsOver(run.first.periods, run.count, period, discount);
-        periods = run.first.periods + run.count - 1;
+        const RunSums<long double> sums = discounts.over(run.first.periods, run.count);
         const long double fraction = run.first.fraction();
         const long double oddFactor = 1 / (1 + fraction * i);
         const long double amount = run.amount * oddFactor;
         sum += amount * sums.discounts;
         slope -= amount * (fraction * oddFactor * sums.discounts + perPeriod * sums.weighted);
     }
-    return Evaluation{sum - advance, slope};
+    return Evaluation<long double>{sum - advance, slope};
 }
 
-// (1 + X)^-(days ÷ year's days) for the odd days of a run. A loan's runs alternate between two of
-// these at most (its years of 365 and 366 days), so the last two are kept rather than worked out
-// again for each run.
+// The odd days of a run at annual rate X: their time in years, days ÷ year's days, and their
+// discount, (1 + X)^-years. A run's odd days are worked out once per class of runs rather than for
+// each: its divisions and exp() cost more than the rest of the run's arithmetic.
+template<typename Real>
+struct OddDays
+{
+    Real years = 0;
+    Real discount = 1;
+};
+
+template<typename Real>
 class OddDaysDiscount
 {
 public:
-    explicit OddDaysDiscount(long double growth)
+    explicit OddDaysDiscount(Real growth)
         : m_growth(growth)
     {
     }
 
-    long double of(YearFraction time)
+    OddDays<Real> of(YearFraction time)
     {
-        for (Entry &entry : m_entries) {
-            if (entry.valid && sameOddDays(entry.time, time))
-                return entry.discount;
-        }
-        Entry &entry = m_entries[m_next];
-        m_next = 1 - m_next;
-        entry = Entry{true, time, std::exp(-m_growth * time.days / time.yearDays)};
-        return entry.discount;
+        // Without odd days, the year's length does not count, and there is nothing to discount.
+        if (time.days == 0)
+            return OddDays<Real>{};
+        return m_discounts.of(YearFraction{0, time.days, time.yearDays}, [&] {
+            const Real years = Real(time.days) / Real(time.yearDays);
+            return OddDays<Real>{years, std::exp(-m_growth * years)};
+        });
     }
 
 private:
-    struct Entry
-    {
-        bool valid = false;
-        YearFraction time;
-        long double discount = 1;
-    };
-    long double m_growth;
-    std::array<Entry, 2> m_entries{};
-    std::size_t m_next = 0;
+    Real m_growth;
+    LastTwo<YearFraction, OddDays<Real>> m_discounts;
 };
 
 // The worth at annual rate X of amounts in runs, with growth = ln(1 + X) and perMonth the discount
 // of a month, (1 + X)^(-1/12), and Σ amount × t × (1 + X)^-t, which less its (1 + X) is the slope's.
-Evaluation europeanWorth(const std::vector<Run<YearFraction>> &runs, long double growth, const PeriodDiscount &perMonth)
+// In double only for amounts that fit one (fitsDouble()).
+template<typename Real>
+Evaluation<Real> europeanWorth(const std::vector<Run<YearFraction>> &runs, Real growth, Real perMonth)
 {
-    long double sum = 0;
-    long double timed = 0;
-    qint32 months = 0;
-    long double discount = 1;
-    OddDaysDiscount oddDays(growth);
+    Real sum = 0;
+    // Σ amount × t × (1 + X)^-t for the whole months' part of t, in months, and for the odd days'.
+    Real monthsTimed = 0;
+    Real oddDaysTimed = 0;
+    RunDiscounts<Real> discounts(perMonth);
+    OddDaysDiscount<Real> oddDaysOf(growth);
     for (const Run<YearFraction> &run : runs) {
-        discount = discountTo(run.first.months, months, discount, perMonth.value);
-        const RunSums sums = sumsOver(run.first.months, run.count, perMonth, discount);
-        months = run.first.months + run.count - 1;
-        const long double amount = run.amount * oddDays.of(run.first);
-        const long double oddYears = static_cast<long double>(run.first.days) / run.first.yearDays;
+        const RunSums<Real> sums = discounts.over(run.first.months, run.count);
+        const OddDays<Real> oddDays = oddDaysOf.of(run.first);
+        const Real amount = static_cast<Real>(run.amount) * oddDays.discount;
         sum += amount * sums.discounts;
-        timed += amount * (sums.weighted / 12 + oddYears * sums.discounts);
+        monthsTimed += amount * sums.weighted;
+        oddDaysTimed += amount * oddDays.years * sums.discounts;
     }
-    return Evaluation{sum, timed};
+    return Evaluation<Real>{sum, monthsTimed / 12 + oddDaysTimed};
 }
 
 // The worth of the payments less that of the advances at annual rate X, each at its time in
 // years, and its slope.
-Evaluation europeanValue(const std::vector<Run<YearFraction>> &lent, const std::vector<Run<YearFraction>> &repaid,
-                         long double rate)
+template<typename Real>
+Evaluation<Real> europeanValue(const std::vector<Run<YearFraction>> &lent, const std::vector<Run<YearFraction>> &repaid,
+                               Real rate)
 {
-    const long double growth = std::log1p(rate);
-    const PeriodDiscount perMonth(-growth / 12);
-    const Evaluation repaidWorth = europeanWorth(repaid, growth, perMonth);
-    const Evaluation lentWorth = europeanWorth(lent, growth, perMonth);
+    const Real growth = std::log1p(rate);
+    const Real perMonth = std::exp(-growth / 12);
+    const Evaluation<Real> repaidWorth = europeanWorth(repaid, growth, perMonth);
+    const Evaluation<Real> lentWorth = europeanWorth(lent, growth, perMonth);
     // d/dX (1 + X)^-t = -t (1 + X)^-t ÷ (1 + X).
-    return Evaluation{repaidWorth.value - lentWorth.value, (lentWorth.slope - repaidWorth.slope) / (1 + rate)};
+    return Evaluation<Real>{repaidWorth.value - lentWorth.value, (lentWorth.slope - repaidWorth.slope) / (1 + rate)};
+}
+
+// Whether a long double converts to a double without going beyond its range.
+bool fitsDouble(long double value)
+{
+    return std::fabs(value) <= std::numeric_limits<double>::max();
+}
+
+template<typename Time>
+bool amountsFitDouble(const std::vector<Run<Time>> &runs)
+{
+    return std::all_of(runs.begin(), runs.end(), [](const Run<Time> &run) { return fitsDouble(run.amount); });
 }
 
 } // namespace
@@ -317,7 +386,8 @@ Outcome<RateSolution, RateProblem> solveUnitPeriodRate(long double advance, std:
     if (!anyPayment)
         return RateProblem::NoPayments;
     const std::vector<Run<UnitPeriodTime>> runs = runsOf(payments);
-    return searchRate([&](long double i) { return actuarialValue(advance, runs, i); }, -1 / largestFraction, guess);
+    return searchRate<long double>([&](long double i) { return actuarialValue(advance, runs, i); },
+                                   -1 / largestFraction, guess, finestStep);
 }
 
 Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> advances,
@@ -326,7 +396,8 @@ Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> 
     const auto allAmounts = [](std::span<const DatedAmount> amounts) {
         return std::all_of(amounts.begin(), amounts.end(), [](const DatedAmount &amount) {
             return isAmount(amount.amount) && amount.time.months >= 0 && amount.time.days >= 0
-                && amount.time.yearDays > 0;
+                && amount.time.yearDays > 0 && amount.count >= 1
+                && amount.time.months <= std::numeric_limits<qint32>::max() - amount.count;
         });
     };
     const auto anyAbove0 = [](std::span<const DatedAmount> amounts) {
@@ -338,10 +409,32 @@ Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> 
         return RateProblem::NoPayments;
     const std::vector<Run<YearFraction>> lent = runsOf(advances);
     const std::vector<Run<YearFraction>> repaid = runsOf(payments);
-    return searchRate([&](long double rate) { return europeanValue(lent, repaid, rate); }, -1, guess);
+    // A first search in double, whose arithmetic and exp() are several times quicker than long
+    // double's, until a step moves the rate by less than 10^-8 of it: Newton's error after a step
+    // being about the step squared, its estimate is then about as near as a double holds, and the
+    // search in long double that starts there needs one evaluation or two. Where the quick search
+    // finds nothing (a rate beyond a double's range), the search in long double starts from the
+    // guess as it would without it.
+    int quickEvaluations = 0;
+    long double start = guess;
+    if (amountsFitDouble(lent) && amountsFitDouble(repaid) && std::isfinite(guess) && fitsDouble(guess)) {
+        const auto quick = searchRate<double>([&](double rate) { return europeanValue(lent, repaid, rate); }, -1,
+                                              static_cast<double>(guess), 1e-8);
+        quickEvaluations = quick ? quick->evaluations : mostEvaluations;
+        if (quick)
+            start = quick->rate;
+    }
+    auto solved = searchRate<long double>([&](long double rate) { return europeanValue(lent, repaid, rate); }, -1,
+                                          start, finestStep);
+    if (solved)
+        solved->evaluations += quickEvaluations;
+    return solved;
 }
 
 namespace {
+
+// 10^decimals for the decimals a percent is shown to.
+constexpr std::array<long double, 10> powersOfTen{1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
 
 // The percent shown for a rate found at about `percent`, to `decimals` decimals, halves up. The
 // equation's value falls as the rate rises, so its sign at the two rounding boundaries of the
@@ -353,12 +446,13 @@ std::optional<RoundedPercent> decidedAtLastDigit(long double percent, int decima
     std::optional<RoundedPercent> shown = roundedHalfUp(percent, decimals);
     if (!shown)
         return std::nullopt;
-    const long double unit = std::pow(10.0L, -decimals);
     // The search leaves its estimate within some 10^-12 of the rate: one further than a millionth
     // of a unit from the nearest boundary is on the answer's side of it, and needs no test.
-    const long double units = percent / unit;
+    const long double units = percent * powersOfTen[std::size_t(decimals)];
     if (std::fabs(units - std::floor(units) - 0.5L) > 1e-6L)
         return shown;
+    // Only here, for the boundaries: pow() in long double costs more than an evaluation.
+    const long double unit = std::pow(10.0L, -decimals);
     // Halves up: the answer at the upper boundary itself is shown as the next unit.
     if (valueAt((static_cast<long double>(shown->units) + 0.5L) * unit) >= 0)
         ++shown->units;
@@ -388,7 +482,7 @@ std::optional<RoundedPercent> shownAnnualRate(std::span<const DatedAmount> advan
     return decidedAtLastDigit(rate * 100, decimals, [&](long double percent) {
         if (!runs)
             runs.emplace(runsOf(advances), runsOf(payments));
-        return europeanValue(runs->first, runs->second, percent / 100).value;
+        return europeanValue<long double>(runs->first, runs->second, percent / 100).value;
     });
 }
 
@@ -400,8 +494,6 @@ QString RoundedPercent::text(const QLocale &locale) const
 std::optional<RoundedPercent> roundedHalfUp(long double percent, int decimals)
 {
     Q_ASSERT(decimals >= 0 && decimals <= 9);
-    static constexpr std::array<long double, 10> powersOfTen{1e0L, 1e1L, 1e2L, 1e3L, 1e4L,
-                                                             1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
     const long double scaled = std::floor(percent * powersOfTen[std::size_t(decimals)] + 0.5L);
     // Written so that NaN fails it too: from 2^62 on, units are not what a percent is shown in.
     if (!(std::fabs(scaled) < 0x1p62L))

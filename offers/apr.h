@@ -19,8 +19,9 @@
 // lands below it or is halved back into range. Tens of evaluations, never thousands, to a rate far
 // finer than the last decimal shown (the search stops once a step moves the rate by less than 10^-15).
 //
-// The search is in long double (64 bits of mantissa on the PCs the program runs on), which keeps the
-// sums of a long loan's hundreds of payments exact to far below a cent.
+// The search ends in long double (64 bits of mantissa on the PCs the program runs on), which keeps the
+// sums of a long loan's hundreds of payments exact to far below a cent; the European one starts in
+// double, which is quicker, and moves to long double for its last step or two.
 
 // One payment of the United States' actuarial equation: its amount, and when it falls, as whole unit
 // periods from the start of the term and a fraction of one for the odd days.
@@ -38,6 +39,9 @@ struct DatedAmount
 {
     long double amount = 0;
     YearFraction time;
+    // As many amounts, a month apart from `time` on, with the same odd days and the same year's
+    // days: a year's level payments in one entry.
+    qint32 count = 1;
 };
 
 // A rate found, and how many times the equation was worked out to find it.
@@ -72,6 +76,7 @@ Outcome<RateSolution, RateProblem> solveUnitPeriodRate(long double advance, std:
 // The annual rate X that solves the European equation, with every time in years from the first
 // advance:
 //     Σ advances_k (1 + X)^-s_k = Σ payments_l (1 + X)^-t_l
+// Its evaluations count those in double and those in long double alike.
 Outcome<RateSolution, RateProblem> solveAnnualRate(std::span<const DatedAmount> advances,
                                                    std::span<const DatedAmount> payments, long double guess = 0);
 

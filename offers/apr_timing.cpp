@@ -203,28 +203,58 @@ YearFraction yearsBetween(QDate start, QDate date)
     return yearsFrom(from, to, calendarMonthsBetween(from, to));
 }
 
-std::vector<YearFraction> yearsOfMonthlyPayments(QDate start, QDate firstPayment, qint32 count)
+std::vector<MonthlyYearFractions> yearRunsOfMonthlyPayments(QDate start, QDate firstPayment, qint32 count)
 {
     Q_ASSERT(start.isValid() && firstPayment.isValid() && start <= firstPayment);
     const CivilDay from = civilOf(start);
     const CivilDay first = civilOf(firstPayment);
-    std::vector<YearFraction> years;
-    years.reserve(std::size_t(std::max(count, 0)));
+    std::vector<MonthlyYearFractions> runs;
+    // One more payment, a month after the last one counted: the last run goes on where it can.
+    const auto append = [&runs](YearFraction time, qint32 payments) {
+        if (!runs.empty()) {
+            MonthlyYearFractions &last = runs.back();
+            if (time.months == last.first.months + last.count && time.days == last.first.days
+                && time.yearDays == last.first.yearDays) {
+                last.count += payments;
+                return;
+            }
+        }
+        runs.push_back(MonthlyYearFractions{time, payments});
+    };
     qint64 guess = calendarMonthsBetween(from, first);
     if (first.day <= 28) {
         // Every payment falls on the same day of its month, which every month has: whole months
         // back from each land on the very day they land on from the first, one month more each
-        // time, and only the length of the year that ends on the payment changes.
+        // time, and only the length of the year that ends on the payment changes. That year holds
+        // the same February from a March to the next February, so the payments go a year at a time.
         const YearFraction firstTime = yearsFrom(from, first, guess);
-        for (qint32 payment = 0; payment < count; ++payment) {
-            years.push_back(YearFraction{firstTime.months + payment, firstTime.days,
-                                         yearEndingOn(monthsFrom(first, payment, first.day))});
+        runs.reserve(std::size_t(count / 12 + 2));
+        CivilDay date = first;
+        for (qint32 payment = 0; payment < count;) {
+            const qint32 untilMarch = date.month >= 3 ? 15 - date.month : 3 - date.month;
+            const qint32 payments = std::min(untilMarch, count - payment);
+            append(YearFraction{firstTime.months + payment, firstTime.days, yearEndingOn(date)}, payments);
+            payment += payments;
+            // The next March, on the same day.
+            date = CivilDay{date.month >= 3 ? date.year + 1 : date.year, 3, date.day};
         }
-        return years;
+        return runs;
     }
     for (qint32 payment = 0; payment < count; ++payment) {
-        years.push_back(yearsFrom(from, monthsFrom(first, payment, first.day), guess));
-        guess = years.back().months + 1;
+        const YearFraction time = yearsFrom(from, monthsFrom(first, payment, first.day), guess);
+        append(time, 1);
+        guess = time.months + 1;
+    }
+    return runs;
+}
+
+std::vector<YearFraction> yearsOfMonthlyPayments(QDate start, QDate firstPayment, qint32 count)
+{
+    std::vector<YearFraction> years;
+    years.reserve(std::size_t(std::max(count, 0)));
+    for (const MonthlyYearFractions &run : yearRunsOfMonthlyPayments(start, firstPayment, count)) {
+        for (qint32 payment = 0; payment < run.count; ++payment)
+            years.push_back(YearFraction{run.first.months + payment, run.first.days, run.first.yearDays});
     }
     return years;
 }

@@ -90,7 +90,20 @@ struct YearFraction
 // From `start` to `date` (not before it) in years, as YearFraction counts them.
 YearFraction yearsBetween(QDate start, QDate date);
 
+// The times of `count` monthly payments: the first at `first`, each later one a month further on,
+// with the same odd days and the same year's days. Payments on a day every month has are one run
+// from a March to the next February, or longer while the years' lengths stay the same.
+struct MonthlyYearFractions
+{
+    YearFraction first;
+    qint32 count = 1;
+};
+
 // The times in years from `start` of `count` monthly payments from `firstPayment` (not before
 // `start`), each due on the first payment's day of its month or the month's last day, as a loan's
-// payments fall (paymentDate()): yearsBetween() of each, worked out without a QDate for each.
+// payments fall (paymentDate()): yearsBetween() of each, in as few runs as they make, worked out
+// without a QDate for each and, for payments on a day every month has, a step a year.
+std::vector<MonthlyYearFractions> yearRunsOfMonthlyPayments(QDate start, QDate firstPayment, qint32 count);
+
+// The same times one payment at a time.
 std::vector<YearFraction> yearsOfMonthlyPayments(QDate start, QDate firstPayment, qint32 count);

@@ -47,10 +47,11 @@ Refusal refused(OfferField field, RefusalReason reason)
     return Refusal{field, reason, {}};
 }
 
-// A decimal percent as a fraction, for the search's first guess only.
+// A decimal percent as a fraction, for the search's first guess only: in double, whose pow() is
+// many times quicker than long double's.
 long double fractionOf(DecimalRate percent)
 {
-    return static_cast<long double>(percent.significand) * std::pow(10.0L, percent.exponent) / 100;
+    return static_cast<long double>(percent.significand * std::pow(10.0, percent.exponent - 2));
 }
 
 // The points as money: amount × points ÷ 100, rounded once to the cent with halves to the even
@@ -92,6 +93,30 @@ std::optional<Apr> aprOf(const std::optional<RoundedPercent> &shown, int evaluat
     return Apr{*shown, evaluations};
 }
 
+// Equal payments in a row: the schedule's level payments, then its last.
+struct EqualPayments
+{
+    Cents amount;
+    // The first one's index in the schedule's months, and how many there are.
+    qint32 firstMonth = 0;
+    qint32 count = 0;
+};
+
+std::vector<EqualPayments> equalPaymentsOf(const LoanSchedule &schedule)
+{
+    const std::vector<ScheduleFigures> &months = schedule.months();
+    std::vector<EqualPayments> runs;
+    for (std::size_t month = 0; month < months.size();) {
+        const Cents amount = months[month].payment;
+        std::size_t end = month + 1;
+        while (end < months.size() && months[end].payment == amount)
+            ++end;
+        runs.push_back(EqualPayments{amount, qint32(month), qint32(end - month)});
+        month = end;
+    }
+    return runs;
+}
+
 // The US APR: monthly unit periods, the first payment a regular month away where the rules allow
 // it (the current loan's next payment always is), every payment of the schedule one month after
 // the one before; 12 × the monthly rate.
@@ -101,17 +126,11 @@ std::optional<Apr> unitedStatesApr(const Offer &offer, const LoanSchedule &sched
     const UnitPeriodTime first = offer.isCurrentLoan
         ? UnitPeriodTime{1, 0, 30}
         : firstPaymentTime(terms.closing, terms.firstPayment, offer.termMonths);
-    // The payments month after month, each run of equal ones (the level payments) as one entry.
-    const std::vector<ScheduleFigures> &months = schedule.months();
     std::vector<UnitPeriodPayment> payments;
-    for (std::size_t month = 0; month < months.size(); ++month) {
-        const auto amount = static_cast<long double>(months[month].payment.count);
-        if (!payments.empty() && payments.back().amount == amount) {
-            ++payments.back().count;
-            continue;
-        }
+    for (const EqualPayments &run : equalPaymentsOf(schedule)) {
         payments.push_back(UnitPeriodPayment{
-            amount, UnitPeriodTime{first.periods + qint32(month), first.oddDays, first.fractionDays}, 1});
+            static_cast<long double>(run.amount.count),
+            UnitPeriodTime{first.periods + run.firstMonth, first.oddDays, first.fractionDays}, run.count});
     }
     const auto solved =
         solveUnitPeriodRate(static_cast<long double>(financed.count), payments, fractionOf(offer.annualRate) / 12);
@@ -122,25 +141,49 @@ std::optional<Apr> unitedStatesApr(const Offer &offer, const LoanSchedule &sched
                  solved->evaluations);
 }
 
+// The payments in as few entries as both their amounts and their times in years allow: a run of
+// equal payments split where the length of the years they are counted in changes.
+std::vector<DatedAmount> datedPayments(const std::vector<EqualPayments> &equal,
+                                       const std::vector<MonthlyYearFractions> &times)
+{
+    std::vector<DatedAmount> payments;
+    payments.reserve(equal.size() + times.size());
+    auto time = times.begin();
+    // The month `time` starts at.
+    qint32 timeStart = 0;
+    for (const EqualPayments &run : equal) {
+        const qint32 end = run.firstMonth + run.count;
+        for (qint32 month = run.firstMonth; month < end;) {
+            while (timeStart + time->count <= month) {
+                timeStart += time->count;
+                ++time;
+            }
+            const qint32 count = std::min(end, timeStart + time->count) - month;
+            YearFraction first = time->first;
+            first.months += month - timeStart;
+            payments.push_back(DatedAmount{static_cast<long double>(run.amount.count), first, count});
+            month += count;
+        }
+    }
+    return payments;
+}
+
 // The European APRC: the amount financed at the closing, each payment at its time in years.
 std::optional<Apr> europeanApr(const Offer &offer, const LoanSchedule &schedule, Cents financed,
                                const SharedTerms &terms)
 {
-    const std::vector<ScheduleFigures> &months = schedule.months();
-    const auto count = qint32(months.size());
-    std::vector<YearFraction> times;
-    if (offer.isCurrentLoan) {
-        for (qint32 month = 1; month <= count; ++month)
-            times.push_back(YearFraction{month, 0, 365});
-    } else {
-        times = yearsOfMonthlyPayments(terms.closing, schedule.firstPayment(), count);
-    }
-    std::vector<DatedAmount> payments;
-    payments.reserve(months.size());
-    for (std::size_t month = 0; month < months.size(); ++month)
-        payments.push_back(DatedAmount{static_cast<long double>(months[month].payment.count), times[month]});
+    const auto count = qint32(schedule.months().size());
+    // The current loan's next payment is a month away, and every one after it a month more.
+    const std::vector<MonthlyYearFractions> times = offer.isCurrentLoan
+        ? std::vector{MonthlyYearFractions{YearFraction{1, 0, 365}, count}}
+        : yearRunsOfMonthlyPayments(terms.closing, schedule.firstPayment(), count);
+    const std::vector<DatedAmount> payments = datedPayments(equalPaymentsOf(schedule), times);
     const DatedAmount advance{static_cast<long double>(financed.count), YearFraction{}};
-    const long double guess = std::pow(1 + fractionOf(offer.annualRate) / 12, 12.0L) - 1;
+    // The loan's own rate compounded over a year's 12 months, by squaring rather than pow().
+    const long double monthly = 1 + fractionOf(offer.annualRate) / 12;
+    const long double twoMonths = monthly * monthly;
+    const long double fourMonths = twoMonths * twoMonths;
+    const long double guess = fourMonths * fourMonths * fourMonths - 1;
     const auto solved = solveAnnualRate(std::span(&advance, 1), payments, guess);
     if (!solved)
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 Q_DECLARE_METATYPE(UnitPeriod)
@@ -62,6 +63,12 @@ private slots:
     void yearsOfEveryPayment_data();
     void yearsOfEveryPayment();
     void europeanRate();
+    void yearRuns_data();
+    void yearRuns();
+    void countedAmounts();
+    void refusedCounts_data();
+    void refusedCounts();
+    void amountsBeyondADouble();
     void noRate_data();
     void noRate();
     void decidedAtTheLastDigit_data();
@@ -271,6 +278,103 @@ void TestApr::europeanRate()
     for (const DatedAmount &payment : monthly)
         worth += payment.amount * std::pow(1 + loan->rate, -payment.time.years());
     QVERIFY2(std::fabs(worth - financed.amount) < 1e-6L, qPrintable(QString::number(double(worth - financed.amount))));
+}
+
+// The times in runs: each run's payments a month apart with the same days and year's length, and
+// no two runs in a row that could be one, so that a loan's 360 payments are a few runs. (On the
+// 31st, a payment's whole months are not always one more than the one's before.)
+void TestApr::yearRuns_data()
+{
+    yearsOfEveryPayment_data();
+}
+
+void TestApr::yearRuns()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, firstPayment);
+
+    const std::vector<MonthlyYearFractions> runs = yearRunsOfMonthlyPayments(start, firstPayment, 360);
+    std::vector<YearFraction> spelledOut;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const MonthlyYearFractions &times = runs[run];
+        QVERIFY(times.count > 0);
+        if (run > 0) {
+            const MonthlyYearFractions &before = runs[run - 1];
+            QVERIFY(times.first.months != before.first.months + before.count || times.first.days != before.first.days
+                    || times.first.yearDays != before.first.yearDays);
+        }
+        for (qint32 payment = 0; payment < times.count; ++payment)
+            spelledOut.push_back(YearFraction{times.first.months + payment, times.first.days, times.first.yearDays});
+    }
+    QCOMPARE(spelledOut, yearsOfMonthlyPayments(start, firstPayment, 360));
+}
+
+// Amounts given with a count solve to the rate of the same amounts given one by one: a 30-year
+// loan's payments across leap days, in a run for each length of year.
+void TestApr::countedAmounts()
+{
+    const QDate start(2027, 3, 20);
+    const QDate firstPayment(2027, 5, 1);
+    const long double level = 1896'20.0L;
+    std::vector<DatedAmount> oneByOne;
+    for (const YearFraction &time : yearsOfMonthlyPayments(start, firstPayment, 360))
+        oneByOne.push_back(DatedAmount{level, time});
+    std::vector<DatedAmount> counted;
+    for (const MonthlyYearFractions &times : yearRunsOfMonthlyPayments(start, firstPayment, 360))
+        counted.push_back(DatedAmount{level, times.first, times.count});
+    QVERIFY(counted.size() < 20);
+
+    const DatedAmount financed{294'858'96, {}};
+    const auto each = solveAnnualRate(std::span(&financed, 1), oneByOne, 0.07L);
+    const auto runs = solveAnnualRate(std::span(&financed, 1), counted, 0.07L);
+    QVERIFY(each && runs);
+    QVERIFY2(std::fabs(each->rate - runs->rate) < 1e-15L, qPrintable(QString::number(double(each->rate - runs->rate))));
+}
+
+void TestApr::refusedCounts_data()
+{
+    QTest::addColumn<bool>("inAdvances");
+    QTest::addColumn<qint32>("months");
+    QTest::addColumn<qint32>("count");
+    QTest::addColumn<RateProblem>("problem");
+
+    const qint32 most = std::numeric_limits<qint32>::max();
+    QTest::newRow("no payments in a run") << false << 1 << 0 << RateProblem::NoPayments;
+    QTest::newRow("a count below 0") << false << 1 << -3 << RateProblem::NoPayments;
+    // The month after the run's last would not fit 32 bits.
+    QTest::newRow("a run's last month beyond 32 bits") << false << most - 5 << 6 << RateProblem::NoPayments;
+    QTest::newRow("the last month there is") << false << most << 1 << RateProblem::NoPayments;
+    QTest::newRow("advances beyond 32 bits") << true << most - 1 << 2 << RateProblem::NothingAdvanced;
+}
+
+void TestApr::refusedCounts()
+{
+    QFETCH(bool, inAdvances);
+    QFETCH(qint32, months);
+    QFETCH(qint32, count);
+    QFETCH(RateProblem, problem);
+
+    const DatedAmount plain{1000'00, {}};
+    const DatedAmount odd{1000'00, YearFraction{months, 0, 365}, count};
+    const auto solved = inAdvances ? solveAnnualRate(std::span(&odd, 1), std::span(&plain, 1))
+                                   : solveAnnualRate(std::span(&plain, 1), std::span(&odd, 1));
+    QVERIFY(!solved);
+    QCOMPARE(*solved.problem(), problem);
+}
+
+// Amounts a double cannot hold are solved in long double alone: 10% a year on an amount beyond a
+// double's range.
+void TestApr::amountsBeyondADouble()
+{
+    const DatedAmount lent{1e400L, {}};
+    const DatedAmount repaid{1.1e400L, YearFraction{12, 0, 365}};
+    const auto solved = solveAnnualRate(std::span(&lent, 1), std::span(&repaid, 1), 0.05L);
+    QVERIFY(solved);
+    QVERIFY2(std::fabs(solved->rate - 0.1L) < 1e-15L, qPrintable(QString::number(double(solved->rate))));
+    const std::optional<RoundedPercent> shown =
+        shownAnnualRate(std::span(&lent, 1), std::span(&repaid, 1), solved->rate, 1);
+    QVERIFY(shown);
+    QCOMPARE(*shown, (RoundedPercent{100, 1}));
 }
 
 void TestApr::noRate_data()
