@@ -92,8 +92,9 @@ std::optional<qint64> paymentOn(quint64 amount, const PeriodRate &rate, qint64 p
         return std::nullopt;
     const auto whole = static_cast<qint64>(estimate);
     const Quad fraction = estimate - Quad(whole);
-    // The estimate's relative error stays below 2^-95 for any term up to 2^15 periods: the
-    // rounding errors of the rate and of each squaring, doubled at each squaring.
+    // The estimate's relative error stays below 2^-95 for any term up to 2^15 periods, and below
+    // 2^-92 up to 2^18 (a loan of 2730 years paid weekly has 141,960): the rounding errors of the
+    // rate and of each squaring, doubled at each squaring.
     const Quad tolerance = estimate * Quad(0x1p-80) + Quad(0x1p-100);
     const Quad fromHalf = fraction - Quad(0.5);
     if (fromHalf > tolerance)
@@ -109,6 +110,12 @@ std::optional<Cents> levelPaymentOf(const Loan &loan)
 {
     if (loan.payments < 1 || loan.annualRate.significand < 0)
         return std::nullopt;
+    if (isAccelerated(loan.period)) {
+        const std::optional<Cents> monthly = levelPaymentOf(loan.withPeriod(PaymentPeriod::Monthly));
+        if (!monthly)
+            return std::nullopt;
+        return Cents(dividedHalvesToEven(monthly->count, qint64(sharesOfMonthlyPayment(loan.period))));
+    }
     const std::optional<qint64> payment = paymentOn(magnitude(loan.amount), loan.periodRate(), loan.payments);
     if (!payment)
         return std::nullopt;
@@ -117,6 +124,8 @@ std::optional<Cents> levelPaymentOf(const Loan &loan)
 
 std::optional<Cents> largestAmountWithin(const Loan &loan, Cents budget)
 {
+    // The payments of an accelerated loan are not a level payment over its own term.
+    Q_ASSERT(!isAccelerated(loan.period));
     if (loan.payments < 1 || loan.annualRate.significand < 0 || budget.count < 0)
         return std::nullopt;
     const PeriodRate rate = loan.periodRate();

@@ -10,12 +10,14 @@
 // decimal rate over its payments, A × r ÷ (1 − (1 + r)^−n), rounded to the nearest cent with
 // halves to the even cent (a half can happen at a rate of 0, or over a very short term). It is
 // decided at the cent exactly, never from a rounded estimate: 297,000.00 at 6% over 30 years pays
-// 1,780.66506…, which is 1,780.67. Gives nothing for a loan without payments, a rate below 0, or a
-// payment that does not fit a qint64 in cents.
+// 1,780.66506…, which is 1,780.67. An accelerated loan pays a share of its monthly loan's level
+// payment (half every two weeks, a quarter every week), rounded to the cent the same way. Gives
+// nothing for a loan without payments, a rate below 0, or a payment that does not fit a qint64 in
+// cents.
 std::optional<Cents> levelPaymentOf(const Loan &loan);
 
 // The largest amount of at least 0 whose level payment, over the loan's payments at its rate (its
-// own amount is not looked at), is at most `budget`: the amount's payment fits the budget and a
-// cent more does not. Gives nothing when even the largest amount a Cents holds fits, or when the
-// loan has no level payment at all.
+// own amount is not looked at; a loan that is not accelerated), is at most `budget`: the amount's payment fits the
+// budget and a cent more does not. Gives nothing when even the largest amount a Cents holds fits, or when the loan has
+// no level payment at all.
 std::optional<Cents> largestAmountWithin(const Loan &loan, Cents budget);

@@ -3,6 +3,13 @@
 
 #include "payment_dates.h"
 
+namespace {
+
+// The longest term in months a loan paid monthly could be given: what 16 bits hold.
+constexpr qint64 longestTermMonths = 32767;
+
+} // namespace
+
 QDate Loan::paymentDate(qsizetype number) const
 {
     return isDated() ? ::paymentDate(period, firstPayment, number) : QDate();
@@ -10,12 +17,18 @@ QDate Loan::paymentDate(qsizetype number) const
 
 QDate Loan::latestFirstPayment() const
 {
-    // Monthly is the only period so far; another counts back its own periods.
-    Q_ASSERT(period == PaymentPeriod::Monthly);
-    return ::latestFirstPayment(payments);
+    return ::latestFirstPayment(period, payments);
 }
 
-Loan Loan::over(qint16 otherPayments) const
+PaymentCount Loan::mostPayments() const
+{
+    if (!isDated())
+        return paymentsOver(longestTermMonths, period);
+    // Every payment before the first of January 10000.
+    return PaymentCount(calendar().paymentsBeforeMonth(10000 - firstPayment.year(), 1));
+}
+
+Loan Loan::over(PaymentCount otherPayments) const
 {
     Loan other = *this;
     other.payments = otherPayments;
@@ -26,6 +39,21 @@ Loan Loan::firstPaidOn(QDate date) const
 {
     Loan other = *this;
     other.firstPayment = date;
+    return other;
+}
+
+Loan Loan::withPeriod(PaymentPeriod otherPeriod) const
+{
+    Loan other = *this;
+    other.period = otherPeriod;
+    other.payments = otherPeriod == period ? payments : paymentsOver(monthsOf(payments, period), otherPeriod);
+    return other;
+}
+
+Loan Loan::roundingInterest(InterestRounding rounding) const
+{
+    Loan other = *this;
+    other.interestRounding = rounding;
     return other;
 }
 

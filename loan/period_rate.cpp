@@ -67,17 +67,17 @@ std::optional<Cents> PeriodRate::wideInterestOn(Cents balance) const
         }
         if (absolute(product) >= beyond)
             return std::nullopt;
-        cents = dividedHalvesToEven(product, percentPeriodsPerYear);
+        cents = RoundedDivision<WideInt>(rounding, percentPeriodsPerYear).divide(product);
     } else {
-        // |product| < 10^28, so from 10^-32 on the quotient is far below half a cent; up to
-        // 10^-31, a divisor of 100 × 366 × 10^31 fits 128 bits.
+        // |product| < 10^28, so from 10^-32 on the quotient is far below a cent, which every
+        // rounding takes to 0; up to 10^-31, a divisor of 100 × 366 × 10^31 fits 128 bits.
         const int decimals = -annualPercent.exponent;
         if (decimals > 31)
             return Cents(0);
         WideInt scaledDivisor = percentPeriodsPerYear;
         for (int power = 0; power < decimals; ++power)
             scaledDivisor *= 10;
-        cents = dividedHalvesToEven(product, scaledDivisor);
+        cents = RoundedDivision<WideInt>(rounding, scaledDivisor).divide(product);
     }
     // A rate of more than 100% a period makes the interest larger than the balance, possibly too large.
     if (cents > largest || cents < -largest)

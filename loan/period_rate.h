@@ -2,6 +2,7 @@
 #pragma once
 
 #include "decimal_rate.h"
+#include "interest_rounding.h"
 #include "money.h"
 
 #include <QtNumeric>
@@ -16,14 +17,17 @@ struct PeriodRate
     // The annual rate in percent, as the decimal the person reads.
     DecimalRate annualPercent;
     int periodsPerYear = 12;
+    // How the interest is rounded to the cent.
+    InterestRounding rounding = InterestRounding::HalvesToEven;
 
     // The period's rate is significand × 10^exponent ÷ divisor() with the annual rate's digits.
     qint64 divisor() const { return qint64(100) * periodsPerYear; }
     bool isZero() const { return annualPercent.significand == 0; }
 
     // One period's interest on a balance in whole cents, as a bank works it out: balance × rate,
-    // rounded once to the nearest cent with halves going to the even cent. A balance of 198,711.00
-    // at 6% a year owes exactly 993.555 a month, which goes to 993.56. Gives nothing when the
+    // rounded once to the cent by the rate's rounding. A balance of 198,711.00 at 6% a year owes
+    // exactly 993.555 a month, which goes to 993.56 with halves to even or up, and to 993.55 rounded
+    // down. Gives nothing when the
     // interest does not fit a qint64, the most negative one included, which no figure of a
     // schedule may be.
     std::optional<Cents> interestOn(Cents balance) const;
@@ -47,6 +51,7 @@ public:
     explicit PeriodInterest(const PeriodRate &rate)
         : m_rate(rate)
         , m_narrowDivisor(rate.narrowDivisor())
+        , m_narrow(rate.rounding, m_narrowDivisor != 0 ? m_narrowDivisor : 1)
     {
     }
 
@@ -54,11 +59,13 @@ public:
     {
         qint64 product = 0;
         if (m_narrowDivisor != 0 && !qMulOverflow(balance.count, qint64(m_rate.annualPercent.significand), &product))
-            return Cents(dividedHalvesToEven(product, m_narrowDivisor));
+            return Cents(m_narrow.divide(product));
         return m_rate.wideInterestOn(balance);
     }
 
 private:
     PeriodRate m_rate;
     qint64 m_narrowDivisor;
+    // Division by the narrow divisor (by 1 where there is none, never used then).
+    RoundedDivision<qint64> m_narrow;
 };

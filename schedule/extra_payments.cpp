@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extra_payments.h"
 
-std::optional<qint16> ExtraPayments::firstMonthPaid(int firstCalendarMonth) const
+std::optional<PaymentCount> ExtraPayments::firstPaymentWithExtra(PaymentCount firstYearlyPayment) const
 {
-    Q_ASSERT(firstCalendarMonth >= 1 && firstCalendarMonth <= 12 && yearlyMonth >= 1 && yearlyMonth <= 12);
-    std::optional<qint16> first;
+    Q_ASSERT(yearlyMonth >= 1 && yearlyMonth <= 12);
+    std::optional<PaymentCount> first;
     if (monthly != Cents())
         first = fromMonth;
-    if (yearly != Cents()) {
-        // The first payment that falls in the extra's calendar month: within the first twelve.
-        const auto firstYearly = qint16((yearlyMonth - firstCalendarMonth + 12) % 12 + 1);
-        if (!first || firstYearly < *first)
-            first = firstYearly;
-    }
+    if (yearly != Cents() && firstYearlyPayment >= 1 && (!first || firstYearlyPayment < *first))
+        first = firstYearlyPayment;
     for (const OneTimeExtra &extra : oneTime) {
         if (extra.amount != Cents() && (!first || extra.month < *first))
             first = extra.month;
@@ -22,5 +18,6 @@ std::optional<qint16> ExtraPayments::firstMonthPaid(int firstCalendarMonth) cons
 
 bool ExtraPayments::any() const
 {
-    return firstMonthPaid().has_value();
+    // The extra each year is paid in some year, whichever payment first pays it.
+    return firstPaymentWithExtra(1).has_value();
 }

@@ -2,29 +2,34 @@
 #pragma once
 
 #include "money.h"
+#include "payment_period.h"
 
 #include <QtGlobal>
 
 #include <optional>
 #include <vector>
 
-// One payment on top of the level payment, in one month.
+// One payment on top of the level payment, with one payment of the loan: its month's, for a loan
+// paid monthly.
 struct OneTimeExtra
 {
-    qint16 month = 1;
+    // The number (from 1) of the payment it goes with.
+    PaymentCount month = 1;
     Cents amount;
 
     friend bool operator==(const OneTimeExtra &, const OneTimeExtra &) = default;
 };
 
-// What a borrower pays on top of the level payment: an amount each month from some month on,
-// one-time amounts in given months, and an amount each year in one calendar month (a bonus, a tax
-// refund). Extras that fall in the same month add up. Amounts are at least 0, in the direction the
-// loan is repaid. No extras at all give the plain schedule.
+// What a borrower pays on top of the level payment: an amount with each payment from some payment
+// on (each month, for a loan paid monthly), one-time amounts with given payments, and an amount
+// each year in one calendar month (a bonus, a tax refund), with the first payment that falls in
+// that month. Extras that fall on the same payment add up. Amounts are at least 0, in the direction
+// the loan is repaid. No extras at all give the plain schedule.
 struct ExtraPayments
 {
+    // The extra with each payment, from payment `fromMonth` (from 1) on.
     Cents monthly;
-    qint16 fromMonth = 1;
+    PaymentCount fromMonth = 1;
     std::vector<OneTimeExtra> oneTime;
     Cents yearly = Cents();
     // The calendar month of the extra each year, from 1 (January) to 12.
@@ -32,9 +37,9 @@ struct ExtraPayments
 
     // Whether any extra is paid at all.
     bool any() const;
-    // The first payment (from 1) with an extra, or nothing when none is, for a loan whose first
-    // payment falls in calendar month `firstCalendarMonth` (1 to 12).
-    std::optional<qint16> firstMonthPaid(int firstCalendarMonth = 1) const;
+    // The first payment (from 1) with an extra, or nothing when none is, for a loan whose extra
+    // each year would first be paid with payment `firstYearlyPayment` (0 for none).
+    std::optional<PaymentCount> firstPaymentWithExtra(PaymentCount firstYearlyPayment) const;
 
     friend bool operator==(const ExtraPayments &, const ExtraPayments &) = default;
 };

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale)
+QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale)
 {
     switch (problem) {
     case ExtraProblem::AmountNotValid:
@@ -41,16 +41,16 @@ Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale 
     return *read;
 }
 
-Outcome<qint16, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, qint16 termMonths)
+Outcome<PaymentCount, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, PaymentCount termMonths)
 {
     bool ok = false;
     const qlonglong month = locale.toLongLong(text.trimmed(), &ok);
     if (!ok || month < 1 || month > termMonths)
         return ExtraProblem::MonthOutsideTerm;
-    return qint16(month);
+    return PaymentCount(month);
 }
 
-ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 termMonths)
+ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, PaymentCount termMonths)
 {
     ExtrasReading reading;
     ExtraPayments extras;

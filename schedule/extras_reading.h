@@ -23,14 +23,14 @@ enum class ExtraProblem {
 };
 
 // The message shown beside the field; a month is asked for within the term of `termMonths`.
-QString messageOf(ExtraProblem problem, qint16 termMonths, const QLocale &locale);
+QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale);
 
 // An extra amount, read as the loan amount is read, in whole cents; an amount finer than a cent is
 // refused rather than rounded away. An empty text is no extra (0).
 Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale);
 
 // A month of a term of `termMonths` months, in the regional format.
-Outcome<qint16, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, qint16 termMonths);
+Outcome<PaymentCount, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, PaymentCount termMonths);
 
 // The extra payments' fields exactly as typed.
 struct ExtraTexts
@@ -68,4 +68,4 @@ struct ExtrasReading
     // left empty are not among them.
     std::vector<qsizetype> oneTimeRows;
 };
-ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, qint16 termMonths);
+ExtrasReading readExtras(const ExtraTexts &texts, const QLocale &locale, PaymentCount termMonths);

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr qsizetype monthsPerYear = 12;
-// A whole year's months and their subtotal.
-constexpr qsizetype linesPerYear = monthsPerYear + 1;
-
 // Checked arithmetic for every figure. The most negative qint64 counts as an overflow too: it
 // has no magnitude, so neither it nor its money text could be worked with safely.
 constexpr qint64 mostNegative = std::numeric_limits<qint64>::min();
@@ -63,6 +59,19 @@ bool settles(Cents payment, Cents owed)
     return (payment > none && payment >= owed) || (payment < none && payment <= owed);
 }
 
+// The problem of a loan whose payments run past the last of them the calendar holds.
+LoanSchedule::Problem pastTheLastPayment(const Loan &loan)
+{
+    return loan.isDated() ? LoanSchedule::Problem::PastLastDate : LoanSchedule::Problem::TooLong;
+}
+
+// Whether a loan paid over its term has more payments than the calendar holds. An accelerated loan
+// ends when it is repaid, which its schedule finds out.
+bool termPastTheLastPayment(const Loan &loan)
+{
+    return !isAccelerated(loan.period) && loan.payments > loan.mostPayments();
+}
+
 } // namespace
 
 QString messageOf(LoanSchedule::Problem problem)
@@ -80,12 +89,21 @@ QString messageOf(LoanSchedule::Problem problem)
     case LoanSchedule::Problem::BalanceOutgrows:
         return QStringLiteral("At this rate and term the monthly payment falls short of the interest, and the "
                               "balance grows too large for a schedule in whole cents.");
+    case LoanSchedule::Problem::NeverRepaid:
+        return QStringLiteral("At this rate the accelerated payment does not cover the first period's interest, so "
+                              "it would never repay the loan: choose another period.");
+    case LoanSchedule::Problem::PastLastDate:
+        return QStringLiteral("The last payment would fall due after December 31, 9999, the last date the program "
+                              "writes: choose an earlier first payment or a shorter term.");
+    case LoanSchedule::Problem::TooLong:
+        return QStringLiteral("This loan would take more payments than the longest term, 2730 years 7 months, holds.");
     }
     Q_UNREACHABLE();
 }
 
 LoanSchedule::LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras)
     : m_loan(std::move(loan))
+    , m_calendar(m_loan.calendar())
     , m_levelPayment(levelPayment)
     , m_extras(std::move(extras))
 {
@@ -97,9 +115,20 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &
         return Problem::NoMonths;
     if (loan.annualRate.significand < 0)
         return Problem::NegativeRate;
+    if (termPastTheLastPayment(loan))
+        return pastTheLastPayment(loan);
     const std::optional<Cents> payment = levelPaymentOf(loan);
     if (!payment)
         return Problem::PaymentTooLarge;
+    if (isAccelerated(loan.period) && loan.amount != Cents()) {
+        // The interest never falls while the balance does not: a payment that does not pass the
+        // first period's interest never repays anything.
+        const std::optional<Cents> firstInterest = loan.periodRate().interestOn(loan.amount);
+        if (!firstInterest)
+            return Problem::TooLarge;
+        if (magnitude(*payment) <= magnitude(*firstInterest))
+            return Problem::NeverRepaid;
+    }
     LoanSchedule schedule(loan, *payment, extras);
     return repay(schedule);
 }
@@ -111,8 +140,12 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
     if (!m_extras.any()) {
+        // The first payment with the extra each year: in the first year, or else in the second.
+        qsizetype firstYearly = firstPaymentInMonth(0, extras.yearlyMonth);
+        if (firstYearly == 0)
+            firstYearly = firstPaymentInMonth(1, extras.yearlyMonth);
         const qsizetype firstPaid =
-            extras.firstMonthPaid(firstCalendarMonth()).value_or(std::numeric_limits<qint16>::max());
+            extras.firstPaymentWithExtra(PaymentCount(firstYearly)).value_or(std::numeric_limits<PaymentCount>::max());
         const qsizetype same = std::min(firstPaid - 1, qsizetype(months().size()) - 1);
         if (same > 0)
             schedule.startWith(*this, same);
@@ -123,12 +156,16 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
 {
     LoanSchedule schedule(m_loan.firstPaidOn(firstPayment), m_levelPayment, m_extras);
-    // Without an extra each year the months are the same on any date, and only the years are
-    // counted again; with one, the extra's months move.
-    if (m_extras.yearly == Cents())
-        schedule.startWith(*this, qsizetype(months().size()));
-    else
+    if (termPastTheLastPayment(schedule.m_loan))
+        return pastTheLastPayment(schedule.m_loan);
+    // With an extra each year, the extra's months move.
+    if (m_extras.yearly != Cents())
         return repay(schedule);
+    // Without one the months are the same on any date, and only the years are counted again; an
+    // accelerated loan's months must still fall due by the last date.
+    if (qsizetype(months().size()) > schedule.m_loan.mostPayments())
+        return pastTheLastPayment(schedule.m_loan);
+    schedule.startWith(*this, qsizetype(months().size()));
     return schedule;
 }
 
@@ -144,24 +181,75 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
         m_months.vector->assign(other.months().begin(), other.months().begin() + count);
     }
     m_years.clear();
+    m_yearStarts.clear();
     m_totals = ScheduleFigures();
-    // Years counted from the same month are the other's, as far as its months are taken whole;
-    // the rest are added up here. (Parts of sums that fitted fit too, and so does the same sum
-    // again in other years.)
-    qsizetype from = 0;
-    if (other.firstCalendarMonth() == firstCalendarMonth() && count >= firstYearMonths()) {
-        const qsizetype wholeYears = 1 + (count - firstYearMonths()) / monthsPerYear;
-        m_years.assign(other.m_years.begin(), other.m_years.begin() + wholeYears);
-        for (const ScheduleFigures &year : m_years)
-            addInto(m_totals, year);
-        from = firstYearMonths() + (wholeYears - 1) * monthsPerYear;
+    // The other's years are these, as far as its months are taken whole and its years start where
+    // these do: always for the same loan, and for a loan paid monthly first paid in the same
+    // calendar month. The rest are added up here. (Parts of sums that fitted fit too, and so does
+    // the same sum again in other years.)
+    YearUnderWay year = yearUnderWay(0);
+    if (other.m_loan == m_loan) {
+        // Those before the year of the first month not taken.
+        const auto wholeYears =
+            std::size_t(std::upper_bound(other.m_yearStarts.begin(), other.m_yearStarts.end(), count + 1)
+                        - other.m_yearStarts.begin() - 1);
+        m_years.assign(other.m_years.begin(), other.m_years.begin() + qsizetype(wholeYears));
+        m_yearStarts.assign(other.m_yearStarts.begin(), other.m_yearStarts.begin() + qsizetype(wholeYears));
+        for (const ScheduleFigures &sums : m_years)
+            addInto(m_totals, sums);
+        year = yearUnderWay(qsizetype(wholeYears));
+    } else {
+        // Whether the other's year holds the very payments of this one, first to last.
+        const auto sameYear = [&other](const YearUnderWay &mine) {
+            const auto index = std::size_t(mine.index);
+            const qsizetype othersNext = index + 1 < other.m_yearStarts.size() ? other.m_yearStarts[index + 1]
+                                                                               : qsizetype(other.months().size()) + 1;
+            return other.m_yearStarts[index] == mine.first && othersNext == mine.next;
+        };
+        while (year.index < qsizetype(other.m_years.size()) && year.next - 1 <= count && sameYear(year)) {
+            year.sums = other.m_years[std::size_t(year.index)];
+            addInto(m_totals, year.sums);
+            closeYear(year);
+        }
     }
-    for (qsizetype index = from; index < count; ++index) {
-        if (index == 0 || (firstCalendarMonth() - 1 + index) % monthsPerYear == 0)
-            m_years.emplace_back();
-        addInto(m_years.back(), months()[std::size_t(index)]);
-        addInto(m_totals, months()[std::size_t(index)]);
+    for (qsizetype number = year.first; number <= count; ++number) {
+        addInto(year.sums, months()[std::size_t(number - 1)]);
+        addInto(m_totals, months()[std::size_t(number - 1)]);
+        if (number + 1 == year.next || number == count)
+            closeYear(year);
     }
+}
+
+LoanSchedule::YearUnderWay LoanSchedule::yearUnderWay(qsizetype index, const ScheduleFigures &sums) const
+{
+    YearUnderWay year;
+    year.index = index;
+    year.first = m_calendar.paymentsBeforeMonth(index, 1) + 1;
+    year.next = m_calendar.paymentsBeforeMonth(index + 1, 1) + 1;
+    // Looked for only where there is an extra each year to pay.
+    year.yearly = m_extras.yearly != Cents() ? firstPaymentInMonth(index, m_extras.yearlyMonth) : 0;
+    year.sums = sums;
+    return year;
+}
+
+void LoanSchedule::closeYear(YearUnderWay &year)
+{
+    m_years.push_back(year.sums);
+    m_yearStarts.push_back(year.first);
+    // The next year starts where this one ends: only where it ends is counted.
+    ++year.index;
+    year.first = year.next;
+    year.next = m_calendar.paymentsBeforeMonth(year.index + 1, 1) + 1;
+    year.yearly = m_extras.yearly != Cents() ? firstPaymentInMonth(year.index, m_extras.yearlyMonth) : 0;
+    year.sums = ScheduleFigures();
+}
+
+qsizetype LoanSchedule::firstPaymentInMonth(qsizetype index, int month) const
+{
+    const qsizetype before = m_calendar.paymentsBeforeMonth(index, month);
+    const qsizetype beforeNext =
+        month == 12 ? m_calendar.paymentsBeforeMonth(index + 1, 1) : m_calendar.paymentsBeforeMonth(index, month + 1);
+    return beforeNext > before ? before + 1 : 0;
 }
 
 int LoanSchedule::yearNumber(qsizetype index) const
@@ -171,41 +259,54 @@ int LoanSchedule::yearNumber(qsizetype index) const
 
 qsizetype LoanSchedule::yearIndexOf(qsizetype number) const
 {
-    return number <= firstYearMonths() ? 0 : 1 + (number - firstYearMonths() - 1) / monthsPerYear;
+    Q_ASSERT(number >= 1 && number <= qsizetype(months().size()));
+    // The last year that starts at or before the payment.
+    return qsizetype(std::upper_bound(m_yearStarts.begin(), m_yearStarts.end(), number) - m_yearStarts.begin()) - 1;
+}
+
+bool LoanSchedule::paysExtraEachYear(qsizetype number) const
+{
+    return firstPaymentInMonth(yearIndexOf(number), m_extras.yearlyMonth) == number;
 }
 
 qsizetype LoanSchedule::firstYearMonths() const
 {
-    return monthsPerYear + 1 - firstCalendarMonth();
+    return m_calendar.paymentsBeforeMonth(1, 1);
 }
 
-qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype number, Cents &balance,
-                                          ScheduleFigures &year, int &calendarMonth)
+qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months, Cents &balance,
+                                          YearUnderWay &year)
 {
     const Loan &loan = schedule.m_loan;
     const Cents level = schedule.m_levelPayment;
     const PeriodRate rate = loan.periodRate();
     const qint64 divisor = rate.narrowDivisor();
     const qint64 significand = rate.annualPercent.significand;
-    // Up to 2^46 cents, twelve payments, interests or principals add up far below 2^63, and a
+    // Up to 2^46 cents, a year's payments, interests or principals add up far below 2^63, and a
     // balance that never grows times a significand that fits with the amount fits too.
     constexpr quint64 modest = quint64(1) << 46;
     qint64 product = 0;
     if (divisor == 0 || magnitude(loan.amount) > modest || magnitude(level) > modest
         || qMulOverflow(loan.amount.count, significand, &product))
         return number;
+    // Every rounding in one division, without a branch of its own each month.
+    const RoundedDivision<qint64> interestOf(rate.rounding, divisor);
     // The stretch ends before the first extra and before the last payment, which settle differently.
-    const std::optional<qint16> firstExtra = schedule.m_extras.firstMonthPaid(schedule.firstCalendarMonth());
-    const qsizetype end = firstExtra ? std::min<qsizetype>(*firstExtra, loan.payments) : loan.payments;
+    const std::optional<PaymentCount> firstExtra = schedule.m_extras.firstPaymentWithExtra(PaymentCount(year.yearly));
+    const qsizetype end = firstExtra ? std::min<qsizetype>(*firstExtra, months) : months;
     const bool negativeLoan = loan.amount < Cents();
     std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
     // Made room for at once and filled in place, rather than pushed one month at a time.
     const std::size_t held = worked.size();
     worked.resize(held + std::size_t(std::max<qsizetype>(end - number, 0)));
     ScheduleFigures *next = worked.data() + held;
+    // The year's sums and its last payment, kept at hand rather than read back from the year each
+    // month: the months written could, for all the compiler knows, overwrite it.
+    ScheduleFigures sums = year.sums;
+    qsizetype lastOfYear = year.next - 1;
     for (; number < end; ++number) {
         ScheduleFigures &month = *next;
-        month.interest = Cents(dividedHalvesToEven(balance.count * significand, divisor));
+        month.interest = Cents(interestOf.divide(balance.count * significand));
         month.payment = level;
         month.principal = Cents(level.count - month.interest.count);
         const Cents owed(balance.count + month.interest.count);
@@ -215,31 +316,39 @@ qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype numb
             break;
         month.balance = Cents(owed.count - level.count);
         balance = month.balance;
-        year.payment.count += level.count;
-        year.interest.count += month.interest.count;
-        year.principal.count += month.principal.count;
-        year.balance = balance;
+        sums.payment.count += level.count;
+        sums.interest.count += month.interest.count;
+        sums.principal.count += month.principal.count;
+        sums.balance = balance;
         ++next;
-        if (++calendarMonth == monthsPerYear) {
-            schedule.m_years.push_back(year);
-            year = ScheduleFigures();
-            calendarMonth = 0;
+        if (number == lastOfYear) {
+            year.sums = sums;
+            schedule.closeYear(year);
+            sums = year.sums;
+            lastOfYear = year.next - 1;
         }
     }
+    year.sums = sums;
     worked.resize(std::size_t(next - worked.data()));
     return number;
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &schedule)
 {
-    const qint16 months = schedule.m_loan.payments;
-    const PeriodInterest interestOn(schedule.m_loan.periodRate());
+    const Loan &loan = schedule.m_loan;
+    // A loan paid over its term ends with its last payment; an accelerated one pays until it is
+    // repaid, as long as the calendar holds its payments.
+    const bool accelerated = isAccelerated(loan.period);
+    const qsizetype months = accelerated ? loan.mostPayments() : loan.payments;
+    const PeriodInterest interestOn(loan.periodRate());
     const Cents level = schedule.m_levelPayment;
     // Months are added only to a schedule being worked out, which shares them with no other.
     Q_ASSERT(schedule.m_months.vector.use_count() == 1);
     std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
-    worked.reserve(std::size_t(months));
-    schedule.m_years.reserve(std::size_t(months / monthsPerYear + 2));
+    // Room for the term, which an accelerated loan rarely passes.
+    worked.reserve(std::size_t(loan.payments));
+    schedule.m_years.reserve(std::size_t(loan.payments / loan.paymentsPerYear() + 2));
+    schedule.m_yearStarts.reserve(schedule.m_years.capacity());
 
     // The one-time extras in month order, taken up as their months come.
     std::vector<OneTimeExtra> oneTime = schedule.m_extras.oneTime;
@@ -247,32 +356,28 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
                      [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
     auto nextOneTime = oneTime.cbegin();
     // Extras go the way the payments go: a negative amount is repaid by negative payments.
-    const bool negativeLoan = schedule.m_loan.amount < Cents();
+    const bool negativeLoan = loan.amount < Cents();
     const ExtraPayments &extras = schedule.m_extras;
-    // Counted from 0 for January, the calendar month of each payment tells when a year starts and
-    // when the extra each year is paid.
-    const int firstCalendarMonth = schedule.firstCalendarMonth() - 1;
 
     const qsizetype monthsHeld = qsizetype(worked.size());
-    Cents balance = monthsHeld > 0 ? worked.back().balance : schedule.m_loan.amount;
+    Cents balance = monthsHeld > 0 ? worked.back().balance : loan.amount;
     // Figures that overflow while more is owed than was lent come from a balance that outgrew the loan.
-    const auto overflow = [&balance, amount = schedule.m_loan.amount] {
+    const auto overflow = [&balance, amount = loan.amount] {
         return magnitude(balance) > magnitude(amount) ? Problem::BalanceOutgrows : Problem::TooLarge;
     };
-    // The month's place in its calendar year, counted along rather than divided out each month.
-    auto calendarMonth = int((firstCalendarMonth + monthsHeld) % monthsPerYear);
     // The sums of the year under way, kept apart from the years until it ends: a year that the
     // months held began goes on here.
-    ScheduleFigures year;
-    if (monthsHeld > 0 && calendarMonth != 0) {
-        year = schedule.m_years.back();
+    YearUnderWay year = schedule.yearUnderWay(qsizetype(schedule.m_years.size()));
+    if (monthsHeld > 0 && year.first != monthsHeld + 1) {
+        year = schedule.yearUnderWay(year.index - 1, schedule.m_years.back());
         schedule.m_years.pop_back();
+        schedule.m_yearStarts.pop_back();
     }
     qsizetype number = monthsHeld + 1;
-    number = repayPlainStretch(schedule, number, balance, year, calendarMonth);
+    number = repayPlainStretch(schedule, number, months, balance, year);
     for (; number <= months; ++number) {
         Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
-        if (calendarMonth == extras.yearlyMonth - 1 && !add(extra, extras.yearly, &extra))
+        if (number == year.yearly && !add(extra, extras.yearly, &extra))
             return Problem::TooLarge;
         for (; nextOneTime != oneTime.cend() && nextOneTime->month <= number; ++nextOneTime) {
             if (nextOneTime->month == number && !add(extra, nextOneTime->amount, &extra))
@@ -294,7 +399,9 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
         bool overflows = interest->count == mostNegative;
         overflows |= overflowsAdding(balance, *interest, &owed);
         overflows |= overflowsAdding(level, extra, &planned);
-        const bool last = number == months || settles(planned, owed);
+        // (An accelerated loan of nothing is repaid by its first payment, of nothing.)
+        const bool last =
+            (number == months && !accelerated) || settles(planned, owed) || (accelerated && owed == Cents());
         Cents paid = planned;
         if (last) [[unlikely]] {
             // Everything owed is paid; the extra is only what the level payment leaves owed.
@@ -314,17 +421,17 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
             return overflow();
         balance = month.balance;
 
-        if (!addInto(year, month))
+        if (!addInto(year.sums, month))
             return overflow();
         worked.push_back(month);
-        if (++calendarMonth == monthsPerYear || last) {
-            schedule.m_years.push_back(year);
-            year = ScheduleFigures();
-            calendarMonth = 0;
-        }
+        if (number + 1 == year.next || last)
+            schedule.closeYear(year);
         if (last)
             break;
     }
+    // Only an accelerated loan gets here owing anything: its payments ran past the calendar.
+    if (balance != Cents())
+        return pastTheLastPayment(loan);
     // The totals add up the years rather than every month: the same sums, a twelfth of the work.
     // (Every sum is of figures of one sign, so one that overflows on the way overflows here too.)
     schedule.m_totals = ScheduleFigures();
@@ -343,23 +450,24 @@ qsizetype LoanSchedule::lineCount() const
 LoanSchedule::Line LoanSchedule::line(qsizetype index) const
 {
     Q_ASSERT(index >= 0 && index < lineCount());
-    // The first year holds its months and its subtotal; every later year but the last has twelve
-    // months, so the lines after the first year come in blocks of thirteen.
-    const qsizetype firstYearLines = firstYearMonths() + 1;
-    const auto firstLineOf = [firstYearLines](qsizetype year) {
-        return year == 0 ? 0 : firstYearLines + (year - 1) * linesPerYear;
-    };
-    const auto firstMonthOf = [this](qsizetype year) {
-        return year == 0 ? 0 : firstYearMonths() + (year - 1) * monthsPerYear;
-    };
-    const qsizetype lastYear = qsizetype(m_years.size()) - 1;
-    const qsizetype year = std::min(index < firstYearLines ? 0 : 1 + (index - firstYearLines) / linesPerYear, lastYear);
+    // Each year's lines are its months, then its subtotal: a year's first line comes after the
+    // months and the subtotals of the years before it. The year of a line is found by halving
+    // over the years, which hold however many payments fall in them.
+    const auto firstLineOf = [this](qsizetype year) { return m_yearStarts[std::size_t(year)] - 1 + year; };
+    qsizetype year = 0;
+    qsizetype after = qsizetype(m_years.size());
+    while (after - year > 1) {
+        const qsizetype middle = year + (after - year) / 2;
+        (firstLineOf(middle) <= index ? year : after) = middle;
+    }
     const qsizetype within = index - firstLineOf(year);
-    const qsizetype monthsThisYear =
-        std::min(year == 0 ? firstYearMonths() : monthsPerYear, qsizetype(months().size()) - firstMonthOf(year));
+    const qsizetype firstNumber = m_yearStarts[std::size_t(year)];
+    const qsizetype nextYearNumber = year + 1 < qsizetype(m_yearStarts.size()) ? m_yearStarts[std::size_t(year + 1)]
+                                                                               : qsizetype(months().size()) + 1;
+    const qsizetype monthsThisYear = nextYearNumber - firstNumber;
 
     if (within < monthsThisYear) {
-        const qsizetype number = firstMonthOf(year) + within + 1;
+        const qsizetype number = firstNumber + within;
         return {LineKind::Month, number, dateOf(number), months()[std::size_t(number - 1)]};
     }
     if (within == monthsThisYear)

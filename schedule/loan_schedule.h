@@ -35,28 +35,31 @@ struct ScheduleFigures
     friend bool operator==(const ScheduleFigures &, const ScheduleFigures &) = default;
 };
 
-// The month-by-month repayment of one loan.
+// The payment-by-payment repayment of one loan. Its payments are called months here, as most loans
+// are paid monthly; a loan paid every week has a "month" for each week.
 //
-// Each month's interest is the remaining balance times the month's rate (the annual rate ÷ 1200),
-// rounded to the cent (halves to even), as a bank works it out: the rate is the decimal the
-// person reads (Loan), and the arithmetic is exact. Every payment is the loan's level payment in
-// whole cents (levelPaymentOf()), except the last, which is whatever is still owed, so that the
+// Each payment's interest is the remaining balance times the period's rate (the annual rate ÷
+// 1200 for monthly payments, ÷ 5200 for weekly ones), rounded to the cent by the loan's rounding
+// (halves to even unless the bank says otherwise), as a bank works it out: the rate is the decimal
+// the person reads (Loan), and the arithmetic is exact. Every payment is the loan's level payment
+// in whole cents (levelPaymentOf()), except the last, which is whatever is still owed, so that the
 // balance ends at exactly zero: rounding the level payment to the cent leaves a small difference
 // each month, which the last payment absorbs, grown by the interest since.
 //
 // Should that difference, at an extreme rate over a very long term, let the level payment cover
 // everything owed before the last month, that payment is the last one and the loan ends early:
-// the balance never turns to the lender owing the borrower.
+// the balance never turns to the lender owing the borrower. An accelerated loan (half the monthly
+// payment every two weeks, say) has no last payment of its own: it pays until the loan is repaid.
 //
 // Extra payments go on top of the level payment and straight to the principal. The month whose
 // level payment and extra would cover everything owed pays exactly that and ends the loan; its
 // extra is only what the level payment leaves owed. With no extras this is the plain schedule.
 //
 // A dated loan's payments fall due on the dates Loan::paymentDate() gives, and its years are
-// calendar years, the first and the last of which may hold fewer than twelve payments. Dates only
-// label the months: the arithmetic is the same on any date, except that an extra each year falls
-// in its calendar month. An undated loan's schedule counts the loan's own years, twelve payments
-// each, as if it were first paid in a January.
+// calendar years holding however many payments fall in them (26 or 27 every two weeks), the first
+// and the last possibly fewer. Dates only label the payments: the arithmetic is the same on any
+// date, except that an extra each year is paid with the first payment in its calendar month. An
+// undated loan's schedule counts the loan's own years (Loan::paymentsBeforeMonth()).
 class LoanSchedule
 {
 public:
@@ -75,7 +78,7 @@ public:
     };
 
     enum class Problem {
-        // The term is shorter than one month.
+        // The term is shorter than one payment.
         NoMonths,
         // The rate is below 0.
         NegativeRate,
@@ -86,6 +89,13 @@ public:
         // At an extreme rate over a very long term, the level payment rounds to just under the
         // interest, and the balance grows until it no longer fits.
         BalanceOutgrows,
+        // An accelerated payment does not cover the first period's interest: it would never repay
+        // the loan.
+        NeverRepaid,
+        // The last payment would fall due after December 31, 9999, the last date the program writes.
+        PastLastDate,
+        // An undated loan would take more payments than 32,767 months hold, the longest term.
+        TooLong,
     };
 
     // Works out the schedule of a loan with extra payments, or gives the problem.
@@ -98,7 +108,9 @@ public:
     // The loan this is the schedule of.
     const Loan &loan() const { return m_loan; }
     DecimalRate decimalRate() const { return m_loan.annualRate; }
-    qint16 termMonths() const { return m_loan.payments; }
+    // The payments of the term: its months, for a loan paid monthly. An accelerated loan may take
+    // more or, far more often, fewer.
+    PaymentCount termMonths() const { return m_loan.payments; }
     Cents amount() const { return m_loan.amount; }
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
@@ -109,18 +121,18 @@ public:
     QDate dateOf(qsizetype number) const { return m_loan.paymentDate(number); }
     // When the last payment falls due: the month the loan is paid off in.
     QDate lastPaymentDate() const { return dateOf(qsizetype(months().size())); }
-    // The calendar month (1 to 12) payment `number` (from 1) falls in, counted from January for an
-    // undated schedule: the month in which an extra each year is paid.
-    int calendarMonthOf(qsizetype number) const { return int((firstCalendarMonth() - 1 + number - 1) % 12) + 1; }
+    // Whether payment `number` (from 1, at most the last) is the one the extra each year goes
+    // with: the first payment in the extra's calendar month.
+    bool paysExtraEachYear(qsizetype number) const;
 
     const std::vector<ScheduleFigures> &months() const { return *m_months.vector; }
     const std::vector<ScheduleFigures> &years() const { return m_years; }
     // The year that years()[index] stands for: a calendar year, or the loan's year from 1.
     int yearNumber(qsizetype index) const;
-    // The index in years() of the year payment `number` (from 1) falls in.
+    // The index in years() of the year payment `number` (from 1, at most the last) falls in.
     qsizetype yearIndexOf(qsizetype number) const;
-    // How many payments the first year holds, had the loan as many as it takes: 12, or fewer in
-    // a calendar year that starts after January.
+    // How many payments the first year holds, had the loan as many as it takes: 12 a year paid
+    // monthly, or fewer in a calendar year that starts after January.
     qsizetype firstYearMonths() const;
     // All payments, all interest, all principal (the amount), and a balance of 0.
     const ScheduleFigures &totals() const { return m_totals; }
@@ -129,6 +141,17 @@ public:
     Line line(qsizetype index) const;
 
 private:
+    // The calendar year under way as the months are worked out: its sums so far, the payments that
+    // start it and the next year, and the one the extra each year goes with (0 for none).
+    struct YearUnderWay
+    {
+        qsizetype index = 0;
+        qsizetype first = 1;
+        qsizetype next = 1;
+        qsizetype yearly = 0;
+        ScheduleFigures sums;
+    };
+
     // A loan, its level payment and its extras, with no months worked out yet.
     LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras);
     // Fills in the months of a schedule whose loan is set, after those it already holds.
@@ -136,16 +159,21 @@ private:
     // which shares them.
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule &schedule);
     // Works out the months from payment `number` on while nothing can overflow and no extra is
-    // paid, carrying on the balance, the year under way and its calendar month, all but the last
-    // payment; gives the payment to go on from.
-    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, Cents &balance, ScheduleFigures &year,
-                                       int &calendarMonth);
+    // paid, carrying on the balance and the year under way, all but the last of `months` payments;
+    // gives the payment to go on from.
+    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months, Cents &balance,
+                                       YearUnderWay &year);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
-    // The calendar month (1 to 12) of the first payment: January for an undated schedule.
-    int firstCalendarMonth() const { return isDated() ? m_loan.firstPayment.month() : 1; }
+    // Year `index` (0 the first payment's) as it starts, with `sums` in it so far.
+    YearUnderWay yearUnderWay(qsizetype index, const ScheduleFigures &sums = {}) const;
+    // Keeps the year under way as a year of the schedule, and starts the next.
+    void closeYear(YearUnderWay &year);
+    // The first payment that falls in calendar month `month` of year `index`, or 0 for none.
+    qsizetype firstPaymentInMonth(qsizetype index, int month) const;
 
     Loan m_loan;
+    PaymentCalendar m_calendar;
     Cents m_levelPayment;
     ExtraPayments m_extras;
     // The months, shared by the schedule's copies, as a window, its table and its threads each keep
@@ -162,6 +190,8 @@ private:
     };
     SharedMonths m_months;
     std::vector<ScheduleFigures> m_years;
+    // The first payment of each of the years, which hold however many fall in them.
+    std::vector<qsizetype> m_yearStarts;
     ScheduleFigures m_totals;
 };
 

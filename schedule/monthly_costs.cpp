@@ -35,6 +35,10 @@ QString messageOf(CostsProblem problem)
     case CostsProblem::TooLarge:
         return QCoreApplication::translate("MonthlyCosts",
                                            "With these costs the loan is too large for a schedule in whole cents.");
+    case CostsProblem::NotPaidMonthly:
+        return QCoreApplication::translate("MonthlyCosts",
+                                           "Monthly costs ride beside a loan paid monthly: choose monthly payments "
+                                           "to see them.");
     }
     Q_UNREACHABLE();
 }
@@ -45,6 +49,9 @@ Outcome<MonthlyCosts, CostsProblem> MonthlyCosts::of(const HomeCosts &costs, con
     // A loan below 0 is repaid by payments below 0: there is no home whose costs could ride on it.
     if (schedule.amount() < Cents())
         return CostsProblem::AmountBelowZero;
+    // Each payment carries a month's costs.
+    if (schedule.loan().period != PaymentPeriod::Monthly)
+        return CostsProblem::NotPaidMonthly;
     Q_ASSERT(!costs.propertyTax.isPercent() || costs.homeValue);
 
     MonthlyCosts monthly;

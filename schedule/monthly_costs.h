@@ -43,6 +43,8 @@ enum class CostsProblem {
     AmountBelowZero,
     // What is paid over the loan, costs and all, does not fit a qint64 in cents.
     TooLarge,
+    // The loan is not paid monthly, while the costs are charged each month.
+    NotPaidMonthly,
 };
 
 // The message the window shows for a problem.

@@ -33,7 +33,7 @@ std::optional<qsizetype> firstPaymentWithin(const LoanSchedule &schedule, Cents 
 
 } // namespace
 
-qsizetype midpointPayment(qint16 termMonths)
+qsizetype midpointPayment(PaymentCount termMonths)
 {
     return qsizetype(termMonths) / 2 + 1;
 }

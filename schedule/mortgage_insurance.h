@@ -58,7 +58,7 @@ struct InsuranceEnd
 // (4902(c)): the term runs from a month before the first payment to the last, so its midpoint
 // falls on payment n ÷ 2 of an even term and within the month before payment (n + 1) ÷ 2 of an odd
 // one, and the payment after it is n ÷ 2 + 1 either way: 181 of 360, 91 of 181.
-qsizetype midpointPayment(qint16 termMonths);
+qsizetype midpointPayment(PaymentCount termMonths);
 
 // The largest balance in whole cents that is at most `percent` % of `homeValue`, worked out
 // exactly, for a value of at least 0: the balance the insurance may end at.

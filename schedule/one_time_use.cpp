@@ -15,7 +15,7 @@ std::vector<OneTimeUse> oneTimeUse(const LoanSchedule &schedule)
     quint64 leftInLastMonth = months.empty() ? 0 : magnitude(months.back().extra);
     if (lastMonth >= extras.fromMonth)
         leftInLastMonth -= std::min(leftInLastMonth, magnitude(extras.monthly));
-    if (lastMonth >= 1 && schedule.calendarMonthOf(lastMonth) == extras.yearlyMonth)
+    if (lastMonth >= 1 && schedule.paysExtraEachYear(lastMonth))
         leftInLastMonth -= std::min(leftInLastMonth, magnitude(extras.yearly));
 
     std::vector<OneTimeUse> uses;

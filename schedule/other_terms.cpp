@@ -27,13 +27,13 @@ std::optional<TermFigures> figuresOf(const Loan &loan)
     return figuresOf(*schedule);
 }
 
-// The terms to work out beside `ownMonths`, shortest first, each once, the own term among them.
-std::vector<qint16> termsBeside(qint16 ownMonths)
+// The terms to work out beside the loan's own, in its period's payments, shortest first, each
+// once, the own term among them.
+std::vector<PaymentCount> termsBeside(const Loan &loan)
 {
-    std::vector<qint16> terms{ownMonths};
-    // 30 years is 360 months: every compared term fits 16 bits.
+    std::vector<PaymentCount> terms{loan.payments};
     for (const qint16 years : comparedTermYears)
-        terms.push_back(qint16(years * 12));
+        terms.push_back(paymentsOver(years * 12, loan.period));
     std::sort(terms.begin(), terms.end());
     terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
     return terms;
@@ -45,7 +45,7 @@ std::vector<TermFigures> otherTerms(const Loan &loan)
 {
     Q_ASSERT(loan.isDated());
     std::vector<TermFigures> rows;
-    for (const qint16 months : termsBeside(loan.payments)) {
+    for (const PaymentCount months : termsBeside(loan)) {
         if (std::optional<TermFigures> figures = figuresOf(loan.over(months))) {
             figures->own = months == loan.payments;
             rows.push_back(*figures);
@@ -62,7 +62,7 @@ std::vector<TermFigures> otherTerms(const LoanSchedule &schedule)
         return otherTerms(loan);
     Q_ASSERT(loan.isDated());
     std::vector<TermFigures> rows;
-    for (const qint16 months : termsBeside(loan.payments)) {
+    for (const PaymentCount months : termsBeside(loan)) {
         if (months != loan.payments) {
             if (std::optional<TermFigures> figures = figuresOf(loan.over(months)))
                 rows.push_back(*figures);

@@ -13,14 +13,15 @@ class LoanSchedule;
 #include <vector>
 
 // The loan's amount at its rate over other terms, set beside its own term: what the payment, the
-// interest and the date of the last payment come to for each.
+// interest and the date of the last payment come to for each, paid every period as the loan is.
 
 // The terms every loan is set beside, in years: those most loans are offered over.
 inline constexpr std::array<qint16, 5> comparedTermYears{10, 15, 20, 25, 30};
 
 struct TermFigures
 {
-    qint16 months = 0;
+    // The term's payments: its months, for a loan paid monthly.
+    PaymentCount months = 0;
     // The level payment over this term, to the cent.
     Cents payment;
     // The interest of the plain schedule, without extras.

@@ -3,7 +3,6 @@
 
 #include "bidi_text.h"
 #include "loan_words.h"
-#include "payment_dates.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +29,9 @@ QString messageOf(PayOffProblem problem)
     case PayOffProblem::ExtraStartsLater:
         return QCoreApplication::translate(
             "PayOffGoal", "The extra each month starts after this date: choose an earlier \"from month\".");
+    case PayOffProblem::ExtraStartsLaterThanPayment:
+        return QCoreApplication::translate(
+            "PayOffGoal", "The extra each payment starts after this date: choose an earlier \"from payment\".");
     case PayOffProblem::TooLarge:
         return QCoreApplication::translate("PayOffGoal",
                                            "The extra this takes is too large for a schedule in whole cents.");
@@ -45,7 +47,8 @@ Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, cons
     if (repaidBy(schedule, extras, Cents(), lastMonth))
         return Cents();
     if (extras.fromMonth > lastMonth)
-        return PayOffProblem::ExtraStartsLater;
+        return schedule.loan().period == PaymentPeriod::Monthly ? PayOffProblem::ExtraStartsLater
+                                                                : PayOffProblem::ExtraStartsLaterThanPayment;
 
     // A bracket: `enough` repays the loan in time and `tooLittle` does not. The amount lent, paid
     // on top each month, repays an ordinary loan at once; a loan whose balance outgrows it takes
@@ -72,21 +75,35 @@ Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, cons
 Outcome<Cents, PayOffProblem> extraToPayOffBy(const LoanSchedule &schedule, const ExtraPayments &extras, QDate payOffBy)
 {
     Q_ASSERT(schedule.isDated() && payOffBy.isValid());
-    return extraToPayOffBy(schedule, extras, paymentNumberInMonthOf(schedule.firstPayment(), payOffBy));
+    return extraToPayOffBy(schedule, extras, lastPaymentBy(schedule, payOffBy));
+}
+
+qsizetype lastPaymentBy(const LoanSchedule &schedule, QDate payOffBy)
+{
+    Q_ASSERT(schedule.isDated() && payOffBy.isValid());
+    const QDate nextMonth = payOffBy.addMonths(1);
+    return schedule.loan().calendar().paymentsBeforeMonth(nextMonth.year() - schedule.firstPayment().year(),
+                                                          nextMonth.month());
 }
 
 QString payOffNote(const LoanSchedule &schedule, Cents extra, QDate payOffBy, const QLocale &locale)
 {
     const QString month = isolated(monthAndYear(payOffBy, locale));
+    const bool monthly = schedule.loan().period == PaymentPeriod::Monthly;
     QString note;
     if (extra == Cents())
-        note = QCoreApplication::translate("PayOffGoal", "No extra each month is needed to pay off by %1.").arg(month);
-    else if (paymentNumberInMonthOf(schedule.firstPayment(), payOffBy) == 1)
+        note =
+            (monthly ? QCoreApplication::translate("PayOffGoal", "No extra each month is needed to pay off by %1.")
+                     : QCoreApplication::translate("PayOffGoal", "No extra each payment is needed to pay off by %1."))
+                .arg(month);
+    else if (lastPaymentBy(schedule, payOffBy) == 1)
         note = QCoreApplication::translate(
             "PayOffGoal", "Paid off in the month of the first payment only with the whole amount at once.");
     else
-        note = QCoreApplication::translate("PayOffGoal",
-                                           "The least extra each month that pays off by %1; a cent less does not.")
+        note = (monthly ? QCoreApplication::translate(
+                    "PayOffGoal", "The least extra each month that pays off by %1; a cent less does not.")
+                        : QCoreApplication::translate(
+                            "PayOffGoal", "The least extra each payment that pays off by %1; a cent less does not."))
                    .arg(month);
     return leftToRightSentence(note);
 }

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype monthsPerYear = 12;
-
 // Sums of a run of months, added with a check: a schedule whose figures do not fit breaks its
 // promise that they add up, and the checker itself must not overflow on a faulty one.
 struct Sums
@@ -57,18 +55,41 @@ QString sumBroken(const QString &where, const ScheduleFigures &figures, const Su
     return {};
 }
 
-// The calendar month of payment `number`, counted from 0 for January; an undated schedule is
-// counted as first paid in a January.
-int calendarMonthOf(const LoanSchedule &schedule, qsizetype number)
+// The calendar year (from 0 for the first payment's) and month (1 to 12) of payment `number`: of
+// its date, for a dated schedule; for an undated one, of the loan's own years of a year's payments
+// each, whose months start at a twelfth of them each, rounded up.
+struct YearAndMonth
 {
-    const int first = schedule.isDated() ? schedule.firstPayment().month() - 1 : 0;
-    return int((first + number - 1) % monthsPerYear);
+    qsizetype year = 0;
+    int month = 1;
+    friend bool operator==(YearAndMonth, YearAndMonth) = default;
+};
+
+YearAndMonth yearAndMonthOf(const LoanSchedule &schedule, qsizetype number)
+{
+    if (schedule.isDated()) {
+        const QDate date = schedule.dateOf(number);
+        return {date.year() - schedule.firstPayment().year(), date.month()};
+    }
+    const qsizetype perYear = schedule.loan().paymentsPerYear();
+    const qsizetype within = (number - 1) % perYear;
+    int month = 12;
+    while (month > 1 && ((month - 1) * perYear + 11) / 12 > within)
+        --month;
+    return {(number - 1) / perYear, month};
 }
 
-// Whether payment `number` is the last of its year: the next one falls in a January.
+// Whether payment `number` is the last of its year: the next one falls in another year.
 bool endsAYear(const LoanSchedule &schedule, qsizetype number)
 {
-    return calendarMonthOf(schedule, number) == monthsPerYear - 1;
+    return yearAndMonthOf(schedule, number).year != yearAndMonthOf(schedule, number + 1).year;
+}
+
+// Whether payment `number` is the first in the calendar month of the extra each year.
+bool paysTheYearlyExtra(const LoanSchedule &schedule, qsizetype number)
+{
+    const YearAndMonth paid = yearAndMonthOf(schedule, number);
+    return paid.month == schedule.extras().yearlyMonth && (number == 1 || yearAndMonthOf(schedule, number - 1) != paid);
 }
 
 // The extra asked for in a month (the monthly one from its month on, the yearly one in its
@@ -78,7 +99,7 @@ std::optional<qint64> extraAskedFor(const LoanSchedule &schedule, qsizetype mont
 {
     const ExtraPayments &extras = schedule.extras();
     qint64 asked = month >= extras.fromMonth ? extras.monthly.count : 0;
-    if (calendarMonthOf(schedule, month) == extras.yearlyMonth - 1 && qAddOverflow(asked, extras.yearly.count, &asked))
+    if (paysTheYearlyExtra(schedule, month) && qAddOverflow(asked, extras.yearly.count, &asked))
         return std::nullopt;
     for (const OneTimeExtra &once : extras.oneTime) {
         if (once.month == month && qAddOverflow(asked, once.amount.count, &asked))
@@ -151,8 +172,10 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
 {
     const std::vector<ScheduleFigures> &months = schedule.months();
     const auto count = qsizetype(months.size());
-    const qint16 term = schedule.termMonths();
-    if (count < 1 || count > term)
+    const PaymentCount term = schedule.termMonths();
+    // An accelerated loan pays until it is repaid, as long as its payments fall due by the last date.
+    const bool accelerated = isAccelerated(schedule.loan().period);
+    if (count < 1 || count > (accelerated ? schedule.loan().mostPayments() : term))
         return u"%1 months in a term of %2"_s.arg(count).arg(term);
 
     const std::optional<Cents> payment = levelPaymentOf(schedule.loan());
@@ -242,15 +265,17 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
     if (QString broken = linesBroken(schedule); !broken.isEmpty())
         return broken;
 
-    // The level payment repays the loan exactly at the monthly rate r but for its rounding to the
+    // The level payment repays the loan exactly at the period's rate r but for its rounding to the
     // cent; each month can leave at most a cent more (half a cent rounding the payment, half a cent
-    // rounding the interest), which then grows at r. So the last payment is at most
-    // ((1 + r)^n - 1) / r cents (n at r = 0) from the level payment.
-    if (!schedule.extras().any()) {
+    // rounding the interest to the nearest cent, or up to a whole one rounding it down), which then
+    // grows at r. So the last payment is at most ((1 + r)^n - 1) / r cents (n at r = 0) from the
+    // level payment, on a loan paid over its term, and one and a half times that rounding down.
+    if (!schedule.extras().any() && !accelerated) {
         const DecimalRate decimal = schedule.decimalRate();
-        const double r = double(decimal.significand) * std::pow(10.0, decimal.exponent) / 1200.0;
-        // A little more than a cent, for the double's own rounding of the bound.
-        const double centAMonth = 1.000001;
+        const double r = double(decimal.significand) * std::pow(10.0, decimal.exponent)
+            / (100.0 * schedule.loan().paymentsPerYear());
+        // A little more, for the double's own rounding of the bound.
+        const double centAMonth = schedule.loan().interestRounding == InterestRounding::Down ? 1.500001 : 1.000001;
         const double grown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
         qint64 adjustment = 0;
         if (qSubOverflow(months.back().payment.count, level.count, &adjustment)

@@ -11,20 +11,23 @@
 // keeps the input of).
 
 // Any schedule, with or without extras, of the loan it keeps:
-// - from 1 month to the term, every month but the last paying the level payment, which is the
-//   loan's exact one (levelPaymentOf());
+// - from 1 month (payment, of a loan not paid monthly) to the term (to the last date, for an
+//   accelerated loan), every month but the last paying the level payment, which is the loan's
+//   exact one (levelPaymentOf()), and every interest the period's, rounded as the loan rounds it;
 // - in every month, the payment and the extra make up the interest and the principal, and the
 //   balance falls by the principal, from the amount lent to exactly 0, never passing 0;
 // - every month's extra is the one asked for, in the direction the loan is repaid, except that
 //   the last month's may be less;
-// - each year (a calendar year of a dated schedule, the first and the last possibly short) has a
+// - each year (a calendar year of a dated schedule, the first and the last possibly short, and a
+//   year of the loan's own of an undated one) has a
 //   subtotal that adds up its months and ends on its last month's balance, and the totals
 //   add up every month: the principal is the amount, and all that is paid is the amount and the
 //   interest;
 // - the lines shown are the months with their dates, a subtotal after each year, and the totals,
 //   in that order;
-// - without extras, the last payment differs from the level payment by no more than a cent a
-//   month of rounding could have left, grown by the loan's own interest.
+// - without extras, the last payment of a loan paid over its term differs from the level payment
+//   by no more than a cent a month of rounding could have left (a cent and a half rounding down),
+//   grown by the loan's own interest.
 QString brokenScheduleInvariant(const LoanSchedule &schedule);
 
 // The same loan with more extra payments (at least as much in every month as `less` pays) is
