@@ -29,7 +29,9 @@ public:
     constexpr RoundedDivision(InterestRounding rounding, Integer divisor)
         : m_divisor(divisor)
         , m_oddMask(rounding == InterestRounding::HalvesToEven ? 1 : 0)
-        , m_tieBreak(rounding == InterestRounding::HalvesUp ? 1 : rounding == InterestRounding::Down ? -divisor : 0)
+        , m_tieBreak(rounding == InterestRounding::HalvesUp   ? 1
+                         : rounding == InterestRounding::Down ? -divisor
+                                                              : 0)
     {
         // Twice the divisor must fit for the sum above not to overflow; the interest's divisors
         // are far smaller.
