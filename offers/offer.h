@@ -3,6 +3,7 @@
 
 #include "apr_method.h"
 #include "decimal_rate.h"
+#include "interest_rounding.h"
 #include "money.h"
 #include "offer_refusal.h"
 #include "outcome.h"
@@ -81,6 +82,8 @@ struct SharedTerms
     // month. More than a loan's term means its whole term.
     qint32 keepMonths = 60;
     AprMethod aprMethod = AprMethod::UnitedStates;
+    // How the lenders round each month's interest, as the schedule the offers are compared from does.
+    InterestRounding interestRounding = InterestRounding::HalvesToEven;
 };
 
 // A closing on or after the first payment, or a date missing, is refused beside the closing date.

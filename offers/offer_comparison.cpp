@@ -90,7 +90,8 @@ Comparison compareOffers(const ComparisonTexts &texts, const QLocale &locale)
         ? Outcome<SharedTerms, Refusal>(SharedTerms{.closing = texts.closing,
                                                     .firstPayment = texts.firstPayment,
                                                     .keepMonths = *keepMonths,
-                                                    .aprMethod = texts.aprMethod})
+                                                    .aprMethod = texts.aprMethod,
+                                                    .interestRounding = texts.interestRounding})
         : Outcome<SharedTerms, Refusal>(comparison.sharedRefusals.front());
 
     comparison.rows = rowsOf(texts, terms, locale);

@@ -29,6 +29,8 @@ struct ComparisonTexts
     std::optional<CurrentLoanTexts> currentLoan;
     // In the order added.
     std::vector<OfferTexts> offers;
+    // How each month's interest is rounded: as the schedule the window was opened from rounds it.
+    InterestRounding interestRounding = InterestRounding::HalvesToEven;
 };
 
 struct OfferRow

@@ -242,7 +242,8 @@ Outcome<OfferFigures, Refusal> workOutOffer(const Offer &offer, const SharedTerm
 {
     OfferFigures figures;
     figures.offer = offer;
-    figures.loan = Loan::monthly(offer.amount, offer.annualRate, offer.termMonths, terms.firstPayment);
+    figures.loan = Loan::monthly(offer.amount, offer.annualRate, offer.termMonths, terms.firstPayment)
+                       .roundingInterest(terms.interestRounding);
     if (terms.firstPayment > figures.loan.latestFirstPayment())
         return refused(termField(offer), RefusalReason::PastYear9999);
 

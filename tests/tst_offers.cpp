@@ -84,6 +84,7 @@ private slots:
     void refinance();
     void aprMethods_data();
     void aprMethods();
+    void interestRounding();
     void defaults();
     void keptMonths_data();
     void keptMonths();
@@ -284,6 +285,19 @@ void TestOffers::aprMethods()
     QCOMPARE(offer.apr, apr);
     QCOMPARE(offer.apr.decimals, decimalsOf(method));
     QVERIFY2(offer.aprEvaluations <= 8, qPrintable(QString::number(offer.aprEvaluations)));
+}
+
+void TestOffers::interestRounding()
+{
+    // The schedule the offers are compared from rounds each month's interest down: so do the
+    // offers' schedules. 300,000.00 at 6.5% over 30 years costs 382,630.92 of interest rounded
+    // down, against 382,636.71 to the nearest cent, and its last payment is 1,895.12.
+    ComparisonTexts texts = comparing({offerAt(u"6.5"_s)});
+    texts.interestRounding = InterestRounding::Down;
+    const OfferFigures &offer = figuresOf(compareOffers(texts, us).rows.front());
+    QCOMPARE(offer.loan.interestRounding, InterestRounding::Down);
+    QCOMPARE(offer.schedule->totals().interest, Cents(382630'92));
+    QCOMPARE(offer.schedule->months().back().payment, Cents(1895'12));
 }
 
 void TestOffers::defaults()

@@ -82,9 +82,10 @@ void TestPaymentPeriods::everyPeriod_data()
     QTest::newRow("monthly, 31st") << P::Monthly << on31st
                                    << QList<QDate>{on31st, QDate(2027, 2, 28), QDate(2027, 3, 31)} << qsizetype(360)
                                    << Cents(1498'88) << Cents(1495'22) << QDate(2056, 12, 31) << Cents(289593'14);
-    QTest::newRow("twice a month, 31st")
-        << P::TwiceMonthly << on31st << QList<QDate>{on31st, QDate(2027, 2, 16), QDate(2027, 2, 28)} << qsizetype(720)
-        << Cents(749'10) << Cents(758'48) << QDate(2057, 1, 16) << Cents(289361'38);
+    QTest::newRow("twice a month, 31st") << P::TwiceMonthly << on31st
+                                         << QList<QDate>{on31st, QDate(2027, 2, 16), QDate(2027, 2, 28)}
+                                         << qsizetype(720) << Cents(749'10) << Cents(758'48) << QDate(2057, 1, 16)
+                                         << Cents(289361'38);
     QTest::newRow("every two weeks, 31st")
         << P::Biweekly << on31st << QList<QDate>{on31st, QDate(2027, 2, 14), QDate(2027, 2, 28)} << qsizetype(780)
         << Cents(691'46) << Cents(685'94) << QDate(2056, 12, 10) << Cents(289333'28);
@@ -102,9 +103,10 @@ void TestPaymentPeriods::everyPeriod_data()
     QTest::newRow("monthly, 20th") << P::Monthly << on20th
                                    << QList<QDate>{on20th, QDate(2027, 2, 20), QDate(2027, 3, 20)} << qsizetype(360)
                                    << Cents(1498'88) << Cents(1495'22) << QDate(2056, 12, 20) << Cents(289593'14);
-    QTest::newRow("twice a month, 20th")
-        << P::TwiceMonthly << on20th << QList<QDate>{on20th, QDate(2027, 2, 5), QDate(2027, 2, 20)} << qsizetype(720)
-        << Cents(749'10) << Cents(758'48) << QDate(2057, 1, 5) << Cents(289361'38);
+    QTest::newRow("twice a month, 20th") << P::TwiceMonthly << on20th
+                                         << QList<QDate>{on20th, QDate(2027, 2, 5), QDate(2027, 2, 20)}
+                                         << qsizetype(720) << Cents(749'10) << Cents(758'48) << QDate(2057, 1, 5)
+                                         << Cents(289361'38);
     QTest::newRow("every two weeks, 20th")
         << P::Biweekly << on20th << QList<QDate>{on20th, QDate(2027, 2, 3), QDate(2027, 2, 17)} << qsizetype(780)
         << Cents(691'46) << Cents(685'94) << QDate(2056, 11, 29) << Cents(289333'28);
@@ -192,8 +194,8 @@ void TestPaymentPeriods::roundings_data()
         const auto cents = [sign](qint64 count) { return Cents(sign * count); };
         QTest::addRow("halves to even%s", loan) << InterestRounding::HalvesToEven << sign << cents(1000'00)
                                                 << cents(1195'86) << cents(231675'35) << cents(66449'55);
-        QTest::addRow("halves up%s", loan)
-            << InterestRounding::HalvesUp << sign << cents(1000'01) << cents(1195'88) << cents(231675'37) << cents(66449'56);
+        QTest::addRow("halves up%s", loan) << InterestRounding::HalvesUp << sign << cents(1000'01) << cents(1195'88)
+                                           << cents(231675'37) << cents(66449'56);
         QTest::addRow("down%s", loan) << InterestRounding::Down << sign << cents(1000'00) << cents(1191'31)
                                       << cents(231670'80) << cents(66448'83);
     }
@@ -256,9 +258,8 @@ void TestPaymentPeriods::refusals_data()
     QTest::newRow("twice a month for 2730 years, from 7300")
         << longest.withPeriod(P::TwiceMonthly) << LoanSchedule::Problem::PastLastDate << pastLastDate;
     // Accelerated, 30 years take 24 and a half: from 9980, until 10004.
-    QTest::newRow("accelerated, repaid after 9999")
-        << thirtyYears(P::BiweeklyAccelerated, QDate(9980, 1, 1)) << LoanSchedule::Problem::PastLastDate
-        << pastLastDate;
+    QTest::newRow("accelerated, repaid after 9999") << thirtyYears(P::BiweeklyAccelerated, QDate(9980, 1, 1))
+                                                    << LoanSchedule::Problem::PastLastDate << pastLastDate;
     QTest::newRow("undated, more payments than the longest term")
         << Loan::monthly(Cents(1000'00), {5, 0}, 150000).withPeriod(P::Weekly) << LoanSchedule::Problem::TooLong
         << u"This loan would take more payments than the longest term, 2730 years 7 months, holds."_s;
@@ -302,8 +303,7 @@ void TestPaymentPeriods::calendarYears_data()
         << thirtyYears(P::TwiceMonthly, QDate(2026, 10, 20)) << qsizetype(5) << qsizetype(31);
     QTest::newRow("accelerated, every week from July 1")
         << thirtyYears(P::WeeklyAccelerated, QDate(2027, 7, 1)) << qsizetype(27) << qsizetype(25);
-    QTest::newRow("undated, every two weeks")
-        << thirtyYears(P::Biweekly, QDate()) << qsizetype(26) << qsizetype(30);
+    QTest::newRow("undated, every two weeks") << thirtyYears(P::Biweekly, QDate()) << qsizetype(26) << qsizetype(30);
     // 141,960 weeks from 2027 end in 4747.
     QTest::newRow("2730 years, every week")
         << Loan::monthly(Cents(250000'00), {5, 0}, 32760, QDate(2027, 1, 1)).withPeriod(P::Weekly) << qsizetype(53)
@@ -443,8 +443,8 @@ void TestPaymentPeriods::words_data()
     QTest::newRow("payments that are not whole months") << termInWords(15, P::Biweekly, usEnglish) << u"15 payments"_s;
     QTest::newRow("the longest, every week") << termInWords(141960, P::Weekly, german) << u"2.730 years"_s;
     QTest::newRow("a count of payments") << paymentsInWords(1, P::Weekly, usEnglish) << u"1 payment"_s;
-    QTest::newRow("paid every two weeks") << paidEachPeriod(u"$749.44"_s, P::BiweeklyAccelerated)
-                                          << u"$749.44 every two weeks"_s;
+    QTest::newRow("paid every two weeks")
+        << paidEachPeriod(u"$749.44"_s, P::BiweeklyAccelerated) << u"$749.44 every two weeks"_s;
     QTest::newRow("paid twice a month") << paidEachPeriod(u"$749.10"_s, P::TwiceMonthly) << u"$749.10 twice a month"_s;
     QTest::newRow("rounding down") << roundingName(InterestRounding::Down) << u"down to the cent"_s;
 }
