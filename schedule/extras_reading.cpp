@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale)
+QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale, PaymentPeriod period)
 {
     switch (problem) {
     case ExtraProblem::AmountNotValid:
@@ -17,7 +17,9 @@ QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &
         return QCoreApplication::translate("ExtraPaymentsEditor",
                                            "Payments are in whole cents: enter at most two decimals.");
     case ExtraProblem::MonthOutsideTerm:
-        return QCoreApplication::translate("ExtraPaymentsEditor", "Enter a month from 1 to %1.")
+        return (period == PaymentPeriod::Monthly
+                    ? QCoreApplication::translate("ExtraPaymentsEditor", "Enter a month from 1 to %1.")
+                    : QCoreApplication::translate("ExtraPaymentsEditor", "Enter a payment's number from 1 to %1."))
             .arg(locale.toString(termMonths));
     }
     Q_UNREACHABLE();

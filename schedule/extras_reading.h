@@ -18,18 +18,22 @@ enum class ExtraProblem {
     AmountTooLarge,
     // Finer than a cent, which no payment can be: 0.001.
     FinerThanACent,
-    // Not a whole month from 1 to the loan's last month.
+    // Not a whole month from 1 to the loan's last month (a payment's number, for a loan not paid
+    // monthly).
     MonthOutsideTerm,
 };
 
-// The message shown beside the field; a month is asked for within the term of `termMonths`.
-QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale);
+// The message shown beside the field; a month (of a loan paid every `period`, a payment) is asked
+// for within the term of `termMonths` payments.
+QString messageOf(ExtraProblem problem, PaymentCount termMonths, const QLocale &locale,
+                  PaymentPeriod period = PaymentPeriod::Monthly);
 
 // An extra amount, read as the loan amount is read, in whole cents; an amount finer than a cent is
 // refused rather than rounded away. An empty text is no extra (0).
 Outcome<Cents, ExtraProblem> readExtraAmount(const QString &text, const QLocale &locale);
 
-// A month of a term of `termMonths` months, in the regional format.
+// A month of a term of `termMonths` months (a payment's number, of a term of so many payments), in
+// the regional format.
 Outcome<PaymentCount, ExtraProblem> readExtraMonth(const QString &text, const QLocale &locale, PaymentCount termMonths);
 
 // The extra payments' fields exactly as typed.

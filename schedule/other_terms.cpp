@@ -12,6 +12,7 @@ TermFigures figuresOf(const LoanSchedule &schedule)
 {
     const auto lastNumber = qsizetype(schedule.months().size());
     return TermFigures{.months = schedule.termMonths(),
+                       .period = schedule.loan().period,
                        .payment = schedule.levelPayment(),
                        .totalInterest = schedule.totals().interest,
                        .lastPaymentNumber = lastNumber,

@@ -20,8 +20,9 @@ inline constexpr std::array<qint16, 5> comparedTermYears{10, 15, 20, 25, 30};
 
 struct TermFigures
 {
-    // The term's payments: its months, for a loan paid monthly.
+    // The term's payments, of the loan's period: its months, for a loan paid monthly.
     PaymentCount months = 0;
+    PaymentPeriod period = PaymentPeriod::Monthly;
     // The level payment over this term, to the cent.
     Cents payment;
     // The interest of the plain schedule, without extras.

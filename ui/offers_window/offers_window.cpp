@@ -8,6 +8,7 @@
 #include "date_field.h"
 #include "figures_table.h"
 #include "line_edit_focus.h"
+#include "loan_words.h"
 #include "named_action.h"
 #include "offers_model.h"
 #include "refusal_label.h"
@@ -64,7 +65,7 @@ QLabel *caption(const QString &text, QWidget *buddy)
 
 // The years of a loan as a field holds them: whole years as a count, a term with months over as
 // the decimal of years it is, which the field then refuses in words.
-QString yearsTextOf(qint16 payments, const QLocale &locale)
+QString yearsTextOf(PaymentCount payments, const QLocale &locale)
 {
     return payments % 12 == 0 ? locale.toString(payments / 12) : locale.toString(double(payments) / 12, 'g', 8);
 }
@@ -105,11 +106,13 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     setAttribute(Qt::WA_DeleteOnClose);
     setLocale(locale);
 
-    // The offer being edited.
+    // The offer being edited: offers are paid monthly, over the seed's term, their interest
+    // rounded as the seed's is.
     const RegionalWording wording(locale);
     m_amount->setText(wording.numberText(seed.amount));
     m_rate->setText(wording.exactRateText(seed.annualRate));
-    m_years->setText(yearsTextOf(seed.payments, locale));
+    m_years->setText(yearsTextOf(seed.withPeriod(PaymentPeriod::Monthly).payments, locale));
+    m_interestRounding = seed.interestRounding;
     m_add->setObjectName(QStringLiteral("cmdAddOffer"));
     m_remove->setObjectName(QStringLiteral("cmdRemoveOffer"));
     m_add->setAutoDefault(false);
@@ -291,6 +294,9 @@ OffersWindow::OffersWindow(const Loan &seed, const QLocale &locale, QWidget *par
     m_offers.push_back(typedOffer());
     m_selected = 0;
     compare();
+    if (seed.period != PaymentPeriod::Monthly)
+        say(tr("Offers are compared paid monthly; the loan they start from is paid %1.")
+                .arg(periodName(seed.period).toLower()));
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &OffersWindow::followSelection);
     // As wide as the whole table where the screen has room: its columns are what is compared.
     const QMargins margins = layout->contentsMargins();
@@ -329,6 +335,7 @@ ComparisonTexts OffersWindow::comparisonTexts() const
     texts.firstPayment = m_firstPayment->date();
     texts.keepYears = m_keepYears->text();
     texts.aprMethod = AprMethod(m_aprMethod->currentData().toInt());
+    texts.interestRounding = m_interestRounding;
     if (m_refinance->isChecked())
         texts.currentLoan =
             CurrentLoanTexts{m_currentBalance->text(), m_currentRate->text(), m_currentPaymentsLeft->text()};

@@ -75,6 +75,8 @@ private:
     QString rowText(int row) const;
 
     QLocale m_locale;
+    // How each month's interest is rounded: as the loan the window started from rounds it.
+    InterestRounding m_interestRounding = InterestRounding::HalvesToEven;
     std::vector<OfferTexts> m_offers;
     std::optional<std::size_t> m_selected;
     // The first payment follows the closing until the user picks one.

@@ -30,8 +30,9 @@ namespace {
 // The month and the amount are typed; the date and the note are the program's.
 enum OneTimeColumn { MonthColumn, DateColumn, AmountColumn, NoteColumn, OneTimeColumns };
 
-// The longest month a loan can have, for the room its texts need.
-constexpr qint16 longestTerm = 32767;
+// The last payment a loan can have, for the room its texts need: 2730 years and 7 months paid
+// every week.
+const PaymentCount longestTerm = paymentsOver(32767, PaymentPeriod::Weekly);
 
 QString cellText(const QTableWidget &table, int row, int column)
 {
@@ -144,8 +145,8 @@ private:
 
 } // namespace
 
-ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, FirstPaymentField *firstPayment,
-                                         PayOffGoalEditor *payOffGoal, QWidget *parent)
+ExtraPaymentsEditor::ExtraPaymentsEditor(PaymentCount termMonths, const QLocale &locale,
+                                         FirstPaymentField *firstPayment, PayOffGoalEditor *payOffGoal, QWidget *parent)
     : QWidget(parent)
     , m_termMonths(termMonths)
     , m_locale(locale)
@@ -155,6 +156,8 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     , m_yearly(new QLineEdit)
     , m_yearlyMonth(new QComboBox)
     , m_oneTime(new OneTimeTable(0, OneTimeColumns))
+    , m_monthlyCaption(new QLabel)
+    , m_fromMonthCaption(new QLabel)
     , m_monthlyProblem(refusalLabel("lblExtraMonthlyProblem"))
     , m_fromMonthProblem(refusalLabel("lblExtraFromMonthProblem"))
     , m_yearlyProblem(refusalLabel("lblExtraYearlyProblem"))
@@ -174,7 +177,9 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_yearly->setFixedWidth(m_monthly->width());
     m_fromMonth->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
 
-    m_oneTime->setHorizontalHeaderLabels({tr("Month"), tr("Date"), tr("Amount"), tr("Note")});
+    // Fitted to the longer of the first column's titles, "Payment", which showCaptions() puts back
+    // to "Month" for a loan paid monthly.
+    m_oneTime->setHorizontalHeaderLabels({tr("Payment"), tr("Date"), tr("Amount"), tr("Note")});
     m_oneTime->setAccessibleName(tr("One-time extra payments"));
     m_oneTime->verticalHeader()->hide();
     m_oneTime->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -210,6 +215,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     m_oneTime->setMinimumWidth(width - m_oneTime->columnWidth(NoteColumn));
     m_oneTime->setMaximumWidth(width);
     m_oneTime->horizontalHeader()->setStretchLastSection(true);
+    showCaptions();
 
     auto *add = new QPushButton(tr("Add"));
     add->setObjectName(QStringLiteral("cmdAddOneTimeExtra"));
@@ -227,11 +233,10 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
     // moves no other control; only the one-time table's stands under it, last.
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto addLine = [layout](int line, const char *name, const QString &caption, QWidget *field,
-                                  QLayout *fieldLayout, std::initializer_list<QLabel *> refusals) {
+    const auto addLine = [layout](int line, const char *name, QLabel *label, QWidget *field, QLayout *fieldLayout,
+                                  std::initializer_list<QLabel *> refusals) {
         // A caption stands level with a field of one line, and at the top of the table.
         const Qt::Alignment captionPlace = qobject_cast<QTableWidget *>(field) ? Qt::AlignTop : Qt::AlignVCenter;
-        auto *label = new QLabel(caption);
         label->setObjectName(QLatin1StringView(name));
         label->setBuddy(field);
         auto *row = new QHBoxLayout;
@@ -257,8 +262,7 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         layout->addLayout(row, line, 1);
     };
     // A field's second part stands beside it, named for a screen reader by its own caption.
-    const auto besideIt = [](QWidget *field, const char *name, const QString &caption, QWidget *second) {
-        auto *label = new QLabel(caption);
+    const auto besideIt = [](QWidget *field, const char *name, QLabel *label, QWidget *second) {
         label->setObjectName(QLatin1StringView(name));
         label->setBuddy(second);
         auto *both = new QHBoxLayout;
@@ -277,15 +281,15 @@ ExtraPaymentsEditor::ExtraPaymentsEditor(qint16 termMonths, const QLocale &local
         dates->addWidget(firstPayment);
         dates->addSpacing(fontMetrics().averageCharWidth() * 3);
         dates->addWidget(payOffGoal);
-        addLine(0, "lblFirstPayment", tr("First payment"), firstPayment, dates,
+        addLine(0, "lblFirstPayment", new QLabel(tr("First payment")), firstPayment, dates,
                 {firstPayment->problem(), payOffGoal->problem(), payOffGoal->note()});
     }
-    addLine(1, "lblExtraMonthly", tr("Extra each month"), m_monthly,
-            besideIt(m_monthly, "lblExtraFromMonth", tr("from month"), m_fromMonth),
+    addLine(1, "lblExtraMonthly", m_monthlyCaption, m_monthly,
+            besideIt(m_monthly, "lblExtraFromMonth", m_fromMonthCaption, m_fromMonth),
             {m_monthlyProblem, m_fromMonthProblem});
-    addLine(2, "lblExtraYearly", tr("Extra each year"), m_yearly,
-            besideIt(m_yearly, "lblExtraYearlyMonth", tr("in"), m_yearlyMonth), {m_yearlyProblem});
-    addLine(3, "lblOneTimeExtra", tr("One-time extra payments"), m_oneTime, oneTime, {});
+    addLine(2, "lblExtraYearly", new QLabel(tr("Extra each year")), m_yearly,
+            besideIt(m_yearly, "lblExtraYearlyMonth", new QLabel(tr("in")), m_yearlyMonth), {m_yearlyProblem});
+    addLine(3, "lblOneTimeExtra", new QLabel(tr("One-time extra payments")), m_oneTime, oneTime, {});
     // The table's refusal names a row a line, which would wrap word by word in the room beside the
     // table: it stands under the table, as wide as the table and its buttons, one row a line.
     // (The policy is changed rather than replaced: a label that wraps has its height follow its
@@ -321,8 +325,8 @@ QString ExtraPaymentsEditor::oneTimeRefusal(const std::vector<ExtrasReading::Row
 {
     QStringList refusals;
     for (const ExtrasReading::RowProblem &row : rows) {
-        refusals
-            << tr("Row %1: %2").arg(m_locale.toString(row.row + 1), messageOf(row.problem, m_termMonths, m_locale));
+        refusals << tr("Row %1: %2")
+                        .arg(m_locale.toString(row.row + 1), messageOf(row.problem, m_termMonths, m_locale, m_period));
     }
     return refusals.join(u'\n');
 }
@@ -379,7 +383,7 @@ void ExtraPaymentsEditor::readAll(const QWidget *entered)
     showNotes();
 
     const auto refusal = [this](std::optional<ExtraProblem> problem) {
-        return problem ? messageOf(*problem, m_termMonths, m_locale) : QString();
+        return problem ? messageOf(*problem, m_termMonths, m_locale, m_period) : QString();
     };
     const auto repeat = [entered](const QWidget *field) {
         return field == entered ? RefusalRepeat::Always : RefusalRepeat::OnlyWhenNew;
@@ -443,6 +447,25 @@ void ExtraPaymentsEditor::enterMonthly(Cents monthly)
     readAll(m_monthly);
 }
 
+void ExtraPaymentsEditor::setTerm(PaymentCount termPayments, PaymentPeriod period)
+{
+    if (termPayments == m_termMonths && period == m_period)
+        return;
+    m_termMonths = termPayments;
+    m_period = period;
+    showCaptions();
+    readAll(nullptr);
+}
+
+void ExtraPaymentsEditor::showCaptions()
+{
+    const bool monthly = m_period == PaymentPeriod::Monthly;
+    m_monthlyCaption->setText(monthly ? tr("Extra each month") : tr("Extra each payment"));
+    m_fromMonthCaption->setText(monthly ? tr("from month") : tr("from payment"));
+    // The column's title names the editor of its cells too.
+    m_oneTime->horizontalHeaderItem(MonthColumn)->setText(monthly ? tr("Month") : tr("Payment"));
+}
+
 void ExtraPaymentsEditor::setFirstPayment(QDate firstPayment)
 {
     m_firstPayment = firstPayment;
@@ -462,7 +485,7 @@ void ExtraPaymentsEditor::showDates()
         const auto month = readExtraMonth(cellText(*m_oneTime, row, MonthColumn), m_locale, m_termMonths);
         const bool dated = month && m_firstPayment.isValid();
         m_oneTime->item(row, DateColumn)
-            ->setText(dated ? m_wording.dateText(paymentDate(m_firstPayment, *month)) : QString());
+            ->setText(dated ? m_wording.dateText(paymentDate(m_period, m_firstPayment, *month)) : QString());
     }
 }
 
@@ -481,7 +504,9 @@ QString ExtraPaymentsEditor::noteOf(const OneTimeUse &use) const
     case OneTimeUse::Kind::Partly:
         return leftToRightSentence(tr("only %1 used").arg(isolated(m_wording.moneyText(use.used))));
     case OneTimeUse::Kind::NotUsed:
-        return tr("not used: paid off in month %1").arg(m_locale.toString(use.paidOffMonth));
+        return (m_period == PaymentPeriod::Monthly ? tr("not used: paid off in month %1")
+                                                   : tr("not used: paid off with payment %1"))
+            .arg(m_locale.toString(use.paidOffMonth));
     }
     Q_UNREACHABLE();
 }

@@ -21,7 +21,8 @@ class QLineEdit;
 class QTableWidget;
 
 // The extra payments of a schedule window: an amount each month from
-// a given month, an amount each year in a calendar month, and a table of one-time amounts. Amounts are read as the main
+// a given month (each payment from a given payment, for a loan not paid monthly), an amount each
+// year in a calendar month, and a table of one-time amounts. Amounts are read as the main
 // window reads the loan amount. Pressing Enter in a field, leaving it, or editing a row reads everything again; a field
 // that does not read is refused in words beside it and to a screen reader, and only extras that all read are passed on.
 // The one-time table is one stop for Tab, and its cells' editors are named for their columns. The
@@ -38,9 +39,13 @@ class ExtraPaymentsEditor : public QWidget
 
 public:
     // Without a first payment's field and a payoff goal, the extras' lines stand alone.
-    ExtraPaymentsEditor(qint16 termMonths, const QLocale &locale, FirstPaymentField *firstPayment = nullptr,
+    ExtraPaymentsEditor(PaymentCount termMonths, const QLocale &locale, FirstPaymentField *firstPayment = nullptr,
                         PayOffGoalEditor *payOffGoal = nullptr, QWidget *parent = nullptr);
     ~ExtraPaymentsEditor() override;
+
+    // The loan is paid every `period`, over a term of `termPayments`: the extras are asked for by
+    // payment rather than by month where it is not paid monthly, and every field is read again.
+    void setTerm(PaymentCount termPayments, PaymentPeriod period);
 
     // The date of the loan's first payment, from which each row's date is counted. The extra each
     // year falls in its month, until another month is chosen for it.
@@ -74,8 +79,11 @@ private:
     // Each row's note, when the extras as last read are those of the schedule shown.
     void showNotes();
     QString noteOf(const OneTimeUse &use) const;
+    // The captions that name months for a loan paid monthly, and payments otherwise.
+    void showCaptions();
 
-    qint16 m_termMonths;
+    PaymentCount m_termMonths;
+    PaymentPeriod m_period = PaymentPeriod::Monthly;
     QLocale m_locale;
     RegionalWording m_wording;
     QDate m_firstPayment;
@@ -94,6 +102,8 @@ private:
     // Whether the user chose the yearly extra's month, which then no longer follows the first payment.
     bool m_yearlyMonthChosen = false;
     QTableWidget *m_oneTime;
+    QLabel *m_monthlyCaption;
+    QLabel *m_fromMonthCaption;
     QLabel *m_monthlyProblem;
     QLabel *m_fromMonthProblem;
     QLabel *m_yearlyProblem;

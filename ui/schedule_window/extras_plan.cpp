@@ -2,6 +2,7 @@
 #include "extras_plan.h"
 
 #include "bidi_text.h"
+#include "loan_words.h"
 #include "regional_wording.h"
 
 #include <QCoreApplication>
@@ -16,17 +17,24 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
         return QString();
     const RegionalWording wording(locale);
     const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
-    const auto month = [&locale](qint16 number) { return isolated(locale.toString(number)); };
+    const auto month = [&locale](PaymentCount number) { return isolated(locale.toString(number)); };
     const auto paidMonths = qsizetype(schedule.months().size());
-    const auto afterPayoff = [paidMonths](qint16 number) { return number > paidMonths; };
+    const auto afterPayoff = [paidMonths](PaymentCount number) { return number > paidMonths; };
+    // A loan not paid monthly has its extras by payment.
+    const bool monthly = schedule.loan().period == PaymentPeriod::Monthly;
 
     QStringList parts;
     if (extras.monthly != Cents()) {
-        parts << (afterPayoff(extras.fromMonth)
-                      ? QCoreApplication::translate("ScheduleWindow",
-                                                    "%1 each month from month %2, after the loan is paid off")
-                      : QCoreApplication::translate("ScheduleWindow", "%1 each month from month %2"))
-                     .arg(money(extras.monthly), month(extras.fromMonth));
+        const char *words = monthly
+            ? (afterPayoff(extras.fromMonth)
+                   ? QT_TRANSLATE_NOOP("ScheduleWindow", "%1 each month from month %2, after the loan is paid off")
+                   : QT_TRANSLATE_NOOP("ScheduleWindow", "%1 each month from month %2"))
+            : (afterPayoff(extras.fromMonth) ? QT_TRANSLATE_NOOP("ScheduleWindow",
+                                                                 "%1 each payment from payment %2, after the loan is "
+                                                                 "paid off")
+                                             : QT_TRANSLATE_NOOP("ScheduleWindow", "%1 each payment from payment %2"));
+        parts
+            << QCoreApplication::translate("ScheduleWindow", words).arg(money(extras.monthly), month(extras.fromMonth));
     }
     if (extras.yearly != Cents()) {
         parts << QCoreApplication::translate("ScheduleWindow", "%1 each year in %2")
@@ -39,10 +47,14 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale)
     std::stable_sort(oneTime.begin(), oneTime.end(),
                      [](const OneTimeExtra &a, const OneTimeExtra &b) { return a.month < b.month; });
     for (const OneTimeExtra &extra : oneTime) {
-        parts << (afterPayoff(extra.month)
-                      ? QCoreApplication::translate("ScheduleWindow", "%1 once in month %2, after the loan is paid off")
-                      : QCoreApplication::translate("ScheduleWindow", "%1 once in month %2"))
-                     .arg(money(extra.amount), month(extra.month));
+        const char *words = monthly
+            ? (afterPayoff(extra.month)
+                   ? QT_TRANSLATE_NOOP("ScheduleWindow", "%1 once in month %2, after the loan is paid off")
+                   : QT_TRANSLATE_NOOP("ScheduleWindow", "%1 once in month %2"))
+            : (afterPayoff(extra.month)
+                   ? QT_TRANSLATE_NOOP("ScheduleWindow", "%1 once with payment %2, after the loan is paid off")
+                   : QT_TRANSLATE_NOOP("ScheduleWindow", "%1 once with payment %2"));
+        parts << QCoreApplication::translate("ScheduleWindow", words).arg(money(extra.amount), month(extra.month));
     }
     return leftToRightSentence(
         QCoreApplication::translate("ScheduleWindow", "Extra payments: %1.").arg(parts.join(u"; ")));
@@ -54,4 +66,11 @@ QString firstPaymentText(const LoanSchedule &schedule, const QLocale &locale)
         return QString();
     return leftToRightSentence(QCoreApplication::translate("ScheduleWindow", "First payment: %1.")
                                    .arg(isolated(RegionalWording(locale).dateText(schedule.firstPayment()))));
+}
+
+QString paymentTermsText(const LoanSchedule &schedule)
+{
+    const Loan &loan = schedule.loan();
+    return QCoreApplication::translate("ScheduleWindow", "Payments: %1. Interest is rounded %2.")
+        .arg(periodName(loan.period), roundingName(loan.interestRounding));
 }

@@ -14,3 +14,7 @@ QString extrasPlanText(const LoanSchedule &schedule, const QLocale &locale);
 // The first payment's date, for the printed report: "First payment: 1/1/2027."; nothing for an
 // undated schedule.
 QString firstPaymentText(const LoanSchedule &schedule, const QLocale &locale);
+
+// How the loan is paid and its interest rounded, for the printed report: "Payments: Every two
+// weeks, accelerated. Interest is rounded to the nearest cent, halves to even."
+QString paymentTermsText(const LoanSchedule &schedule);

@@ -22,6 +22,8 @@ public:
 
     // Shows the first payment the schedule has, without entering it.
     void showFirstPayment(QDate firstPayment);
+    // The loan is now paid every other period, whose payments may be first paid until another day.
+    void followLoan(const Loan &loan) { m_latest = loan.latestFirstPayment(); }
 
     QLabel *problem() const { return m_problem; }
 

@@ -32,9 +32,15 @@ QString loanHeading(const LoanSchedule &schedule, const QLocale &locale)
 QString scheduleFileName(const LoanSchedule &schedule, const QLocale &locale, const QString &extension)
 {
     const QString rate = RegionalWording(locale).exactRateText(schedule.decimalRate()) + u'%';
-    return safeFileName(QCoreApplication::translate("ScheduleWindow", "Schedule %1 over %2 at %3")
-                            .arg(amountText(schedule.amount(), locale), termInWords(schedule.loan(), locale), rate)
-                        + extension);
+    const PaymentPeriod period = schedule.loan().period;
+    // Two schedules of one loan paid every other period are told apart.
+    const QString name = period == PaymentPeriod::Monthly
+        ? QCoreApplication::translate("ScheduleWindow", "Schedule %1 over %2 at %3")
+              .arg(amountText(schedule.amount(), locale), termInWords(schedule.loan(), locale), rate)
+        : QCoreApplication::translate("ScheduleWindow", "Schedule %1 over %2 at %3, %4")
+              .arg(amountText(schedule.amount(), locale), termInWords(schedule.loan(), locale), rate,
+                   periodName(period));
+    return safeFileName(name + extension);
 }
 
 QString safeFileName(const QString &name)

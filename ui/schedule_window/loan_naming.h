@@ -12,7 +12,9 @@
 QString loanHeading(const LoanSchedule &schedule, const QLocale &locale);
 
 // The file name offered for a schedule: "Schedule 250,000 over 30 years at 6%.pdf", the amount in
-// the region's grouping with cents only where it has some. Always one safe file name.
+// the region's grouping with cents only where it has some, and the period where the loan is not
+// paid monthly: "Schedule 250,000 over 30 years at 6%, Every two weeks.pdf". Always one safe file
+// name.
 QString scheduleFileName(const LoanSchedule &schedule, const QLocale &locale, const QString &extension);
 
 // `name` as a single file name whatever a region's formats put in it: path separators become

@@ -52,8 +52,15 @@ void OtherTermsModel::setFirstPayment(QDate firstPayment)
         return;
     // Only the dates move: the figures of each term stay as they were worked out.
     for (TermFigures &figures : m_rows)
-        figures.lastPayment = paymentDate(firstPayment, figures.lastPaymentNumber);
+        figures.lastPayment = paymentDate(figures.period, firstPayment, figures.lastPaymentNumber);
     emit dataChanged(index(0, LastPaymentColumn), index(rowCount() - 1, LastPaymentColumn));
+}
+
+void OtherTermsModel::setRows(std::vector<TermFigures> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
 }
 
 QString OtherTermsModel::cell(const TermFigures &figures, int column) const
@@ -61,7 +68,8 @@ QString OtherTermsModel::cell(const TermFigures &figures, int column) const
     switch (column) {
     case YearsColumn: {
         // The list's terms are whole years; a schedule of some months more is given in fractions.
-        const int months = figures.months;
+        // Of another period, the term's payments come to as many months as the monthly term's.
+        const int months = monthsOf(figures.months, figures.period);
         const QString years = months % 12 == 0 ? m_locale.toString(months / 12)
                                                : m_locale.toString(months / 12.0, 'f', months % 6 == 0 ? 1 : 2);
         // In words, so that a screen reader says it with the row.
@@ -195,6 +203,15 @@ void OtherTermsTable::setFirstPayment(QDate firstPayment)
 {
     m_model->setFirstPayment(firstPayment);
     m_view->resizeColumnsToContents();
+}
+
+void OtherTermsTable::setLoan(const LoanSchedule &loan)
+{
+    m_model->setRows(otherTerms(loan));
+    m_view->resizeColumnsToContents();
+    m_view->updateGeometry();
+    m_view->selectionModel()->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0),
+                                              QItemSelectionModel::NoUpdate);
 }
 
 bool OtherTermsTable::eventFilter(QObject *watched, QEvent *event)

@@ -35,6 +35,9 @@ public:
     int ownRow() const;
     // Dates every term's last payment from another first payment.
     void setFirstPayment(QDate firstPayment);
+    // Other rows altogether, of a loan paid every other period or with its interest rounded
+    // another way.
+    void setRows(std::vector<TermFigures> rows);
 
 private:
     QString cell(const TermFigures &figures, int column) const;
@@ -63,10 +66,12 @@ public:
     QString note() const;
 
     void setFirstPayment(QDate firstPayment);
+    // The terms of the same amount and rate paid every other period, or rounded another way.
+    void setLoan(const LoanSchedule &loan);
 
 signals:
-    // Enter or a double-click on another term than the loan's own.
-    void termOpened(qint16 months);
+    // Enter or a double-click on another term than the loan's own, of so many payments.
+    void termOpened(PaymentCount months);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

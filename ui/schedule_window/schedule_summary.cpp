@@ -9,18 +9,12 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// A count of the loan's payments: "60 months".
-QString monthsText(qsizetype count, const QLocale &locale)
-{
-    return paymentsInWords(count, PaymentPeriod::Monthly, locale);
-}
-
-} // namespace
-
 QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExtras, const QLocale &locale)
 {
+    // A count of the loan's payments: "60 months", or "780 payments" of another period.
+    const auto monthsText = [period = loan.loan().period](qsizetype count, const QLocale &region) {
+        return paymentsInWords(count, period, region);
+    };
     const RegionalWording wording(locale);
     // The schedule names the rate its interest is worked out at; the list rounds it to two decimals.
     const QString exactRate = wording.exactRateText(loan.decimalRate());
@@ -30,10 +24,10 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     // The last payment takes up what rounding the others to the cent left over, and on a very
     // long loan that can be most of the loan: the summary names it when it differs.
     const Cents lastPayment = loan.months().back().payment;
+    const QString eachPeriod = paidEachPeriod(money(loan.levelPayment()), loan.loan().period);
     const QString payments = lastPayment == loan.levelPayment()
-        ? QCoreApplication::translate("ScheduleWindow", "%1 a month").arg(money(loan.levelPayment()))
-        : QCoreApplication::translate("ScheduleWindow", "%1 a month, the last payment %2")
-              .arg(money(loan.levelPayment()), money(lastPayment));
+        ? eachPeriod
+        : QCoreApplication::translate("ScheduleWindow", "%1, the last payment %2").arg(eachPeriod, money(lastPayment));
     QString summary =
         QCoreApplication::translate("ScheduleWindow", "%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
             .arg(money(loan.amount()), termInWords(loan.loan(), locale), rate, payments, money(loan.totals().paid()),
@@ -55,7 +49,9 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
                   .arg(money(*listed), money(loan.levelPayment()));
     }
     const auto monthsWithout = qsizetype(withoutExtras.months().size());
-    if (monthsWithout < loan.termMonths()) {
+    // An accelerated loan is repaid sooner than its term by design: the comparison with paying
+    // monthly says when.
+    if (monthsWithout < loan.termMonths() && !isAccelerated(loan.loan().period)) {
         summary += u' '
             + QCoreApplication::translate("ScheduleWindow",
                                           "The payment, rounded up to the cent, repays the loan after %1.")
@@ -103,9 +99,16 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
 
 QString scheduleTitle(const LoanSchedule &schedule, const QLocale &locale)
 {
-    // Each window named for its loan, so that two open side by side are told apart.
+    // Each window named for its loan, so that two open side by side are told apart, paid monthly
+    // or not.
     const RegionalWording wording(locale);
     const QString rate = isolated(wording.exactRateText(schedule.decimalRate()) + u'%');
+    const PaymentPeriod period = schedule.loan().period;
+    if (period != PaymentPeriod::Monthly)
+        return leftToRightSentence(
+            QCoreApplication::translate("ScheduleWindow", "Schedule of %1 over %2 at %3 (%4) - %5")
+                .arg(isolated(wording.moneyText(schedule.amount())), termInWords(schedule.loan(), locale), rate,
+                     periodName(period), applicationTitle));
     return leftToRightSentence(QCoreApplication::translate("ScheduleWindow", "Schedule of %1 over %2 at %3 - %4")
                                    .arg(isolated(wording.moneyText(schedule.amount())),
                                         termInWords(schedule.loan(), locale), rate, applicationTitle));

@@ -10,12 +10,15 @@
 #include "figures_table.h"
 #include "first_payment_field.h"
 #include "loan_naming.h"
+#include "loan_words.h"
 #include "monthly_costs.h"
 #include "monthly_costs_editor.h"
 #include "named_action.h"
 #include "other_terms_table.h"
+#include "payment_choices.h"
 #include "payoff_goal.h"
 #include "payoff_goal_editor.h"
+#include "period_comparison.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -120,6 +123,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_chart(new QChartView(m_scheduleChart))
     , m_splitter(new QSplitter(Qt::Horizontal))
     , m_firstPayment(new FirstPaymentField(m_withoutExtras.loan(), locale))
+    , m_paymentChoices(new PaymentChoices(m_withoutExtras.loan()))
     , m_payOffGoal(new PayOffGoalEditor(locale))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale, m_firstPayment, m_payOffGoal))
     , m_costs(new MonthlyCostsEditor(locale))
@@ -141,6 +145,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     // as extras are typed moves none of the controls below it, where a click may be aimed.
     m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_summaryLabel->setMinimumHeight(3 * m_summaryLabel->fontMetrics().lineSpacing());
+    compareWithPayingMonthly();
     showSummary();
 
     m_table->setObjectName(QStringLiteral("tblSchedule"));
@@ -204,8 +209,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     auto *inputsPanel = new QWidget;
     auto *inputs = new QHBoxLayout(inputsPanel);
     inputs->setContentsMargins(0, 0, 0, 0);
-    // The costs that ride beside the loan, under its extras.
+    // How the loan is paid, then its extras, and the costs that ride beside it, under them.
     auto *loanInputs = new QVBoxLayout;
+    loanInputs->addWidget(m_paymentChoices);
     loanInputs->addWidget(m_extras);
     loanInputs->addWidget(m_costs);
     inputs->addLayout(loanInputs, 1);
@@ -231,12 +237,14 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     });
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
+    m_extras->setTerm(m_withoutExtras.termMonths(), m_withoutExtras.loan().period);
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
     m_payOffGoal->followLastPayment(m_withoutExtras.lastPaymentDate());
     layout->addWidget(m_splitter, 1);
     layout->addLayout(buttons);
 
     connect(m_firstPayment, &FirstPaymentField::entered, this, &ScheduleWindow::setFirstPayment);
+    connect(m_paymentChoices, &PaymentChoices::chosen, this, &ScheduleWindow::choosePayments);
     connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_costs, &MonthlyCostsEditor::costsEntered, this, &ScheduleWindow::showCosts);
@@ -282,11 +290,16 @@ bool ScheduleWindow::eventFilter(QObject *watched, QEvent *event)
 
 EnteredInputs ScheduleWindow::enteredInputs() const
 {
-    return {m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras(), m_costs->texts()};
+    const Loan &loan = m_withoutExtras.loan();
+    return {
+        m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras(), m_costs->texts(), loan.period,
+        loan.interestRounding};
 }
 
 void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
 {
+    // First the period, which decides how late the first payment may be.
+    choosePayments(inputs.period, inputs.rounding);
     if (inputs.firstPayment.isValid() && inputs.firstPayment <= m_withoutExtras.loan().latestFirstPayment())
         setFirstPayment(inputs.firstPayment);
     // The schedule the extras last gave, then the fields as typed: one refused since stays refused,
@@ -336,6 +349,7 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
         return;
     }
     m_withoutExtras = std::move(withoutExtras).value();
+    compareWithPayingMonthly();
     // The extras shown are still the last that read: refused ones typed since stay behind it.
     const bool extrasBehind = m_extrasBehind;
     showSchedule(std::move(schedule).value());
@@ -404,8 +418,11 @@ void ScheduleWindow::refitTable()
 void ScheduleWindow::findExtraToPayOffBy(QDate date)
 {
     if (m_extrasBehind) {
-        m_payOffGoal->refuse(tr("Put right the refused extra payments first: the extra each month is found on top "
-                                "of the others."));
+        m_payOffGoal->refuse(m_withoutExtras.loan().period == PaymentPeriod::Monthly
+                                 ? tr("Put right the refused extra payments first: the extra each month is found on "
+                                      "top of the others.")
+                                 : tr("Put right the refused extra payments first: the extra each payment is found "
+                                      "on top of the others."));
         return;
     }
     const auto extra = extraToPayOffBy(m_withoutExtras, m_model->schedule().extras(), date);
@@ -418,7 +435,55 @@ void ScheduleWindow::findExtraToPayOffBy(QDate date)
     m_payOffGoal->showNote(payOffNote(m_withoutExtras, *extra, date, m_locale));
 }
 
-void ScheduleWindow::openOtherTerm(qint16 months)
+void ScheduleWindow::choosePayments(PaymentPeriod period, InterestRounding rounding)
+{
+    const Loan shown = m_withoutExtras.loan();
+    if (period == shown.period && rounding == shown.interestRounding) {
+        m_paymentChoices->refuse(QString(), shown);
+        return;
+    }
+    // The same term, taken to the period's payments, at the same rate.
+    auto withoutExtras = LoanSchedule::amortize(shown.withPeriod(period).roundingInterest(rounding));
+    if (const auto *problem = withoutExtras.problem()) {
+        m_paymentChoices->refuse(tr("%1: %2").arg(periodName(period), messageOf(*problem)), shown);
+        return;
+    }
+    m_paymentChoices->refuse(QString(), shown);
+    m_paymentChoices->showChoices(withoutExtras->loan());
+    // The extras shown keep their payments' numbers; the fields are read again below for the new
+    // term, and the schedule follows what they give.
+    auto schedule = withoutExtras->withExtras(m_model->schedule().extras());
+    m_withoutExtras = std::move(withoutExtras).value();
+    setWindowTitle(scheduleTitle(m_withoutExtras, m_locale));
+    m_firstPayment->followLoan(m_withoutExtras.loan());
+    m_otherTerms->setLoan(m_withoutExtras);
+    m_payOffGoal->followLastPayment(m_withoutExtras.lastPaymentDate());
+    m_payOffGoal->outdateNote();
+    compareWithPayingMonthly();
+    const bool extrasBehind = m_extrasBehind;
+    if (const auto *problem = schedule.problem()) {
+        showSchedule(m_withoutExtras);
+        showRefusal(m_scheduleProblem, messageOf(*problem));
+        setExtrasBehind(true);
+    } else {
+        showSchedule(std::move(schedule).value());
+        setExtrasBehind(extrasBehind);
+    }
+    m_extras->setTerm(m_withoutExtras.termMonths(), period);
+}
+
+void ScheduleWindow::compareWithPayingMonthly()
+{
+    m_periodComparison.clear();
+    if (m_withoutExtras.loan().period == PaymentPeriod::Monthly || !m_withoutExtras.isDated())
+        return;
+    const auto comparison = compareWithMonthly(m_withoutExtras);
+    m_periodComparison = comparison
+        ? comparisonInWords(*comparison, m_locale)
+        : tr("Paid monthly, this loan has no schedule: %1").arg(messageOf(*comparison.problem()));
+}
+
+void ScheduleWindow::openOtherTerm(PaymentCount months)
 {
     // The table shows only terms whose schedule it has worked out, without extras, as here.
     auto schedule = LoanSchedule::amortize(m_withoutExtras.loan().over(months));
@@ -478,6 +543,8 @@ void ScheduleWindow::showSummary()
 {
     const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
+    if (!m_periodComparison.isEmpty())
+        m_summary += u' ' + m_periodComparison;
     // What owning the home costs each month and over the loan, where its costs are given.
     const std::optional<MonthlyCosts> &costs = m_model->text().costs();
     const QString costWords = costs ? monthlyCostSummary(*costs, m_model->schedule(), m_locale) : m_costsProblem;
@@ -567,7 +634,8 @@ void ScheduleWindow::askAndExportCsv()
 QString ScheduleWindow::plannedPayments() const
 {
     const std::optional<MonthlyCosts> &costs = m_model->text().costs();
-    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), extrasPlanText(m_model->schedule(), m_locale),
+    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), paymentTermsText(m_model->schedule()),
+                        extrasPlanText(m_model->schedule(), m_locale),
                         costs ? costsPlanText(costs->given(), m_locale) : QString()};
     planned.removeAll(QString());
     return planned.join(u' ');

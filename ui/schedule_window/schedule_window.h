@@ -24,6 +24,7 @@ class FirstPaymentField;
 class MonthlyCostsEditor;
 class OtherTermsTable;
 class PayOffGoalEditor;
+class PaymentChoices;
 class QChartView;
 class QLabel;
 class QSplitter;
@@ -46,6 +47,9 @@ struct EnteredInputs
     ExtraPayments shown;
     // The monthly costs' fields as typed.
     HomeCostTexts costs;
+    // How the loan shown is paid and its interest rounded.
+    PaymentPeriod period = PaymentPeriod::Monthly;
+    InterestRounding rounding = InterestRounding::HalvesToEven;
 };
 
 class ScheduleWindow : public QWidget
@@ -66,6 +70,9 @@ public:
 
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
+    // Works the schedule out again paid every `period`, its interest rounded by `rounding`; a
+    // period that cannot repay the loan is refused in words beside the choices.
+    void choosePayments(PaymentPeriod period, InterestRounding rounding);
 
     // What was entered, and the same entered again, as if typed: a refused field is refused again.
     EnteredInputs enteredInputs() const;
@@ -102,7 +109,9 @@ private:
     void showSchedule(LoanSchedule schedule);
     void tabulate(LoanSchedule schedule);
     void showCosts();
-    void openOtherTerm(qint16 months);
+    void openOtherTerm(PaymentCount months);
+    // Sets the loan without extras beside the same loan paid monthly, for the summary.
+    void compareWithPayingMonthly();
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
@@ -138,12 +147,16 @@ private:
     // Each is the column's title and that text, since the costs' columns come and go.
     std::vector<QString> m_fittedTexts;
     FirstPaymentField *m_firstPayment;
+    PaymentChoices *m_paymentChoices;
     PayOffGoalEditor *m_payOffGoal;
     ExtraPaymentsEditor *m_extras;
     MonthlyCostsEditor *m_costs;
     OtherTermsTable *m_otherTerms;
     QLabel *m_summaryLabel;
     QString m_summary;
+    // The loan without extras beside the same loan paid monthly, in words; empty where it is paid
+    // monthly.
+    QString m_periodComparison;
     // The extras as typed are refused, or give no schedule: the one shown is that of earlier ones.
     bool m_extrasBehind = false;
     // The extras the payoff goal's answer was found with, while it stands.

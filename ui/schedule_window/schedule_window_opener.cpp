@@ -31,7 +31,7 @@ void cascadeFrom(QWidget &window, const QWidget &from)
 }
 
 // A loan as its windows are told apart: its amount, rate, payments and period, whatever its date.
-using LoanKey = std::tuple<qint64, qint32, int, qint16, int>;
+using LoanKey = std::tuple<qint64, qint32, int, PaymentCount, int>;
 
 LoanKey keyOf(const Loan &loan)
 {
