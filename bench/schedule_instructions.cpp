@@ -13,7 +13,8 @@
 //
 // As "open-costs" and "extra-costs", the same with every monthly cost given (a home value, a tax
 // that is a percent of it, home insurance, HOA dues and mortgage insurance), entered as a window
-// opened for another term gets them, before it is shown.
+// opened for another term gets them, before it is shown. As "open-weekly" and "extra-weekly", the
+// same loan paid every week over the same months (FROM then counts payments).
 //
 // The first window pays once for the fonts and much else; counts of two and of four runs differ
 // by two runs of the steady state.
@@ -75,8 +76,8 @@ const HomeCostTexts everyCost{QStringLiteral("300,000"), QStringLiteral("1.2%"),
 
 int usage()
 {
-    std::fputs("usage: schedule_instructions open|open-costs MONTHS TIMES\n"
-               "       schedule_instructions extra|extra-costs MONTHS FROM TIMES\n",
+    std::fputs("usage: schedule_instructions open|open-costs|open-weekly MONTHS TIMES\n"
+               "       schedule_instructions extra|extra-costs|extra-weekly MONTHS FROM TIMES\n",
                stderr);
     return 2;
 }
@@ -90,7 +91,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const bool withCosts = !args.isEmpty() && args[0].endsWith(u"-costs");
-    const QString what = withCosts ? args[0].chopped(6) : args.value(0);
+    const bool weekly = !args.isEmpty() && args[0].endsWith(u"-weekly");
+    const QString what = withCosts ? args[0].chopped(6) : weekly ? args[0].chopped(7) : args.value(0);
     const bool open = args.size() == 3 && what == u"open";
     const bool extra = args.size() == 4 && what == u"extra";
     if (!open && !extra)
@@ -99,7 +101,7 @@ int main(int argc, char *argv[])
     const int times = args.last().toInt();
     if (months < 1 || months > 32760 || times < 1)
         return usage();
-    const Loan loan = loanOver(months);
+    const Loan loan = weekly ? loanOver(months).withPeriod(PaymentPeriod::Weekly) : loanOver(months);
     // The main window, which schedule windows are opened from.
     QWidget owner;
 

@@ -112,7 +112,8 @@ void TestScheduleWindowPeriods::everyTwoWeeksAccelerated()
     QTRY_VERIFY(words.said.contains(window.summary()));
     QCOMPARE(window.windowTitle(),
              u"Schedule of $250,000.00 over 30 years at 6% (Every two weeks, accelerated) - Loan Tarnwick"_s);
-    QCOMPARE(window.suggestedName(u".pdf"_s), u"Schedule 250,000 over 30 years at 6%, Every two weeks, accelerated.pdf"_s);
+    QCOMPARE(window.suggestedName(u".pdf"_s),
+             u"Schedule 250,000 over 30 years at 6%, Every two weeks, accelerated.pdf"_s);
     QCOMPARE(paymentTermsText(window.model().schedule()),
              u"Payments: Every two weeks, accelerated. Interest is rounded to the nearest cent, halves to even."_s);
 

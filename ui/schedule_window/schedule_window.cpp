@@ -142,9 +142,9 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     m_summaryLabel->setWordWrap(true);
     m_summaryLabel->setLayoutDirection(Qt::LeftToRight);
     // Room for three lines from the start, so that a summary that wraps onto a second or third line
-    // as extras are typed moves none of the controls below it, where a click may be aimed.
+    // as extras are typed moves none of the controls below it, where a click may be aimed (a line
+    // more for the comparison with paying monthly, compareWithPayingMonthly()).
     m_summaryLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_summaryLabel->setMinimumHeight(3 * m_summaryLabel->fontMetrics().lineSpacing());
     compareWithPayingMonthly();
     showSummary();
 
@@ -474,6 +474,8 @@ void ScheduleWindow::choosePayments(PaymentPeriod period, InterestRounding round
 
 void ScheduleWindow::compareWithPayingMonthly()
 {
+    m_summaryLabel->setMinimumHeight((m_withoutExtras.loan().period == PaymentPeriod::Monthly ? 3 : 4)
+                                     * m_summaryLabel->fontMetrics().lineSpacing());
     m_periodComparison.clear();
     if (m_withoutExtras.loan().period == PaymentPeriod::Monthly || !m_withoutExtras.isDated())
         return;
