@@ -5,6 +5,7 @@
 // named and reached from the keyboard.
 #include "extras_plan.h"
 #include "fixtures.h"
+#include "monthly_costs_editor.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "spoken_words.h"
@@ -68,6 +69,7 @@ private slots:
     void extrasByPayment();
     void payOffGoalByPayment();
     void carriedToAnotherWindow();
+    void monthlyCostsOnlyPaidMonthly();
     void namedAndReachedByKeyboard();
 };
 
@@ -261,6 +263,22 @@ void TestScheduleWindowPeriods::carriedToAnotherWindow()
     QCOMPARE(second.findChild<QComboBox *>(u"cboInterestRounding"_s)->currentText(), u"down to the cent"_s);
     QCOMPARE(second.model().schedule().totals(), first.model().schedule().totals());
     QCOMPARE(second.model().schedule().months().size(), std::size_t(720));
+}
+
+void TestScheduleWindowPeriods::monthlyCostsOnlyPaidMonthly()
+{
+    ScheduleWindow window(thirtyYears(), usEnglish);
+    window.monthlyCosts()->enterTexts({u"300,000"_s, u"1.2%"_s, u"1,200"_s, u"50"_s, {}, false});
+    const int withCosts = window.table()->model()->columnCount();
+    QVERIFY(withCosts > 7);
+    // Each payment would carry a month's costs: paid every week, they are refused in words.
+    choose(window, "cboPaymentPeriod", u"Every week"_s);
+    QCOMPARE(window.table()->model()->columnCount(), 7);
+    QVERIFY2(window.summary().endsWith(
+                 u"Monthly costs ride beside a loan paid monthly: choose monthly payments to see them."_s),
+             qPrintable(window.summary()));
+    choose(window, "cboPaymentPeriod", u"Monthly"_s);
+    QCOMPARE(window.table()->model()->columnCount(), withCosts);
 }
 
 void TestScheduleWindowPeriods::namedAndReachedByKeyboard()

@@ -237,7 +237,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     });
     layout->addWidget(inputsArea);
     // The loan is taken to be first paid on the first of next month.
-    m_extras->setTerm(m_withoutExtras.termMonths(), m_withoutExtras.loan().period);
+    m_extras->setTerm(extrasTerm(), m_withoutExtras.loan().period);
     m_extras->setFirstPayment(m_withoutExtras.firstPayment());
     m_payOffGoal->followLastPayment(m_withoutExtras.lastPaymentDate());
     layout->addWidget(m_splitter, 1);
@@ -469,7 +469,13 @@ void ScheduleWindow::choosePayments(PaymentPeriod period, InterestRounding round
         showSchedule(std::move(schedule).value());
         setExtrasBehind(extrasBehind);
     }
-    m_extras->setTerm(m_withoutExtras.termMonths(), period);
+    m_extras->setTerm(extrasTerm(), period);
+}
+
+PaymentCount ScheduleWindow::extrasTerm() const
+{
+    // An accelerated loan's rounding can take it a payment or two past its term's count.
+    return std::max(m_withoutExtras.termMonths(), PaymentCount(m_withoutExtras.months().size()));
 }
 
 void ScheduleWindow::compareWithPayingMonthly()

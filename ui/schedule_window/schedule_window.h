@@ -112,6 +112,8 @@ private:
     void openOtherTerm(PaymentCount months);
     // Sets the loan without extras beside the same loan paid monthly, for the summary.
     void compareWithPayingMonthly();
+    // The last payment an extra may go with: the term's, or an accelerated loan's last.
+    PaymentCount extrasTerm() const;
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
