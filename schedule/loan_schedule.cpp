@@ -183,9 +183,10 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
     m_years.clear();
     m_yearStarts.clear();
     m_totals = ScheduleFigures();
-    // The other's years are these, as far as its months are taken whole and its years start where
-    // these do: always for the same loan, and for a loan paid monthly first paid in the same
-    // calendar month. The rest are added up here. (Parts of sums that fitted fit too, and so does
+    // The other's years are these, as far as its months are taken whole and its years hold the
+    // same payments: always for the same loan, and for one first paid on another day whose years
+    // start with the same payments (paid monthly, in the same calendar month). The rest are added
+    // up here. (Parts of sums that fitted fit too, and so does
     // the same sum again in other years.)
     YearUnderWay year = yearUnderWay(0);
     if (other.m_loan == m_loan) {

@@ -43,20 +43,23 @@ PaymentChoices::PaymentChoices(const Loan &loan, QWidget *parent)
     m_rounding->setAccessibleDescription(tr("How each period's interest is rounded to the cent"));
     showChoices(loan);
 
-    auto *layout = new QHBoxLayout(this);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(captionFor(m_period, "lblPaymentPeriod", tr("Pa&yments")));
+    lists->addWidget(m_period);
+    lists->addSpacing(fontMetrics().averageCharWidth() * 3);
+    lists->addWidget(captionFor(m_rounding, "lblInterestRounding", tr("Round &interest")));
+    lists->addWidget(m_rounding);
+    lists->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(captionFor(m_period, "lblPaymentPeriod", tr("Pa&yments")));
-    layout->addWidget(m_period);
-    layout->addSpacing(fontMetrics().averageCharWidth() * 3);
-    layout->addWidget(captionFor(m_rounding, "lblInterestRounding", tr("Round &interest")));
-    layout->addWidget(m_rounding);
-    // A refusal takes the room beside the lists and wraps there, moving no other control.
+    layout->addLayout(lists);
+    // A refusal stands under the lists, as wide as they are: beside them it would take the room of
+    // the other terms on a small screen. It wraps rather than widen the column. (The policy is
+    // changed rather than replaced: a label that wraps has its height follow its width.)
     QSizePolicy policy = m_problem->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     m_problem->setSizePolicy(policy);
-    m_problem->setMinimumWidth(m_problem->fontMetrics().averageCharWidth() * 24);
-    layout->addWidget(m_problem, 100);
-    layout->addStretch(1);
+    layout->addWidget(m_problem);
 
     for (QComboBox *list : {m_period, m_rounding}) {
         connect(list, &QComboBox::activated, this, [this, list] {

@@ -11,7 +11,7 @@ class QLabel;
 // How the loan is paid and how its interest is rounded, chosen from two lists on one line:
 // "Payments" (monthly, twice a month, every two weeks or every week, accelerated or not) and
 // "Round interest" (to the nearest cent, halves to even or up, or down to the cent). A choice the
-// schedule cannot follow is refused in words beside the lists (refuse()), and the lists show the
+// schedule cannot follow is refused in words under the lists (refuse()), and the lists show the
 // loan shown again.
 class PaymentChoices : public QWidget
 {

@@ -71,7 +71,7 @@ public:
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
     // Works the schedule out again paid every `period`, its interest rounded by `rounding`; a
-    // period that cannot repay the loan is refused in words beside the choices.
+    // period that cannot repay the loan is refused in words under the choices.
     void choosePayments(PaymentPeriod period, InterestRounding rounding);
 
     // What was entered, and the same entered again, as if typed: a refused field is refused again.
