@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -76,6 +77,44 @@ qint64 exactPayment(quint64 amount, const PeriodRate &rate, qint64 periods)
     return quotient.get_si();
 }
 
+// The payment on an amount of at least 0 cents where the power is so large that it pays the
+// interest X = A × r and too little more to reach a rounding boundary: what it pays beyond the
+// interest, δ = X ÷ ((1 + r)^n − 1), is more than 0 and less than the way from X to the next
+// half cent up. It then rounds as X does, and from an exact half up. `grown`, the estimate of
+// (1 + r)^n − 1 in double or quadruple precision, is within 2^-30 of it. Nothing where the
+// power is not that large, or the interest's fraction does not fit 128 bits.
+//
+// Over a very long term, where the balance hardly falls, a payment recast again and again can lie
+// at a half cent of interest every time, which the estimates cannot tell from a tie and the
+// whole-number powers would take milliseconds each to decide.
+template<typename Float>
+std::optional<qint64> paymentBeyondInterest(quint64 amount, const PeriodRate &rate, Float grown)
+{
+    __extension__ using WideInt = __int128;
+    const int exponent = rate.annualPercent.exponent;
+    if (exponent > 9 || exponent < -18 || rate.annualPercent.significand <= 0)
+        return std::nullopt;
+    // X = numerator ÷ denominator exactly: below 2^64 × 2^30 × 2^30 and 2^16 × 2^60.
+    WideInt numerator = WideInt(amount) * rate.annualPercent.significand;
+    WideInt denominator = rate.divisor();
+    for (int power = 0; power < std::abs(exponent); ++power)
+        (exponent > 0 ? numerator : denominator) *= 10;
+    WideInt whole = numerator / denominator;
+    const WideInt rest = numerator % denominator;
+    // δ = numerator ÷ (denominator × grown) stays below `room` ÷ (2 × denominator), the way to the
+    // next half cent up, where 2 × numerator < grown × room: asked with room to spare for the
+    // estimate's error. From an exact half that way is a whole cent.
+    const bool belowHalf = 2 * rest < denominator;
+    const WideInt room = 2 * rest == denominator ? denominator : (belowHalf ? 1 : 3) * denominator - 2 * rest;
+    if (!(Float(numerator) * 4 < grown * Float(room)))
+        return std::nullopt;
+    if (!belowHalf)
+        ++whole;
+    if (whole > mostCents)
+        return std::nullopt;
+    return static_cast<qint64>(whole);
+}
+
 // The payment on an amount of at least 0 cents.
 std::optional<qint64> paymentOn(quint64 amount, const PeriodRate &rate, qint64 periods)
 {
@@ -101,7 +140,34 @@ std::optional<qint64> paymentOn(quint64 amount, const PeriodRate &rate, qint64 p
         return whole + 1;
     if (fromHalf < -tolerance)
         return whole;
+    if (const std::optional<qint64> payment = paymentBeyondInterest(amount, rate, grown))
+        return payment;
     return exactPayment(amount, rate, periods);
+}
+
+// The payment on an amount of at least 0 cents, from a double-precision estimate with `grown`, the
+// estimate of (1 + r)^n − 1 as expm1(n × log1p(r)). Nothing where the estimate lies too close to a
+// half cent to tell which cent it is, or is too large to tell cents apart.
+//
+// Its relative error: r and its logarithm are rounded a few times, and the product with n once;
+// expm1(x) magnifies the relative error of its argument at most x + 1 times (x < 710, beyond which
+// the power is infinite and adds nothing to 1). With log1p() and expm1() within a unit or two in the
+// last place, as C libraries give them, that stays below 5,000 units of 2^-53, about 2^-40. The
+// tolerance is 2^-32: 256 times that.
+std::optional<qint64> estimatedPaymentOn(quint64 amount, double perPeriod, double grown)
+{
+    const double estimate = double(amount) * perPeriod * (1 + 1 / grown);
+    // Below 2^52 a double still tells fractions of a cent apart (and this is false for a NaN).
+    if (!(estimate >= 0 && estimate < 0x1p52))
+        return std::nullopt;
+    const auto whole = static_cast<qint64>(estimate);
+    const double fromHalf = estimate - double(whole) - 0.5;
+    const double tolerance = estimate * 0x1p-32 + 0x1p-40;
+    if (fromHalf > tolerance)
+        return whole + 1;
+    if (fromHalf < -tolerance)
+        return whole;
+    return std::nullopt;
 }
 
 } // namespace
@@ -172,4 +238,44 @@ std::optional<Cents> largestAmountWithin(const Loan &loan, Cents budget)
         (within(middle) ? low : high) = middle;
     }
     return Cents(low);
+}
+
+LevelPayments::LevelPayments(const PeriodRate &rate)
+    : m_rate(rate)
+{
+    // A double holds every power of ten up to 10^22 exactly, and a significand of nine digits.
+    constexpr int exactTens = 22;
+    const int exponent = rate.annualPercent.exponent;
+    if (rate.annualPercent.significand <= 0 || exponent > exactTens || exponent < -exactTens)
+        return;
+    double tens = 1;
+    for (int power = 0; power < std::abs(exponent); ++power)
+        tens *= 10;
+    const double significand = rate.annualPercent.significand;
+    const double perPeriod = (exponent >= 0 ? significand * tens : significand / tens) / double(rate.divisor());
+    // Far from the ends of the range, where every rounding keeps its relative error.
+    if (perPeriod < 0x1p-60 || perPeriod > 0x1p60)
+        return;
+    m_perPeriod = perPeriod;
+    m_logGrowth = std::log1p(perPeriod);
+}
+
+std::optional<Cents> LevelPayments::of(Cents balance, qint64 periods) const
+{
+    if (periods < 1 || periods > std::numeric_limits<qint16>::max() || m_rate.annualPercent.significand < 0)
+        return std::nullopt;
+    const quint64 amount = magnitude(balance);
+    std::optional<qint64> payment;
+    // Amounts up to 2^53 cents are exact in a double.
+    if (m_perPeriod > 0 && amount > 0 && amount <= (quint64(1) << 53)) {
+        const double grown = std::expm1(double(periods) * m_logGrowth);
+        payment = estimatedPaymentOn(amount, m_perPeriod, grown);
+        if (!payment)
+            payment = paymentBeyondInterest(amount, m_rate, grown);
+    }
+    if (!payment)
+        payment = paymentOn(amount, m_rate, periods);
+    if (!payment)
+        return std::nullopt;
+    return Cents(balance.count < 0 ? -*payment : *payment);
 }

@@ -21,3 +21,25 @@ std::optional<Cents> levelPaymentOf(const Loan &loan);
 // budget and a cent more does not. Gives nothing when even the largest amount a Cents holds fits, or when the loan has
 // no level payment at all.
 std::optional<Cents> largestAmountWithin(const Loan &loan, Cents budget);
+
+// Level payments at one rate on balance after balance, as an adjustable loan's schedule recasts
+// its payment at each change of rate: each is levelPaymentOf() a loan of that balance over that
+// many periods, to the cent. Thousands of recasts would cost milliseconds the exact way, so each
+// is estimated first in double precision, with the rate's logarithm found once; only an estimate
+// too close to a half cent to tell is worked out the exact way.
+class LevelPayments
+{
+public:
+    explicit LevelPayments(const PeriodRate &rate);
+
+    // The payment on `balance` over `periods` (1 to 32,767); nothing where levelPaymentOf() gives
+    // nothing.
+    std::optional<Cents> of(Cents balance, qint64 periods) const;
+
+private:
+    PeriodRate m_rate;
+    // The period's rate and log(1 + rate) in double precision; 0 where the rate is 0, or too large
+    // or too small for the estimate's error to be bounded, and every payment is worked out exactly.
+    double m_perPeriod = 0;
+    double m_logGrowth = 0;
+};

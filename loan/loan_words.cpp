@@ -59,6 +59,11 @@ QString termInWords(PaymentCount payments, PaymentPeriod period, const QLocale &
     return paymentsText(payments, locale);
 }
 
+QString yearsInWords(int years, const QLocale &locale)
+{
+    return yearsText(years, locale);
+}
+
 QString paymentsInWords(qsizetype count, PaymentPeriod period, const QLocale &locale)
 {
     return period == PaymentPeriod::Monthly ? monthsText(count, locale) : paymentsText(count, locale);

@@ -20,6 +20,9 @@ inline QString termInWords(const Loan &loan, const QLocale &locale)
     return termInWords(loan.payments, loan.period, locale);
 }
 
+// A count of whole years, its number in the region's digits: "7 years", "1 year".
+QString yearsInWords(int years, const QLocale &locale);
+
 // A count of payments by their period, its number in the region's digits: "60 months",
 // "1 month"; "780 payments" of any other period.
 QString paymentsInWords(qsizetype count, PaymentPeriod period, const QLocale &locale);

@@ -75,3 +75,19 @@ Outcome<DecimalRate, PercentProblem> readPercentField(const QString &text, const
         return PercentProblem::TooManyDigits;
     return *decimal;
 }
+
+bool aboveHundred(DecimalRate percent)
+{
+    if (percent.significand <= 0)
+        return false;
+    if (percent.exponent >= 3)
+        return true;
+    // significand > 10^(2 − exponent); a significand has at most nine digits.
+    const int power = 2 - percent.exponent;
+    if (power > 9)
+        return false;
+    qint64 hundred = 1;
+    for (int step = 0; step < power; ++step)
+        hundred *= 10;
+    return percent.significand > hundred;
+}

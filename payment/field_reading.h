@@ -45,3 +45,6 @@ bool hasPercentSign(const QString &text, const QLocale &locale);
 
 // A percent with or without its sign, as the decimal typed (DecimalRate::ofTyped()), of any sign.
 Outcome<DecimalRate, PercentProblem> readPercentField(const QString &text, const QLocale &locale);
+
+// Whether a percent is above 100, exactly: significand × 10^exponent > 100.
+bool aboveHundred(DecimalRate percent);

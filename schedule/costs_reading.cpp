@@ -15,23 +15,6 @@ constexpr char context[] = "MonthlyCosts";
 template<typename Value>
 using Reading = Outcome<Value, CostProblem>;
 
-// Whether a percent is above 100, exactly: significand × 10^exponent > 100.
-bool aboveHundred(DecimalRate percent)
-{
-    if (percent.significand <= 0)
-        return false;
-    if (percent.exponent >= 3)
-        return true;
-    // significand > 10^(2 − exponent); a significand has at most nine digits.
-    const int power = 2 - percent.exponent;
-    if (power > 9)
-        return false;
-    qint64 hundred = 1;
-    for (int step = 0; step < power; ++step)
-        hundred *= 10;
-    return percent.significand > hundred;
-}
-
 Reading<Cents> readMoney(const QString &text, const QLocale &locale)
 {
     const Outcome<Cents, MoneyProblem> money = readMoneyField(text.trimmed(), locale);

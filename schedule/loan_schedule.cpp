@@ -72,6 +72,20 @@ bool termPastTheLastPayment(const Loan &loan)
     return !isAccelerated(loan.period) && loan.payments > loan.mostPayments();
 }
 
+// The changes of rate that the terms make over the loan's term: none for a fixed rate.
+Outcome<RateChanges, LoanSchedule::Problem> changesOf(const Loan &loan, const std::optional<RateTerms> &rateTerms)
+{
+    if (!rateTerms)
+        return RateChanges();
+    // The terms count years and months between changes, which other periods' payments do not keep.
+    if (loan.period != PaymentPeriod::Monthly)
+        return LoanSchedule::Problem::RateChangesMonthlyOnly;
+    auto changes = rateChangesOf(*rateTerms, loan.annualRate, loan.payments);
+    if (!changes)
+        return LoanSchedule::Problem::RateTooPrecise;
+    return std::move(changes).value();
+}
+
 } // namespace
 
 QString messageOf(LoanSchedule::Problem problem)
@@ -97,19 +111,30 @@ QString messageOf(LoanSchedule::Problem problem)
                               "writes: choose an earlier first payment or a shorter term.");
     case LoanSchedule::Problem::TooLong:
         return QStringLiteral("This loan would take more payments than the longest term, 2730 years 7 months, holds.");
+    case LoanSchedule::Problem::RateTooPrecise:
+        return QStringLiteral("A rate after a change would need more than nine significant digits: enter the "
+                              "rate changes' figures with fewer decimals.");
+    case LoanSchedule::Problem::RateChangesMonthlyOnly:
+        return QStringLiteral("Rate changes are worked out for loans paid monthly: choose monthly payments to see "
+                              "them.");
     }
     Q_UNREACHABLE();
 }
 
-LoanSchedule::LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras)
+LoanSchedule::LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras, std::optional<RateTerms> rateTerms,
+                           RateChanges rateChanges)
     : m_loan(std::move(loan))
     , m_calendar(m_loan.calendar())
     , m_levelPayment(levelPayment)
     , m_extras(std::move(extras))
+    , m_rateTerms(std::move(rateTerms))
+    , m_rateChanges(std::move(rateChanges))
+    , m_steps{{1, m_loan.annualRate, levelPayment}}
 {
 }
 
-Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &loan, const ExtraPayments &extras)
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &loan, const ExtraPayments &extras,
+                                                                    const std::optional<RateTerms> &rateTerms)
 {
     if (loan.payments < 1)
         return Problem::NoMonths;
@@ -129,13 +154,35 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::amortize(const Loan &
         if (magnitude(*payment) <= magnitude(*firstInterest))
             return Problem::NeverRepaid;
     }
-    LoanSchedule schedule(loan, *payment, extras);
+    auto changes = changesOf(loan, rateTerms);
+    if (!changes)
+        return *changes.problem();
+    LoanSchedule schedule(loan, *payment, extras, rateTerms, std::move(changes).value());
+    return repay(schedule);
+}
+
+Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withRateTerms(
+    const std::optional<RateTerms> &rateTerms) const
+{
+    auto changes = changesOf(m_loan, rateTerms);
+    if (!changes)
+        return *changes.problem();
+    LoanSchedule schedule(m_loan, m_levelPayment, m_extras, rateTerms, std::move(changes).value());
+    // Up to the earlier first change the months are this schedule's. (The last month this one has
+    // is worked out again, since it may end the loan.)
+    const auto firstChange = [](const RateChanges &each) {
+        return each.any() ? each.firstChange : std::numeric_limits<qint64>::max();
+    };
+    const qsizetype same = std::min(
+        {firstChange(m_rateChanges) - 1, firstChange(schedule.m_rateChanges) - 1, qsizetype(months().size()) - 1});
+    if (same > 0)
+        schedule.startWith(*this, same);
     return repay(schedule);
 }
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const ExtraPayments &extras) const
 {
-    LoanSchedule schedule(m_loan, m_levelPayment, extras);
+    LoanSchedule schedule(m_loan, m_levelPayment, extras, m_rateTerms, m_rateChanges);
     // Before the first month the extras pay anything, a schedule without extras is this one: only
     // the months from there on are worked out again, which keeps an extra late in a long loan
     // quick. (The last month this one has is worked out again too, since it may end the loan.)
@@ -155,7 +202,7 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withExtras(const Extr
 
 Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::withFirstPayment(QDate firstPayment) const
 {
-    LoanSchedule schedule(m_loan.firstPaidOn(firstPayment), m_levelPayment, m_extras);
+    LoanSchedule schedule(m_loan.firstPaidOn(firstPayment), m_levelPayment, m_extras, m_rateTerms, m_rateChanges);
     if (termPastTheLastPayment(schedule.m_loan))
         return pastTheLastPayment(schedule.m_loan);
     // With an extra each year, the extra's months move.
@@ -180,6 +227,10 @@ void LoanSchedule::startWith(const LoanSchedule &other, qsizetype count)
         m_months.vector->reserve(std::size_t(m_loan.payments));
         m_months.vector->assign(other.months().begin(), other.months().begin() + count);
     }
+    // The steps the months taken began, which lead on to the months worked out after them.
+    m_steps.assign(other.m_steps.begin(),
+                   std::upper_bound(other.m_steps.begin(), other.m_steps.end(), count,
+                                    [](qsizetype number, const RateStep &step) { return number < step.fromPayment; }));
     m_years.clear();
     m_yearStarts.clear();
     m_totals = ScheduleFigures();
@@ -253,6 +304,15 @@ qsizetype LoanSchedule::firstPaymentInMonth(qsizetype index, int month) const
     return beforeNext > before ? before + 1 : 0;
 }
 
+const RateStep &LoanSchedule::stepOf(qsizetype number) const
+{
+    // The last step from this payment or before: the first step starts with payment 1.
+    const auto after = std::upper_bound(m_steps.begin(), m_steps.end(), number,
+                                        [](qsizetype each, const RateStep &step) { return each < step.fromPayment; });
+    Q_ASSERT(after != m_steps.begin());
+    return *(after - 1);
+}
+
 int LoanSchedule::yearNumber(qsizetype index) const
 {
     return int((isDated() ? m_loan.firstPayment.year() : 1) + index);
@@ -275,26 +335,44 @@ qsizetype LoanSchedule::firstYearMonths() const
     return m_calendar.paymentsBeforeMonth(1, 1);
 }
 
-qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months, Cents &balance,
-                                          YearUnderWay &year)
+PeriodRate LoanSchedule::rateInForce() const
+{
+    return PeriodRate{m_steps.back().rate, m_loan.paymentsPerYear(), m_loan.interestRounding};
+}
+
+bool LoanSchedule::changeRate(PaymentRecasts &recasts, qsizetype number, Cents balance)
+{
+    const std::optional<RateStep> step = recasts.at(number, balance);
+    if (!step)
+        return false;
+    // A change that leaves the rate and the payment as they were starts no step.
+    const RateStep &before = m_steps.back();
+    if (!sameRate(step->rate, before.rate) || step->payment != before.payment)
+        m_steps.push_back(*step);
+    return true;
+}
+
+qsizetype LoanSchedule::repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months,
+                                          qsizetype nextChange, Cents &balance, YearUnderWay &year)
 {
     const Loan &loan = schedule.m_loan;
-    const Cents level = schedule.m_levelPayment;
-    const PeriodRate rate = loan.periodRate();
+    const Cents level = schedule.m_steps.back().payment;
+    const PeriodRate rate = schedule.rateInForce();
     const qint64 divisor = rate.narrowDivisor();
     const qint64 significand = rate.annualPercent.significand;
     // Up to 2^46 cents, a year's payments, interests or principals add up far below 2^63, and a
-    // balance that never grows times a significand that fits with the amount fits too.
+    // balance that never grows times a significand that fits with the one it starts at fits too.
     constexpr quint64 modest = quint64(1) << 46;
     qint64 product = 0;
-    if (divisor == 0 || magnitude(loan.amount) > modest || magnitude(level) > modest
-        || qMulOverflow(loan.amount.count, significand, &product))
+    if (divisor == 0 || magnitude(balance) > modest || magnitude(level) > modest
+        || qMulOverflow(balance.count, significand, &product))
         return number;
     // Every rounding in one division, without a branch of its own each month.
     const RoundedDivision<qint64> interestOf(rate.rounding, divisor);
-    // The stretch ends before the first extra and before the last payment, which settle differently.
+    // The stretch ends before the first extra and before the last payment, which settle differently,
+    // and before the next change of rate.
     const std::optional<PaymentCount> firstExtra = schedule.m_extras.firstPaymentWithExtra(PaymentCount(year.yearly));
-    const qsizetype end = firstExtra ? std::min<qsizetype>(*firstExtra, months) : months;
+    const qsizetype end = std::min(firstExtra ? std::min<qsizetype>(*firstExtra, months) : months, nextChange);
     const bool negativeLoan = loan.amount < Cents();
     std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
     // Made room for at once and filled in place, rather than pushed one month at a time.
@@ -341,8 +419,10 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
     // repaid, as long as the calendar holds its payments.
     const bool accelerated = isAccelerated(loan.period);
     const qsizetype months = accelerated ? loan.mostPayments() : loan.payments;
-    const PeriodInterest interestOn(loan.periodRate());
-    const Cents level = schedule.m_levelPayment;
+    // The rate and the payment in force: those of the last step, until the next change of rate.
+    PeriodInterest interestOn(schedule.rateInForce());
+    Cents level = schedule.m_steps.back().payment;
+    PaymentRecasts recasts(schedule.m_rateChanges, loan.paymentsPerYear(), loan.payments);
     // Months are added only to a schedule being worked out, which shares them with no other.
     Q_ASSERT(schedule.m_months.vector.use_count() == 1);
     std::vector<ScheduleFigures> &worked = *schedule.m_months.vector;
@@ -375,8 +455,19 @@ Outcome<LoanSchedule, LoanSchedule::Problem> LoanSchedule::repay(LoanSchedule &s
         schedule.m_yearStarts.pop_back();
     }
     qsizetype number = monthsHeld + 1;
-    number = repayPlainStretch(schedule, number, months, balance, year);
+    qsizetype nextChange = schedule.m_rateChanges.nextFrom(number);
+    number = repayPlainStretch(schedule, number, months, nextChange, balance, year);
     for (; number <= months; ++number) {
+        // A change of rate recasts the payment on what is owed, and the months up to the next change
+        // are plain again.
+        while (number == nextChange) {
+            if (!schedule.changeRate(recasts, number, balance))
+                return Problem::PaymentTooLarge;
+            interestOn = PeriodInterest(schedule.rateInForce());
+            level = schedule.m_steps.back().payment;
+            nextChange = schedule.m_rateChanges.nextFrom(number + 1);
+            number = repayPlainStretch(schedule, number, months, nextChange, balance, year);
+        }
         Cents extra = number >= extras.fromMonth ? extras.monthly : Cents();
         if (number == year.yearly && !add(extra, extras.yearly, &extra))
             return Problem::TooLarge;

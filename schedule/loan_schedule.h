@@ -5,6 +5,8 @@
 #include "loan.h"
 #include "money.h"
 #include "outcome.h"
+#include "rate_changes.h"
+#include "rate_terms.h"
 
 #include <QDate>
 #include <QString>
@@ -60,6 +62,12 @@ struct ScheduleFigures
 // and the last possibly fewer. Dates only label the payments: the arithmetic is the same on any
 // date, except that an extra each year is paid with the first payment in its calendar month. An
 // undated loan's schedule counts the loan's own years (Loan::paymentsBeforeMonth()).
+//
+// A loan of an adjustable rate (RateTerms), paid monthly, starts the same way. At each change of
+// rate (rateChangesOf()) the month's interest is worked out at the new rate from then on, and the
+// payment is recast as the level payment of the balance then owed over the payments left, at the
+// new rate: extras paid before a change lower the payment after it. The schedule keeps a short list
+// of its steps, where the rate or the payment changed, from which the rate of any month is found.
 class LoanSchedule
 {
 public:
@@ -96,12 +104,20 @@ public:
         PastLastDate,
         // An undated loan would take more payments than 32,767 months hold, the longest term.
         TooLong,
+        // A rate at a change of rate would need more digits than a rate holds.
+        RateTooPrecise,
+        // Rate changes are worked out for loans paid monthly only.
+        RateChangesMonthlyOnly,
     };
 
-    // Works out the schedule of a loan with extra payments, or gives the problem.
-    static Outcome<LoanSchedule, Problem> amortize(const Loan &loan, const ExtraPayments &extras = {});
+    // Works out the schedule of a loan with extra payments, or gives the problem; with rate terms,
+    // of an adjustable rate.
+    static Outcome<LoanSchedule, Problem> amortize(const Loan &loan, const ExtraPayments &extras = {},
+                                                   const std::optional<RateTerms> &rateTerms = std::nullopt);
     // The same loan with other extra payments.
     Outcome<LoanSchedule, Problem> withExtras(const ExtraPayments &extras) const;
+    // The same loan and extras with other rate terms, or with a fixed rate.
+    Outcome<LoanSchedule, Problem> withRateTerms(const std::optional<RateTerms> &rateTerms) const;
     // The same loan and extras, first paid on another date.
     Outcome<LoanSchedule, Problem> withFirstPayment(QDate firstPayment) const;
 
@@ -112,8 +128,22 @@ public:
     // more or, far more often, fewer.
     PaymentCount termMonths() const { return m_loan.payments; }
     Cents amount() const { return m_loan.amount; }
+    // The first level payment: the only one of a fixed loan.
     Cents levelPayment() const { return m_levelPayment; }
     const ExtraPayments &extras() const { return m_extras; }
+
+    // The adjustable rate's terms, or nothing for a fixed rate.
+    const std::optional<RateTerms> &rateTerms() const { return m_rateTerms; }
+    // The changes of rate within the term: none for a fixed loan, or where the fixed period lasts
+    // the whole term.
+    const RateChanges &rateChanges() const { return m_rateChanges; }
+    // Whether the rate changes within the term.
+    bool isAdjustable() const { return m_rateChanges.any(); }
+    // Where the rate or the payment changed, in payment order, from the first payment: one step
+    // for a fixed loan. Only the changes of the months worked out are among them.
+    const std::vector<RateStep> &rateSteps() const { return m_steps; }
+    // The step payment `number` (from 1) falls in: its rate, and the level payment then.
+    const RateStep &stepOf(qsizetype number) const;
     // The first payment's date; not valid for an undated schedule.
     QDate firstPayment() const { return m_loan.firstPayment; }
     bool isDated() const { return m_loan.isDated(); }
@@ -152,17 +182,24 @@ private:
         ScheduleFigures sums;
     };
 
-    // A loan, its level payment and its extras, with no months worked out yet.
-    LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras);
+    // A loan, its level payment, its extras and its changes of rate, with no months worked out yet.
+    LoanSchedule(Loan loan, Cents levelPayment, ExtraPayments extras, std::optional<RateTerms> rateTerms,
+                 RateChanges rateChanges);
     // Fills in the months of a schedule whose loan is set, after those it already holds.
     // Works in place, on a schedule that shares its months with no other, and gives a copy of it,
     // which shares them.
     static Outcome<LoanSchedule, Problem> repay(LoanSchedule &schedule);
     // Works out the months from payment `number` on while nothing can overflow and no extra is
-    // paid, carrying on the balance and the year under way, all but the last of `months` payments;
-    // gives the payment to go on from.
-    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months, Cents &balance,
-                                       YearUnderWay &year);
+    // paid, at the rate and the payment of the last step and before the change of rate at
+    // `nextChange`, carrying on the balance and the year under way, all but the last of `months`
+    // payments; gives the payment to go on from.
+    static qsizetype repayPlainStretch(LoanSchedule &schedule, qsizetype number, qsizetype months, qsizetype nextChange,
+                                       Cents &balance, YearUnderWay &year);
+    // The rate of the last step, at which the months are worked out until the next change of rate.
+    PeriodRate rateInForce() const;
+    // Recasts the payment at the change of rate at payment `number`, on `balance`, what is owed
+    // before it; false where the payment does not fit.
+    bool changeRate(PaymentRecasts &recasts, qsizetype number, Cents balance);
     // Takes the first `count` months of `other`, with their years' subtotals and totals.
     void startWith(const LoanSchedule &other, qsizetype count);
     // Year `index` (0 the first payment's) as it starts, with `sums` in it so far.
@@ -176,6 +213,9 @@ private:
     PaymentCalendar m_calendar;
     Cents m_levelPayment;
     ExtraPayments m_extras;
+    std::optional<RateTerms> m_rateTerms;
+    RateChanges m_rateChanges;
+    std::vector<RateStep> m_steps;
     // The months, shared by the schedule's copies, as a window, its table and its threads each keep
     // one: a schedule does not change once worked out, and the longest one's months take 1.3 MB.
     // Moving shares them too, so that a moved-from schedule still has its months.

@@ -110,6 +110,36 @@ std::optional<qint64> extraAskedFor(const LoanSchedule &schedule, qsizetype mont
     return asked;
 }
 
+// The rate payment `number` is worked out at, from the loan's terms alone: the loan's own rate until
+// the first change, then the rate of the last change at or before it.
+DecimalRate rateOfPayment(const LoanSchedule &schedule, qsizetype number)
+{
+    const RateChanges &changes = schedule.rateChanges();
+    if (!changes.any() || number < changes.firstChange)
+        return schedule.decimalRate();
+    return changes.rateAt(number - (number - changes.firstChange) % changes.every);
+}
+
+// The first rate step that does not hold: the first is the loan's own rate and level payment, each
+// later one starts at a change of rate, after the one before, with another rate or payment.
+QString stepsBroken(const LoanSchedule &schedule)
+{
+    const std::vector<RateStep> &steps = schedule.rateSteps();
+    if (steps.empty() || steps.front() != RateStep{1, schedule.decimalRate(), schedule.levelPayment()})
+        return u"the first rate step is not the loan's rate and level payment"_s;
+    const RateChanges &changes = schedule.rateChanges();
+    for (std::size_t index = 1; index < steps.size(); ++index) {
+        const RateStep &step = steps[index];
+        const RateStep &before = steps[index - 1];
+        if (!changes.any() || changes.nextFrom(step.fromPayment) != step.fromPayment)
+            return u"a rate step starts at payment %1, which is no change of rate"_s.arg(step.fromPayment);
+        if (step.fromPayment <= before.fromPayment
+            || (sameRate(step.rate, before.rate) && step.payment == before.payment))
+            return u"the rate step of payment %1 is out of order, or changes nothing"_s.arg(step.fromPayment);
+    }
+    return {};
+}
+
 QString figuresText(const ScheduleFigures &figures)
 {
     return u"payment %1, extra %2, interest %3, principal %4, balance %5"_s.arg(figures.payment.count)
@@ -181,9 +211,10 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
     const std::optional<Cents> payment = levelPaymentOf(schedule.loan());
     if (!payment)
         return u"a schedule for a loan whose payment does not fit"_s;
-    const Cents level = schedule.levelPayment();
-    if (level != *payment)
-        return u"level payment %1, while the loan's is %2"_s.arg(level.count).arg(payment->count);
+    if (schedule.levelPayment() != *payment)
+        return u"level payment %1, while the loan's is %2"_s.arg(schedule.levelPayment().count).arg(payment->count);
+    if (QString broken = stepsBroken(schedule); !broken.isEmpty())
+        return broken;
 
     const Cents amount = schedule.amount();
     const qsizetype years = yearsOf(schedule, count);
@@ -197,6 +228,21 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
     for (qsizetype number = 1; number <= count; ++number) {
         const ScheduleFigures &month = months[std::size_t(number - 1)];
         const QString where = u"month %1 (%2)"_s.arg(number).arg(figuresText(month));
+        // Each month is at its own rate, and at a change of rate the payment is the level payment
+        // of what is owed then over the payments left.
+        const RateStep &step = schedule.stepOf(number);
+        const Cents level = step.payment;
+        const DecimalRate rate = rateOfPayment(schedule, number);
+        if (!sameRate(step.rate, rate))
+            return where + u": its step's rate is not the rate of its change"_s;
+        if (schedule.isAdjustable() && schedule.rateChanges().nextFrom(number) == number) {
+            Loan recast = schedule.loan();
+            recast.amount = Cents(balance);
+            recast.annualRate = rate;
+            recast.payments = PaymentCount(term - number + 1);
+            if (levelPaymentOf(recast) != level)
+                return where + u": the payment recast at this change is not the level payment of %1"_s.arg(balance);
+        }
         qint64 paid = 0;
         qint64 split = 0;
         if (qAddOverflow(month.payment.count, month.extra.count, &paid)
@@ -204,7 +250,8 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
             return where + u": the payment and the extra are not the interest and the principal"_s;
         // The month's interest is what was owed before it times the period's rate, worked out the
         // long way round in 128 bits, whichever way the schedule took.
-        if (month.interest != schedule.loan().periodRate().wideInterestOn(Cents(balance)))
+        const PeriodRate periodRate{rate, schedule.loan().paymentsPerYear(), schedule.loan().interestRounding};
+        if (month.interest != periodRate.wideInterestOn(Cents(balance)))
             return where + u": its interest is not %1 owed before it at the period's rate"_s.arg(balance);
         qint64 left = 0;
         if (qSubOverflow(balance, month.principal.count, &left) || month.balance.count != left)
@@ -269,14 +316,18 @@ QString brokenScheduleInvariant(const LoanSchedule &schedule)
     // cent; each month can leave at most a cent more (half a cent rounding the payment, half a cent
     // rounding the interest to the nearest cent, or up to a whole one rounding it down), which then
     // grows at r. So the last payment is at most ((1 + r)^n - 1) / r cents (n at r = 0) from the
-    // level payment, on a loan paid over its term, and one and a half times that rounding down.
+    // level payment, on a loan paid over its term, and one and a half times that rounding down,
+    // counting the n payments from where the last step set the payment and the rate.
     if (!schedule.extras().any() && !accelerated) {
-        const DecimalRate decimal = schedule.decimalRate();
+        const RateStep &last = schedule.stepOf(count);
+        const Cents level = last.payment;
+        const DecimalRate decimal = last.rate;
+        const auto periods = double(term - last.fromPayment + 1);
         const double r = double(decimal.significand) * std::pow(10.0, decimal.exponent)
             / (100.0 * schedule.loan().paymentsPerYear());
         // A little more, for the double's own rounding of the bound.
         const double centAMonth = schedule.loan().interestRounding == InterestRounding::Down ? 1.500001 : 1.000001;
-        const double grown = r == 0 ? double(term) : std::expm1(double(term) * std::log1p(r)) / r;
+        const double grown = r == 0 ? periods : std::expm1(periods * std::log1p(r)) / r;
         qint64 adjustment = 0;
         if (qSubOverflow(months.back().payment.count, level.count, &adjustment)
             || double(magnitude(Cents(adjustment))) > centAMonth * grown)

@@ -14,6 +14,9 @@
 // - from 1 month (payment, of a loan not paid monthly) to the term (to the last date, for an
 //   accelerated loan), every month but the last paying the level payment, which is the loan's
 //   exact one (levelPaymentOf()), and every interest the period's, rounded as the loan rounds it;
+// - of an adjustable rate, from each change on the level payment of what is then owed over the
+//   payments left, at the change's rate, and each month's interest at its own rate: the loan's, or
+//   that of the last change of rate before it, as its rate steps say;
 // - in every month, the payment and the extra make up the interest and the principal, and the
 //   balance falls by the principal, from the amount lent to exactly 0, never passing 0;
 // - every month's extra is the one asked for, in the direction the loan is repaid, except that
@@ -25,9 +28,9 @@
 //   interest;
 // - the lines shown are the months with their dates, a subtotal after each year, and the totals,
 //   in that order;
-// - without extras, the last payment of a loan paid over its term differs from the level payment
-//   by no more than a cent a month of rounding could have left (a cent and a half rounding down),
-//   grown by the loan's own interest.
+// - without extras, the last payment of a loan paid over its term differs from the last level
+//   payment by no more than a cent a month of rounding could have left since that payment was set
+//   (a cent and a half rounding down), grown by the interest.
 QString brokenScheduleInvariant(const LoanSchedule &schedule);
 
 // The same loan with more extra payments (at least as much in every month as `less` pays) is

@@ -33,6 +33,8 @@ class TestLoan : public QObject
 private slots:
     void levelPayment_data();
     void levelPayment();
+    void levelPaymentsAtOneRate_data();
+    void levelPaymentsAtOneRate();
     void fromTheTexts_data();
     void fromTheTexts();
     void largestAmount_data();
@@ -64,6 +66,8 @@ void TestLoan::levelPayment_data()
     QTest::newRow("a hair past the half") << monthly(201, {1, -12}, 2) << Cents(101);
     // A decimal rate that the float steps drifted to, and its nine digits exactly.
     QTest::newRow("drifted rate") << monthly(250000'00, {49999995, -7}, 360) << Cents(1342'05);
+    // 1,484.375 of interest a month, and a little more: up, though the interest alone is a half.
+    QTest::newRow("the interest at a half cent") << monthly(250000'00, {7125, -3}, 30000) << Cents(1484'38);
     // The longest term at a rate whose power has no room in any floating-point range.
     QTest::newRow("power beyond any range") << monthly(1000'00, {1, 6}, 32760) << Cents(833333'33);
 }
@@ -73,6 +77,41 @@ void TestLoan::levelPayment()
     QFETCH(Loan, loan);
     QFETCH(Cents, payment);
     QCOMPARE(levelPaymentOf(loan), std::optional(payment));
+}
+
+void TestLoan::levelPaymentsAtOneRate_data()
+{
+    QTest::addColumn<DecimalRate>("rate");
+
+    QTest::newRow("6%") << DecimalRate{6, 0};
+    QTest::newRow("7.125%") << DecimalRate{7125, -3};
+    QTest::newRow("no interest") << DecimalRate{0, 0};
+    QTest::newRow("drifted rate") << DecimalRate{49999995, -7};
+    QTest::newRow("a hair of a rate") << DecimalRate{1, -12};
+    QTest::newRow("a rate beyond any range") << DecimalRate{1, 6};
+    QTest::newRow("a rate of many decimals") << DecimalRate{123456789, -25};
+}
+
+void TestLoan::levelPaymentsAtOneRate()
+{
+    QFETCH(DecimalRate, rate);
+
+    // A recast payment, estimated in double precision first, is the loan's level payment to the
+    // cent whatever the balance and the term: exact halves at no interest and over one month, the
+    // interest at an exact half cent over a long term (250,000.00 at 7.125% is 1,484.375 a month),
+    // and balances too large for a double's estimate.
+    const LevelPayments payments(PeriodRate{rate, 12});
+    for (const qint64 balance : {qint64(1), qint64(201), qint64(300), qint64(12345), qint64(250000'00),
+                                 qint64(268918'26), qint64(1) << 53, (qint64(1) << 53) + 1, qint64(1) << 60}) {
+        for (const int periods : {1, 2, 8, 276, 360, 30000, 32767}) {
+            for (const qint64 sign : {1, -1}) {
+                const Loan loan = monthly(sign * balance, rate, periods);
+                QCOMPARE(payments.of(loan.amount, periods), levelPaymentOf(loan));
+            }
+        }
+    }
+    QVERIFY(!payments.of(Cents(100), 0));
+    QVERIFY(!payments.of(Cents(100), 32768));
 }
 
 void TestLoan::fromTheTexts_data()

@@ -131,6 +131,7 @@ private slots:
     void linesReadBack();
     void scheduleAddsUp();
     void extrasRepayExactly();
+    void adjustableRatesAddUp();
 };
 
 void TestProperties::paymentGrowsWithRate()
@@ -296,6 +297,43 @@ void TestProperties::extrasRepayExactly()
             QVERIFY2(costsMore.isEmpty(), qPrintable(costsMore + u" for " + QString::fromLatin1(loan)));
             paidLess = schedule;
         }
+    }
+}
+
+// Every schedule of an adjustable rate holds what schedule_invariants.h lists too: each month at
+// the rate of its change, each recast payment the exact level payment of what is owed then. Terms
+// of every kind: changes from the first payment on or never, every month or every few years,
+// indexes, margins and caps of up to three decimals, with a floor or without, along every path,
+// now and then with extras.
+void TestProperties::adjustableRatesAddUp()
+{
+    LoanDraw draw(59);
+    const auto percent = [&draw](int most) { return DecimalRate{draw.whole(0, most * 1000), -3}; };
+    for (int i = 0; i < 1000; ++i) {
+        const auto [rate, months, amount, loan] = draw.loan(i);
+        RateTerms terms{.fixedYears = draw.whole(1, months / 12 + 1),
+                        .changeMonths = draw.whole(1, i % 3 == 0 ? 60 : 12),
+                        .index = percent(15),
+                        .margin = percent(5),
+                        .firstCap = percent(5),
+                        .periodicCap = percent(3),
+                        .lifetimeCap = percent(8),
+                        .floor = percent(4),
+                        .path = IndexPath(draw.whole(0, 3)),
+                        .typedIndex = {}};
+        for (int entry = draw.whole(1, 4); entry > 0; --entry)
+            terms.typedIndex.push_back(percent(20));
+        ExtraPayments extras;
+        if (i % 4 == 0)
+            extras = {Cents(qint64(draw.spread(1, std::fabs(amount) * 10 + 2))), qint16(draw.whole(1, months)), {}};
+        const auto worked = LoanSchedule::amortize(loanOf(rate, months, amount), extras, terms);
+        // A rate of more decimals than a change can hold, from the drawn first rate, is refused.
+        if (const auto *problem = worked.problem()) {
+            QVERIFY2(*problem == LoanSchedule::Problem::RateTooPrecise, qPrintable(messageOf(*problem)));
+            continue;
+        }
+        const QString broken = brokenScheduleInvariant(*worked);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken + u" for " + QString::fromLatin1(loan)));
     }
 }
 
