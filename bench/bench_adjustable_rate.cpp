@@ -2,13 +2,19 @@
 // The longest loan, 250000 over 2730 years (32,760 months), of an adjustable rate: fixed for 7
 // years, then changing every 6 months (5,447 changes, each recasting the payment), against the
 // same loan at a fixed rate, in the same run: its schedule worked out, alone and beside the same
-// loan along the worst path as the summary needs it, with the summary's words; and worked out again
-// with an extra each month from month 32,000, as the window does when one is typed in. A 30-year
-// loan beside it, where the changes are few.
+// loan along the worst path as the summary needs it, with the summary's words; worked out again
+// with an extra each month from month 32,000; and its window opened until painted, and worked out
+// again as an extra is typed in. A 30-year loan beside it, where the changes are few.
 #include "loan_schedule.h"
 #include "payment_changes.h"
 #include "rate_terms_reading.h"
 #include "rate_words.h"
+#include "schedule_model.h"
+#include "schedule_window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -25,20 +31,24 @@ Loan loanOver(qint64 months)
 // A 7/6 offer with the index at 4.3125 and a margin of 2.75: the rate settles at 7.125% after two
 // changes, and the payment, on a balance that falls by a cent or two a century, is recast at
 // every change.
+RateTermTexts sevenSixTexts()
+{
+    return RateTermTexts{.adjustable = true,
+                         .fixedYears = QStringLiteral("7"),
+                         .changeMonths = QStringLiteral("6"),
+                         .index = QStringLiteral("4.3125"),
+                         .margin = QStringLiteral("2.75"),
+                         .firstCap = QStringLiteral("2"),
+                         .periodicCap = QStringLiteral("1"),
+                         .lifetimeCap = QStringLiteral("5"),
+                         .floor = QString(),
+                         .path = IndexPath::Stays,
+                         .typedIndex = QString()};
+}
+
 RateTerms sevenSix()
 {
-    const RateTermTexts texts{.adjustable = true,
-                              .fixedYears = QStringLiteral("7"),
-                              .changeMonths = QStringLiteral("6"),
-                              .index = QStringLiteral("4.3125"),
-                              .margin = QStringLiteral("2.75"),
-                              .firstCap = QStringLiteral("2"),
-                              .periodicCap = QStringLiteral("1"),
-                              .lifetimeCap = QStringLiteral("5"),
-                              .floor = QString(),
-                              .path = IndexPath::Stays,
-                              .typedIndex = QString()};
-    return *readRateTerms(texts, usEnglish).terms;
+    return *readRateTerms(sevenSixTexts(), usEnglish).terms;
 }
 
 // The fixed loan and the adjustable one, by the benchmark's second argument.
@@ -99,5 +109,80 @@ BENCHMARK(workOutExtras)
     ->Args({32760, 0})
     ->Args({32760, 1})
     ->Unit(benchmark::kMicrosecond);
+
+// The inputs of a window of the fixed loan, or of the adjustable one, by the benchmark's second
+// argument: the rate changes' fields as typed.
+EnteredInputs inputsOf(const benchmark::State &state, QDate firstPayment)
+{
+    EnteredInputs inputs{.firstPayment = firstPayment, .extras = {}, .shown = {}, .costs = {}};
+    if (state.range(1) != 0)
+        inputs.rates = sevenSixTexts();
+    return inputs;
+}
+
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+}
+
+// From the fixed schedule, as the list hands it over, to its window shown and painted with the
+// inputs it was left with, as the program opens it: the adjustable one at its rate changes, with
+// its worst path and the other terms at the fixed rate.
+void openScheduleWindow(benchmark::State &state)
+{
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOver(state.range(0)));
+    const EnteredInputs inputs = inputsOf(state, schedule.firstPayment());
+    for (auto _ : state) {
+        auto window =
+            std::make_unique<ScheduleWindow>(withTypedRateChanges(schedule, inputs.rates, usEnglish), usEnglish);
+        window->enterInputs(inputs);
+        window->show();
+        window->repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->winId());
+        // Closing is not opening: the program deletes a closed window once its events are done.
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(openScheduleWindow)
+    ->ArgNames({"months", "adjustable"})
+    ->Args({360, 0})
+    ->Args({360, 1})
+    ->Args({32760, 0})
+    ->Args({32760, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// A window open: an extra each month from month 32,000 (month 1 of the 30-year loan) typed in and
+// Enter pressed, until the new schedule is painted, the extra alternating between two amounts.
+void recomputeWithExtra(benchmark::State &state)
+{
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOver(state.range(0)));
+    const EnteredInputs inputs = inputsOf(state, schedule.firstPayment());
+    ScheduleWindow window(withTypedRateChanges(schedule, inputs.rates, usEnglish), usEnglish);
+    window.enterInputs(inputs);
+    window.show();
+    QCoreApplication::processEvents();
+    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")),
+             QString::number(state.range(0) > 360 ? 32000 : 1));
+    auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
+    bool more = false;
+    for (auto _ : state) {
+        typeInto(monthly, (more = !more) ? QStringLiteral("200") : QStringLiteral("100"));
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["steps"] = double(window.model().schedule().rateSteps().size());
+}
+BENCHMARK(recomputeWithExtra)
+    ->ArgNames({"months", "adjustable"})
+    ->Args({360, 0})
+    ->Args({360, 1})
+    ->Args({32760, 0})
+    ->Args({32760, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

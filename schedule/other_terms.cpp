@@ -58,8 +58,9 @@ std::vector<TermFigures> otherTerms(const Loan &loan)
 std::vector<TermFigures> otherTerms(const LoanSchedule &schedule)
 {
     const Loan &loan = schedule.loan();
-    // The extras change the own term's figures: its plain schedule is worked out then.
-    if (schedule.extras().any())
+    // The extras and the changes of rate change the own term's figures: its plain schedule at the
+    // fixed rate is worked out then.
+    if (schedule.extras().any() || schedule.rateTerms())
         return otherTerms(loan);
     Q_ASSERT(loan.isDated());
     std::vector<TermFigures> rows;

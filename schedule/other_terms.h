@@ -42,6 +42,7 @@ struct TermFigures
 // whose schedule is shown has one.
 std::vector<TermFigures> otherTerms(const Loan &loan);
 
-// The same for a dated loan whose schedule is worked out already: without extras, its own row is
-// taken from it rather than worked out again, which for the longest loan is most of the work.
+// The same for a dated loan whose schedule is worked out already: without extras and at a fixed
+// rate, its own row is taken from it rather than worked out again, which for the longest loan is
+// most of the work. Every term is at the loan's fixed rate.
 std::vector<TermFigures> otherTerms(const LoanSchedule &schedule);

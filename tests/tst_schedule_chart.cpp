@@ -307,6 +307,53 @@ private slots:
         }
     }
 
+    void marksTheChangesOfRate_data()
+    {
+        QTest::addColumn<QDate>("firstPayment");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QList<qreal>>("places");
+
+        // Rising from 6% by the caps, the rate changes with payments 85, 91, 97 and 103, and then
+        // stays. From January 2027 those fall in January and July of 2034 and 2035, the years of
+        // the eighth and the ninth bars, which stand at 7 and 8.
+        QTest::newRow("from January") << firstPayment << 360 << QList<qreal>{6.5, 7.0, 7.5, 8.0};
+        // From October 2026 they fall in October and April, the first year holding three months.
+        QTest::newRow("from October") << QDate(2026, 10, 1) << 360 << QList<qreal>{7.25, 7.75, 8.25, 8.75};
+        // A bar a century: all in the first.
+        QTest::newRow("the longest term") << firstPayment << 32760 << QList<qreal>{-0.43, -0.425, -0.42, -0.415};
+    }
+
+    // Each change of rate is marked where it falls on the years' axis, on the balance owed before
+    // it; a change of the payment alone is not.
+    void marksTheChangesOfRate()
+    {
+        QFETCH(QDate, firstPayment);
+        QFETCH(int, months);
+        QFETCH(QList<qreal>, places);
+        const RateTerms rising{.fixedYears = 7,
+                               .changeMonths = 6,
+                               .index = {43125, -4},
+                               .margin = {275, -2},
+                               .firstCap = {2, 0},
+                               .periodicCap = {1, 0},
+                               .lifetimeCap = {5, 0},
+                               .floor = {275, -2},
+                               .path = IndexPath::Rises,
+                               .typedIndex = {}};
+        const auto schedule = LoanSchedule::amortize(loanOf(6.0f, months, 300000.0, firstPayment), {}, rising);
+        QVERIFY(schedule);
+        const int yearsPerBar = yearsPerBarFor(qsizetype(schedule->years().size()));
+        const QList<QPointF> marks = rateChangePoints(*schedule, yearsPerBar);
+        QCOMPARE(marks.size(), places.size());
+        for (qsizetype mark = 0; mark < marks.size(); ++mark) {
+            QVERIFY2(qAbs(marks[mark].x() - places[mark]) < 1e-9, qPrintable(QString::number(marks[mark].x())));
+            const qsizetype number = 85 + 6 * mark;
+            QCOMPARE(marks[mark].y(), double(schedule->months()[std::size_t(number - 2)].balance.count));
+        }
+        // The payment is recast at later changes too, at the same rate: no mark.
+        QVERIFY(schedule->rateSteps().size() > std::size_t(places.size()) + 1);
+    }
+
     void tellsTheFiguresOfABar_data()
     {
         QTest::addColumn<int>("months");

@@ -7,6 +7,7 @@
 #include "focus_mark.h"
 #include "modal_answer.h"
 #include "monthly_payment.h"
+#include "other_terms_table.h"
 #include "palettes.h"
 #include "regional_wording.h"
 #include "save_outcome.h"
@@ -24,6 +25,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +37,7 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -233,6 +236,11 @@ private slots:
     void summarySaysWhenBehind();
     void monthlyCostsInTheSummary();
     void costColumns();
+    void rateChangesFoldedAway();
+    void rateChangesInTheSummary();
+    void refusedRateChanges_data();
+    void refusedRateChanges();
+    void rateChangesKeptWithTheInputs();
     void everyBadRowNamed();
     void oneTimeRefusalReadsWhole_data();
     void oneTimeRefusalReadsWhole();
@@ -1617,6 +1625,211 @@ void TestScheduleWindow::costColumns()
     QCOMPARE(model.columnCount(), 10);
     QCOMPARE(model.headerData(9, Qt::Horizontal).toString(), u"Monthly cost"_s);
     QCOMPARE(rowTexts(model, 0).at(9), u"$1,903.05"_s);
+}
+
+namespace {
+
+// The rate changes' fields of a 7/6 offer, typed in: the index at 4.3125 and a margin of 2.75, the
+// usual caps of 5, 1 and 5 points left as the window has them, and the rate made adjustable.
+void enterSevenSix(ScheduleWindow &window)
+{
+    window.findChild<QPushButton *>(u"cmdShowRateChanges"_s)->setChecked(true);
+    window.findChild<QLineEdit *>(u"txtIndexRate"_s)->setText(u"4.3125"_s);
+    window.findChild<QLineEdit *>(u"txtMargin"_s)->setText(u"2.75"_s);
+    window.findChild<QCheckBox *>(u"chkAdjustable"_s)->setChecked(true);
+}
+
+// The chart's marks of the changes of rate, or none.
+qsizetype rateMarks(const ScheduleWindow &window)
+{
+    for (const QAbstractSeries *series : window.chart()->chart()->series()) {
+        if (const auto *marks = qobject_cast<const QScatterSeries *>(series))
+            return marks->count();
+    }
+    return 0;
+}
+
+} // namespace
+
+// Folded away until asked for, with a name for every control and the keyboard into each.
+void TestScheduleWindow::rateChangesFoldedAway()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *show = window.findChild<QPushButton *>(u"cmdShowRateChanges"_s);
+    auto *group = window.findChild<QWidget *>(u"grpRateChanges"_s);
+    QVERIFY(show && group);
+    QVERIFY(show->isCheckable());
+    QVERIFY(group->isHidden());
+    // Alt+R unfolds it, and the focus goes to its first control.
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!group->isHidden());
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"chkAdjustable"_s);
+    for (const char *name : {"txtFixedYears", "txtAdjustMonths", "txtIndexRate", "txtMargin", "txtFirstCap",
+                             "txtPeriodicCap", "txtLifetimeCap", "txtRateFloor", "cboRatePath", "txtIndexPath"}) {
+        auto *control = window.findChild<QWidget *>(QLatin1StringView(name));
+        QVERIFY2(control && !control->accessibleName().isEmpty(), name);
+        QVERIFY2(control->focusPolicy() & Qt::TabFocus, name);
+    }
+    // The typed index only along its own path, which the keyboard chooses.
+    auto *typedIndex = window.findChild<QLineEdit *>(u"txtIndexPath"_s);
+    QVERIFY(!typedIndex->isEnabled());
+    auto *path = window.findChild<QComboBox *>(u"cboRatePath"_s);
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_End);
+    QCOMPARE(path->currentText(), u"Index as I type it"_s);
+    QVERIFY(typedIndex->isEnabled());
+
+    // Folded away again, the fields keep their values.
+    enter(window, "txtMargin", u"2.75"_s);
+    show->click();
+    QVERIFY(group->isHidden());
+    QCOMPARE(window.findChild<QLineEdit *>(u"txtMargin"_s)->text(), u"2.75"_s);
+}
+
+// The schedule follows the terms: each payment at its own rate, the summary telling of the first
+// change and the highest payment, said to a screen reader, the chart marking the change, and the
+// other terms saying that they are at the fixed rate.
+void TestScheduleWindow::rateChangesInTheSummary()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString fixed = window.summary();
+    const QStringList fixedMonths = monthsShown(window);
+    auto *fixedRateNote = window.findChild<QLabel *>(u"lblOtherTermsFixedRate"_s);
+    QVERIFY(fixedRateNote->isHidden());
+    QCOMPARE(rateMarks(window), 0);
+
+    SpokenWords words;
+    enterSevenSix(window);
+    // 268,918.26 owed after 84 payments of 1,798.65, over 276 months at 7.125%.
+    QVERIFY2(window.summary().contains(u"$1,798.65 a month at first"_s), qPrintable(window.summary()));
+    QVERIFY2(window.summary().contains(u"The rate first changes with payment 85, due in January 2034: to 7.125%, "
+                                       "and the payment to $1,983.89."_s),
+             qPrintable(window.summary()));
+    QVERIFY(window.summary().contains(u"The caps allow a payment of at most"_s));
+    QTRY_VERIFY2(words.said.join(u' ').contains(u"The rate first changes"_s), qPrintable(words.said.join(u'|')));
+    const QStringList months = monthsShown(window);
+    QCOMPARE(months.mid(0, 84), fixedMonths.mid(0, 84));
+    QCOMPARE(months[84], u"85 $1,983.89 + $0.00 -> $268,531.07"_s);
+    QCOMPARE(rateMarks(window), 1);
+    QVERIFY(window.chart()->accessibleDescription().contains(u"mark where the rate changes"_s));
+    QVERIFY(!fixedRateNote->isHidden());
+    QVERIFY(window.otherTerms()->view()->accessibleDescription().contains(u"fixed rate"_s));
+
+    // The worst path shown: the summary's interest is that of its schedule.
+    auto *path = window.findChild<QComboBox *>(u"cboRatePath"_s);
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_Down);
+    QCOMPARE(path->currentText(), u"Index rises as fast as the caps allow"_s);
+    QVERIFY2(window.summary().contains(u"Shown with the index rising as fast as the caps allow."_s),
+             qPrintable(window.summary()));
+    QVERIFY2(window.summary().contains(u"to 11%"_s), qPrintable(window.summary()));
+
+    // A fixed period as long as the term: the loan is a fixed one again, and the summary says why.
+    enter(window, "txtFixedYears", u"30"_s);
+    QCOMPARE(monthsShown(window), fixedMonths);
+    QVERIFY2(window.summary().contains(u"The rate is fixed for the whole loan"_s), qPrintable(window.summary()));
+    QCOMPARE(rateMarks(window), 0);
+    QVERIFY(fixedRateNote->isHidden());
+
+    // Unticked, it is the fixed loan it was.
+    enter(window, "txtFixedYears", u"7"_s);
+    window.findChild<QCheckBox *>(u"chkAdjustable"_s)->setChecked(false);
+    QCOMPARE(window.summary(), fixed);
+    QCOMPARE(monthsShown(window), fixedMonths);
+}
+
+void TestScheduleWindow::refusedRateChanges_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("negative margin") << u"txtMargin"_s << u"-1"_s << u"lblMarginProblem"_s
+                                     << u"Margin (%): This cannot be below 0."_s;
+    QTest::newRow("negative cap") << u"txtPeriodicCap"_s << u"-1"_s << u"lblPeriodicCapProblem"_s
+                                  << u"Later change cap (points): This cannot be below 0."_s;
+    QTest::newRow("negative index") << u"txtIndexRate"_s << u"-0.5"_s << u"lblIndexRateProblem"_s
+                                    << u"Index now (%): This cannot be below 0."_s;
+    QTest::newRow("every 0 months")
+        << u"txtAdjustMonths"_s << u"0"_s << u"lblAdjustMonthsProblem"_s
+        << u"Then changes every (months): Enter a whole number of months from 1 to 32,767, such as 6."_s;
+    QTest::newRow("typed index")
+        << u"txtIndexPath"_s << u"4.25; four; 5"_s << u"lblIndexPathProblem"_s
+        << u"Index at each change (%): Entry 2 is not a percent. Enter the index at each change in percent, "
+           "separated by semicolons, such as 4.25; 4.5; 5."_s;
+}
+
+// A refused field says why beside it and to a screen reader, and leaves the schedule as it was,
+// which the summary says is behind the fields until they are put right.
+void TestScheduleWindow::refusedRateChanges()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    QFETCH(QString, said);
+
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    enterSevenSix(window);
+    window.findChild<QLineEdit *>(u"txtIndexPath"_s)->setText(u"4.3125"_s);
+    auto *path = window.findChild<QComboBox *>(u"cboRatePath"_s);
+    path->setFocus();
+    QTest::keyClick(path, Qt::Key_End);
+    const QString shown = window.summary();
+    const QStringList months = monthsShown(window);
+    auto *label = window.findChild<QLabel *>(u"lblScheduleSummary"_s);
+    QCOMPARE(label->text(), shown);
+
+    SpokenWords words;
+    const QString typed = window.findChild<QLineEdit *>(field)->text();
+    enter(window, field.toLatin1().constData(), text);
+    auto *refusal = window.findChild<QLabel *>(problem);
+    QVERIFY(!refusal->isHidden());
+    QVERIFY2(said.endsWith(refusal->text()), qPrintable(refusal->text()));
+    QTRY_VERIFY2(words.said.join(u' ').contains(said), qPrintable(words.said.join(u'|')));
+    QCOMPARE(window.summary(), shown);
+    QCOMPARE(monthsShown(window), months);
+    QCOMPARE(label->text(),
+             shown + u" The schedule shown does not include the latest changes to the adjustable rate."_s);
+
+    enter(window, field.toLatin1().constData(), typed);
+    QVERIFY(refusal->isHidden());
+    QCOMPARE(label->text(), shown);
+}
+
+// The terms go with the other inputs, to a window of another term and back to a window opened
+// again: typed as they were, refused as they were.
+void TestScheduleWindow::rateChangesKeptWithTheInputs()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    enterSevenSix(window);
+    enter(window, "txtExtraMonthly", u"100"_s);
+    const EnteredInputs inputs = window.enteredInputs();
+    QVERIFY(inputs.rates.adjustable);
+    QCOMPARE(inputs.rates.index, u"4.3125"_s);
+
+    CheckedScheduleWindow again(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    again.enterInputs(inputs);
+    QCOMPARE(again.summary(), window.summary());
+    QCOMPARE(monthsShown(again), monthsShown(window));
+    QVERIFY(!again.findChild<QWidget *>(u"grpRateChanges"_s)->isHidden());
+
+    RateTermTexts refused = inputs.rates;
+    refused.margin = u"-1"_s;
+    EnteredInputs refusedInputs = inputs;
+    refusedInputs.rates = refused;
+    CheckedScheduleWindow behind(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    behind.enterInputs(refusedInputs);
+    QVERIFY(!behind.findChild<QLabel *>(u"lblMarginProblem"_s)->isHidden());
+    QVERIFY(behind.findChild<QLabel *>(u"lblScheduleSummary"_s)
+                ->text()
+                .endsWith(u"The schedule shown does not include the latest changes to the adjustable rate."_s));
 }
 
 void TestScheduleWindow::everyBadRowNamed()

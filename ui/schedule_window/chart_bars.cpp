@@ -58,6 +58,25 @@ QList<QPointF> balancePoints(const LoanSchedule &schedule, int yearsPerBar)
     return points;
 }
 
+QList<QPointF> rateChangePoints(const LoanSchedule &schedule, int yearsPerBar)
+{
+    QList<QPointF> points;
+    const std::vector<RateStep> &steps = schedule.rateSteps();
+    for (std::size_t index = 1; index < steps.size(); ++index) {
+        // A step of the payment alone, at the same rate, is no change of rate.
+        if (sameRate(steps[index].rate, steps[index - 1].rate))
+            continue;
+        const qsizetype number = steps[index].fromPayment;
+        // Its month within its year: a calendar year's, or of an undated loan (paid monthly, as one
+        // whose rate changes is), its own year of twelve payments from the first.
+        const qsizetype withinYear = schedule.isDated() ? schedule.dateOf(number).month() - 1 : (number - 1) % 12;
+        const double year = double(schedule.yearIndexOf(number)) + double(withinYear) / 12;
+        const Cents owed = number == 1 ? schedule.amount() : schedule.months()[std::size_t(number - 2)].balance;
+        points.append({year / yearsPerBar - 0.5, double(owed.count)});
+    }
+    return points;
+}
+
 void reachOf(const QList<QPointF> &points, double &least, double &most)
 {
     for (const QPointF &point : points) {

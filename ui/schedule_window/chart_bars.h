@@ -36,6 +36,11 @@ PaidByBar paidByBar(const LoanSchedule &schedule, int yearsPerBar);
 // before the first year. The years' axis counts bars: year n ends at n / yearsPerBar - 0.5.
 QList<QPointF> balancePoints(const LoanSchedule &schedule, int yearsPerBar);
 
+// Where the rate changes, on the balance line: at each payment whose rate is not the one before it,
+// its place on the years' axis (its year, and its calendar month within it) and what is owed
+// before it, in cents.
+QList<QPointF> rateChangePoints(const LoanSchedule &schedule, int yearsPerBar);
+
 // The reach of a line's values, to scale its axis by.
 void reachOf(const QList<QPointF> &points, double &least, double &most);
 

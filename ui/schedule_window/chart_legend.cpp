@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 
@@ -78,6 +79,8 @@ void layOutLegendRows(const std::vector<LegendEntry> &entries, const QFont &font
             if (auto *box = qgraphicsitem_cast<QGraphicsRectItem *>(entry.mark)) {
                 const qreal side = std::round(metrics.height() * 0.6);
                 box->setRect(left + (markWidth - side) / 2, std::round(middle - side / 2), side, side);
+            } else if (auto *shape = qgraphicsitem_cast<QGraphicsPolygonItem *>(entry.mark)) {
+                shape->setPos(left + markWidth / 2, middle);
             } else {
                 static_cast<QGraphicsLineItem *>(entry.mark)->setLine(left, middle, left + markWidth, middle);
             }

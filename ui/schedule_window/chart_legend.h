@@ -15,7 +15,8 @@ class QGraphicsSimpleTextItem;
 inline constexpr int outerMargin = 4;
 
 // An entry of the legend: a mark drawn as its series is, and the series' name beside it. The mark
-// of a bar set is a rectangle item, drawn as a square; that of a line a line item.
+// of a bar set is a rectangle item, drawn as a square; that of a line a line item; that of marks
+// on a line a polygon item of their shape, centred on its origin.
 struct LegendEntry
 {
     QGraphicsItem *mark;

@@ -152,6 +152,7 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     , m_model(new OtherTermsModel(otherTerms(loan), locale, this))
     , m_view(new TermsView)
     , m_note(new QLabel)
+    , m_fixedRateNote(new QLabel(tr("These terms are at the loan's fixed rate: the rate changes are left out.")))
 {
     m_view->setObjectName(QStringLiteral("tblOtherTerms"));
     m_view->setAccessibleName(tr("Other terms"));
@@ -185,6 +186,13 @@ OtherTermsTable::OtherTermsTable(const LoanSchedule &loan, const QLocale &locale
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(captionLine);
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
+    m_fixedRateNote->setObjectName(QStringLiteral("lblOtherTermsFixedRate"));
+    m_fixedRateNote->setTextFormat(Qt::PlainText);
+    m_fixedRateNote->setWordWrap(true);
+    // As wide as the table, which it never widens.
+    m_fixedRateNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_fixedRateNote->hide();
+    layout->addWidget(m_fixedRateNote);
     layout->addStretch();
 
     // Its size follows its columns, which follow the dates and the font.
@@ -212,6 +220,12 @@ void OtherTermsTable::setLoan(const LoanSchedule &loan)
     m_view->updateGeometry();
     m_view->selectionModel()->setCurrentIndex(m_model->index(std::max(m_model->ownRow(), 0), 0),
                                               QItemSelectionModel::NoUpdate);
+}
+
+void OtherTermsTable::showFixedRateNote(bool shown)
+{
+    m_fixedRateNote->setVisible(shown);
+    m_view->setAccessibleDescription(shown ? m_fixedRateNote->text() : QString());
 }
 
 bool OtherTermsTable::eventFilter(QObject *watched, QEvent *event)

@@ -69,6 +69,10 @@ public:
     // The terms of the same amount and rate paid every other period, or rounded another way.
     void setLoan(const LoanSchedule &loan);
 
+    // Says below the table, and to a screen reader with it, that its terms are at the loan's fixed
+    // rate, while the window shows the loan's adjustable one.
+    void showFixedRateNote(bool shown);
+
 signals:
     // Enter or a double-click on another term than the loan's own, of so many payments.
     void termOpened(PaymentCount months);
@@ -82,4 +86,5 @@ private:
     OtherTermsModel *m_model;
     QTableView *m_view;
     QLabel *m_note;
+    QLabel *m_fixedRateNote;
 };

@@ -9,6 +9,7 @@
 #include <QCategoryAxis>
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneResizeEvent>
 #include <QGraphicsSimpleTextItem>
@@ -16,6 +17,7 @@
 #include <QLineSeries>
 #include <QPalette>
 #include <QPen>
+#include <QScatterSeries>
 #include <QSizeF>
 #include <QValueAxis>
 
@@ -32,6 +34,16 @@ constexpr int mostYearLabelsWhenSmall = 4;
 constexpr int valueAxisParts = 5;
 
 constexpr qreal lineWidth = 2.5;
+
+// The triangles that mark the changes of rate, as wide as a line of text is high at most.
+constexpr qreal rateMarkSize = 11;
+
+// A triangle pointing up, of the marks' size, centred on the origin: the legend's mark.
+QPolygonF rateMarkShape()
+{
+    const qreal half = rateMarkSize / 2;
+    return QPolygonF({QPointF(-half, half), QPointF(half, half), QPointF(0, -half)});
+}
 
 // A range from zero to past every value, in parts of a round size (1, 2, 2.5 or 5 times a power
 // of ten), so that its ticks fall on round amounts.
@@ -148,6 +160,14 @@ void ScheduleChart::colourLines()
         m_balanceWithoutExtras->setPen(QPen(m_tones.withoutExtras, lineWidth, Qt::DashLine));
         static_cast<QGraphicsLineItem *>(m_withoutExtrasEntry->mark)->setPen(m_balanceWithoutExtras->pen());
     }
+    // In the texts' tone, which reads on the background and stands apart from the balance line.
+    if (m_rateChanges) {
+        m_rateChanges->setColor(m_tones.text);
+        m_rateChanges->setBorderColor(m_tones.text);
+        auto *mark = static_cast<QGraphicsPolygonItem *>(m_rateChangesEntry->mark);
+        mark->setBrush(m_tones.text);
+        mark->setPen(QPen(m_tones.text, 1));
+    }
     for (const LegendEntry &entry : legendEntries())
         entry.name->setBrush(m_tones.text);
 }
@@ -203,6 +223,10 @@ void ScheduleChart::showSchedule(const LoanSchedule &schedule, const LoanSchedul
     showWithoutExtras(compared);
     if (compared)
         m_balanceWithoutExtras->replace(scaled(balanceWithout, owedDivisor));
+    const QList<QPointF> rateChanges = rateChangePoints(schedule, yearsPerBar);
+    showRateChanges(scaled(rateChanges, owedDivisor));
+    if (!rateChanges.isEmpty())
+        m_description += u' ' + tr("Triangles on the balance line mark where the rate changes.");
     m_barFigures = barFiguresOf(schedule, compared ? &withoutExtras : nullptr, yearCount, yearsPerBar);
 
     m_paidAxis->setTitleText(paidScale.title);
@@ -255,6 +279,36 @@ void ScheduleChart::showWithoutExtras(bool shown)
         delete m_withoutExtrasEntry->name;
         m_withoutExtrasEntry.reset();
     }
+}
+
+void ScheduleChart::showRateChanges(const QList<QPointF> &points)
+{
+    const bool shown = !points.isEmpty();
+    if (shown && !m_rateChanges) {
+        m_rateChanges = new QScatterSeries;
+        m_rateChanges->setName(tr("Rate changes"));
+        m_rateChanges->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+        m_rateChanges->setMarkerSize(rateMarkSize);
+        addSeries(m_rateChanges);
+        m_rateChanges->attachAxis(m_yearAxis);
+        m_rateChanges->attachAxis(m_balanceAxis);
+        auto *mark = new QGraphicsPolygonItem(rateMarkShape(), this);
+        auto *name = new QGraphicsSimpleTextItem(m_rateChanges->name(), this);
+        mark->setZValue(100);
+        name->setZValue(100);
+        name->setFont(m_font);
+        m_rateChangesEntry = LegendEntry{mark, name};
+        colourLines();
+    } else if (!shown && m_rateChanges) {
+        removeSeries(m_rateChanges);
+        delete m_rateChanges;
+        m_rateChanges = nullptr;
+        delete m_rateChangesEntry->mark;
+        delete m_rateChangesEntry->name;
+        m_rateChangesEntry.reset();
+    }
+    if (m_rateChanges)
+        m_rateChanges->replace(points);
 }
 
 // Labels the years at a round step (1, 2, 5, 10, 20, 50, … years, and no less than a bar's) that
@@ -358,6 +412,8 @@ std::vector<LegendEntry> ScheduleChart::legendEntries() const
     std::vector<LegendEntry> entries{m_interestEntry, m_principalEntry, m_balanceEntry};
     if (m_withoutExtrasEntry)
         entries.push_back(*m_withoutExtrasEntry);
+    if (m_rateChangesEntry)
+        entries.push_back(*m_rateChangesEntry);
     return entries;
 }
 

@@ -17,6 +17,7 @@
 class LoanSchedule;
 class QCategoryAxis;
 class QLineSeries;
+class QScatterSeries;
 class QPalette;
 class QSizeF;
 class QValueAxis;
@@ -38,7 +39,8 @@ inline constexpr QSize comfortableChartSize(560, 440);
 // A chart is made black on white in the application's font, as it is printed; one on screen
 // follows its window's palette and font. Its legend, below the plot, takes as many rows as its
 // entries need at that font, so that none is cut short. Hovering a bar or the balance line shows
-// the figures of that bar's years in the chart's tooltip.
+// the figures of that bar's years in the chart's tooltip. Where the rate is adjustable, triangles on
+// the balance line mark the months where it changes.
 class ScheduleChart : public QChart
 {
     Q_OBJECT
@@ -91,6 +93,8 @@ private:
     qsizetype yearStep() const;
     void fitValueTicks(QValueAxis *axis);
     void showWithoutExtras(bool shown);
+    // Shows the marks of the changes of rate at these points, or none.
+    void showRateChanges(const QList<QPointF> &points);
     void colourLines();
     // The legend's entries, in the order it shows them.
     std::vector<LegendEntry> legendEntries() const;
@@ -105,6 +109,8 @@ private:
     QLineSeries *m_balance;
     // Only while the schedule has extras.
     QLineSeries *m_balanceWithoutExtras = nullptr;
+    // Only while the rate changes.
+    QScatterSeries *m_rateChanges = nullptr;
     QCategoryAxis *m_yearAxis;
     QValueAxis *m_paidAxis;
     QValueAxis *m_balanceAxis;
@@ -128,6 +134,8 @@ private:
     LegendEntry m_balanceEntry;
     // Only while the schedule has extras.
     std::optional<LegendEntry> m_withoutExtrasEntry;
+    // Only while the rate changes.
+    std::optional<LegendEntry> m_rateChangesEntry;
     // What the mouse is over, whose figures the tooltip shows.
     struct Hovered
     {

@@ -22,12 +22,16 @@ QString scheduleSummary(const LoanSchedule &loan, const LoanSchedule &withoutExt
     const QString rate = isolated(exactRate + u'%');
     const auto money = [&wording](Cents cents) { return isolated(wording.moneyText(cents)); };
     // The last payment takes up what rounding the others to the cent left over, and on a very
-    // long loan that can be most of the loan: the summary names it when it differs.
+    // long loan that can be most of the loan: the summary names it when it differs from the level
+    // payment before it. An adjustable rate's first payment holds until the rate first changes.
     const Cents lastPayment = loan.months().back().payment;
-    const QString eachPeriod = paidEachPeriod(money(loan.levelPayment()), loan.loan().period);
-    const QString payments = lastPayment == loan.levelPayment()
-        ? eachPeriod
-        : QCoreApplication::translate("ScheduleWindow", "%1, the last payment %2").arg(eachPeriod, money(lastPayment));
+    QString payments = paidEachPeriod(money(loan.levelPayment()), loan.loan().period);
+    if (loan.isAdjustable())
+        payments = QCoreApplication::translate("ScheduleWindow", "%1 at first").arg(payments);
+    if (lastPayment != loan.stepOf(qsizetype(loan.months().size())).payment) {
+        payments =
+            QCoreApplication::translate("ScheduleWindow", "%1, the last payment %2").arg(payments, money(lastPayment));
+    }
     QString summary =
         QCoreApplication::translate("ScheduleWindow", "%1 over %2 at %3: %4. In all %5 is paid, %6 of it interest.")
             .arg(money(loan.amount()), termInWords(loan.loan(), locale), rate, payments, money(loan.totals().paid()),

@@ -15,10 +15,13 @@
 #include "monthly_costs_editor.h"
 #include "named_action.h"
 #include "other_terms_table.h"
+#include "payment_changes.h"
 #include "payment_choices.h"
 #include "payoff_goal.h"
 #include "payoff_goal_editor.h"
 #include "period_comparison.h"
+#include "rate_changes_editor.h"
+#include "rate_words.h"
 #include "refusal_label.h"
 #include "save_prompts.h"
 #include "schedule_chart.h"
@@ -111,10 +114,20 @@ protected:
 
 } // namespace
 
+LoanSchedule withTypedRateChanges(const LoanSchedule &schedule, const RateTermTexts &rates, const QLocale &locale)
+{
+    const std::optional<RateTerms> terms = readRateTerms(rates, locale).terms;
+    if (!terms)
+        return schedule;
+    auto adjustable = schedule.withRateTerms(terms);
+    return adjustable ? std::move(adjustable).value() : schedule;
+}
+
 ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWidget *parent, QDate today)
     : QWidget(parent, Qt::Window)
     , m_locale(locale)
     , m_withoutExtras(dated(std::move(schedule), today))
+    , m_worstWithoutExtras(worstCaseOf(m_withoutExtras))
     , m_model(new ScheduleModel(m_withoutExtras, locale, this))
     , m_table(new QTableView)
     , m_scheduleChart(new ScheduleChart(m_model->schedule(), m_withoutExtras, locale))
@@ -127,6 +140,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     , m_payOffGoal(new PayOffGoalEditor(locale))
     , m_extras(new ExtraPaymentsEditor(m_withoutExtras.termMonths(), locale, m_firstPayment, m_payOffGoal))
     , m_costs(new MonthlyCostsEditor(locale))
+    , m_rates(new RateChangesEditor(locale))
     // Dated as the schedule is: the day is read once, by whoever opens the window.
     , m_otherTerms(new OtherTermsTable(m_withoutExtras, locale))
     , m_summaryLabel(new QLabel)
@@ -214,6 +228,7 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     loanInputs->addWidget(m_paymentChoices);
     loanInputs->addWidget(m_extras);
     loanInputs->addWidget(m_costs);
+    loanInputs->addWidget(m_rates);
     inputs->addLayout(loanInputs, 1);
     inputs->addWidget(m_otherTerms, 0, Qt::AlignTop);
     // On a small or scaled screen the inputs give up height to the table and the chart, and scroll;
@@ -248,6 +263,8 @@ ScheduleWindow::ScheduleWindow(LoanSchedule schedule, const QLocale &locale, QWi
     connect(m_payOffGoal, &PayOffGoalEditor::payOffByRequested, this, &ScheduleWindow::findExtraToPayOffBy);
     connect(m_extras, &ExtraPaymentsEditor::extrasEntered, this, &ScheduleWindow::applyExtras);
     connect(m_costs, &MonthlyCostsEditor::costsEntered, this, &ScheduleWindow::showCosts);
+    connect(m_rates, &RateChangesEditor::termsEntered, this, &ScheduleWindow::applyRateTerms);
+    m_otherTerms->showFixedRateNote(m_withoutExtras.isAdjustable());
     connect(m_extras, &ExtraPaymentsEditor::extrasRefused, this, [this] {
         m_payOffGoal->outdateNote();
         setExtrasBehind(true);
@@ -293,7 +310,7 @@ EnteredInputs ScheduleWindow::enteredInputs() const
     const Loan &loan = m_withoutExtras.loan();
     return {
         m_withoutExtras.firstPayment(), m_extras->texts(), m_model->schedule().extras(), m_costs->texts(), loan.period,
-        loan.interestRounding};
+        loan.interestRounding,          m_rates->texts()};
 }
 
 void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
@@ -307,6 +324,7 @@ void ScheduleWindow::enterInputs(const EnteredInputs &inputs)
     applyExtras(inputs.shown);
     m_extras->enterTexts(inputs.extras);
     m_costs->enterTexts(inputs.costs);
+    m_rates->enterTexts(inputs.rates);
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent *event)
@@ -336,6 +354,38 @@ void ScheduleWindow::applyExtras(const ExtraPayments &extras)
     showSchedule(std::move(schedule).value());
 }
 
+void ScheduleWindow::applyRateTerms()
+{
+    if (m_rates->isRefused()) {
+        // The schedule stays as it was, and says so.
+        setRatesBehind(true);
+        return;
+    }
+    const std::optional<RateTerms> &terms = m_rates->terms();
+    if (terms == m_withoutExtras.rateTerms()) {
+        setRatesBehind(false);
+        return;
+    }
+    auto withoutExtras = m_withoutExtras.withRateTerms(terms);
+    // Without extras, the schedule shown is the one without them.
+    const ExtraPayments &extras = m_model->schedule().extras();
+    auto schedule = !withoutExtras || !extras.any() ? withoutExtras : withoutExtras->withExtras(extras);
+    if (const auto *problem = schedule.problem()) {
+        showRefusal(m_scheduleProblem, messageOf(*problem));
+        setRatesBehind(true);
+        return;
+    }
+    m_withoutExtras = std::move(withoutExtras).value();
+    m_worstWithoutExtras = worstCaseOf(m_withoutExtras);
+    m_payOffGoal->outdateNote();
+    // The extras shown are still the last that read: refused ones typed since stay behind it.
+    const bool extrasBehind = m_extrasBehind;
+    m_ratesBehind = false;
+    showSchedule(std::move(schedule).value());
+    setExtrasBehind(extrasBehind);
+    m_otherTerms->showFixedRateNote(m_withoutExtras.isAdjustable());
+}
+
 void ScheduleWindow::setFirstPayment(QDate firstPayment)
 {
     if (!firstPayment.isValid() || firstPayment == m_withoutExtras.firstPayment())
@@ -349,6 +399,9 @@ void ScheduleWindow::setFirstPayment(QDate firstPayment)
         return;
     }
     m_withoutExtras = std::move(withoutExtras).value();
+    // Without extras, a schedule moves to another date whole, and cannot fail to.
+    if (m_worstWithoutExtras)
+        m_worstWithoutExtras = m_worstWithoutExtras->withFirstPayment(firstPayment);
     compareWithPayingMonthly();
     // The extras shown are still the last that read: refused ones typed since stay behind it.
     const bool extrasBehind = m_extrasBehind;
@@ -442,8 +495,9 @@ void ScheduleWindow::choosePayments(PaymentPeriod period, InterestRounding round
         m_paymentChoices->refuse(QString(), shown);
         return;
     }
-    // The same term, taken to the period's payments, at the same rate.
-    auto withoutExtras = LoanSchedule::amortize(shown.withPeriod(period).roundingInterest(rounding));
+    // The same term, taken to the period's payments, at the same rate, and its changes.
+    auto withoutExtras =
+        LoanSchedule::amortize(shown.withPeriod(period).roundingInterest(rounding), {}, m_withoutExtras.rateTerms());
     if (const auto *problem = withoutExtras.problem()) {
         m_paymentChoices->refuse(tr("%1: %2").arg(periodName(period), messageOf(*problem)), shown);
         return;
@@ -454,6 +508,7 @@ void ScheduleWindow::choosePayments(PaymentPeriod period, InterestRounding round
     // term, and the schedule follows what they give.
     auto schedule = withoutExtras->withExtras(m_model->schedule().extras());
     m_withoutExtras = std::move(withoutExtras).value();
+    m_worstWithoutExtras = worstCaseOf(m_withoutExtras);
     setWindowTitle(scheduleTitle(m_withoutExtras, m_locale));
     m_firstPayment->followLoan(m_withoutExtras.loan());
     m_otherTerms->setLoan(m_withoutExtras);
@@ -534,9 +589,17 @@ void ScheduleWindow::setExtrasBehind(bool behind)
     showSummaryText();
 }
 
-// The summary as the window shows it: while the extras or the monthly costs as typed are refused or
-// give no schedule, it says that the one shown is not theirs. (Printed and saved reports carry the
-// summary of the schedule alone.)
+void ScheduleWindow::setRatesBehind(bool behind)
+{
+    if (behind == m_ratesBehind)
+        return;
+    m_ratesBehind = behind;
+    showSummaryText();
+}
+
+// The summary as the window shows it: while the extras, the monthly costs or the rate changes as
+// typed are refused or give no schedule, it says that the one shown is not theirs. (Printed and
+// saved reports carry the summary of the schedule alone.)
 void ScheduleWindow::showSummaryText()
 {
     QString text = m_summary;
@@ -544,6 +607,8 @@ void ScheduleWindow::showSummaryText()
         text += u' ' + tr("The schedule shown does not include the latest changes to the extra payments.");
     if (m_costs->isBehind())
         text += u' ' + tr("The schedule shown does not include the latest changes to the monthly costs.");
+    if (m_ratesBehind)
+        text += u' ' + tr("The schedule shown does not include the latest changes to the adjustable rate.");
     m_summaryLabel->setText(text);
 }
 
@@ -551,6 +616,16 @@ void ScheduleWindow::showSummary()
 {
     const QString before = m_summary;
     m_summary = scheduleSummary(m_model->schedule(), m_withoutExtras, m_locale);
+    // When the rate changes, to what, and the most the payment can come to; the worst path with the
+    // extras shown, which start from the same month in both.
+    if (m_model->schedule().rateTerms()) {
+        const ExtraPayments &extras = m_model->schedule().extras();
+        const auto worst =
+            !m_worstWithoutExtras || !extras.any() ? m_worstWithoutExtras : m_worstWithoutExtras->withExtras(extras);
+        const QString words =
+            worst ? rateChangeSummary(m_model->schedule(), *worst, m_locale) : messageOf(*worst.problem());
+        m_summary += u' ' + words;
+    }
     if (!m_periodComparison.isEmpty())
         m_summary += u' ' + m_periodComparison;
     // What owning the home costs each month and over the loan, where its costs are given.

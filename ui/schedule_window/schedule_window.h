@@ -6,6 +6,7 @@
 #include "extras_reading.h"
 #include "loan_schedule.h"
 #include "outcome.h"
+#include "rate_terms_reading.h"
 #include "save_failure.h"
 #include "schedule_columns.h"
 #include "schedule_pdf.h"
@@ -25,6 +26,7 @@ class MonthlyCostsEditor;
 class OtherTermsTable;
 class PayOffGoalEditor;
 class PaymentChoices;
+class RateChangesEditor;
 class QChartView;
 class QLabel;
 class QSplitter;
@@ -50,7 +52,15 @@ struct EnteredInputs
     // How the loan shown is paid and its interest rounded.
     PaymentPeriod period = PaymentPeriod::Monthly;
     InterestRounding rounding = InterestRounding::HalvesToEven;
+    // The rate changes' fields as typed.
+    RateTermTexts rates = RateTermTexts();
 };
+
+// The schedule a window opened with these rate changes' fields starts from: `schedule` at the
+// rate changes typed, where they read and work out, so that the window does not work the fixed
+// loan out for show first; `schedule` itself otherwise, whose window then refuses the fields as
+// they are entered.
+LoanSchedule withTypedRateChanges(const LoanSchedule &schedule, const RateTermTexts &rates, const QLocale &locale);
 
 class ScheduleWindow : public QWidget
 {
@@ -67,6 +77,7 @@ public:
     const ScheduleModel &model() const { return *m_model; }
     OtherTermsTable *otherTerms() const { return m_otherTerms; }
     MonthlyCostsEditor *monthlyCosts() const { return m_costs; }
+    RateChangesEditor *rateChanges() const { return m_rates; }
 
     // Works the schedule out again for a first payment on another date.
     void setFirstPayment(QDate firstPayment);
@@ -104,6 +115,8 @@ protected:
 
 private:
     void applyExtras(const ExtraPayments &extras);
+    // Works the schedule out again with the rate changes' terms as last read.
+    void applyRateTerms();
     // Puts into the extra each month the least that repays the loan in the month of `date`.
     void findExtraToPayOffBy(QDate date);
     void showSchedule(LoanSchedule schedule);
@@ -117,6 +130,7 @@ private:
     void showSummary();
     void showSummaryText();
     void setExtrasBehind(bool behind);
+    void setRatesBehind(bool behind);
     int fitColumns();
     void refitTable();
     void shareTheWidth(int room);
@@ -132,8 +146,12 @@ private:
     void showFailure(const Outcome<Done, SaveFailure> &saved);
 
     QLocale m_locale;
-    // The schedule as the result list has it, without extras, to compare with.
+    // The schedule as the result list has it, without extras, to compare with; with the rate
+    // changes where the rate is adjustable.
     LoanSchedule m_withoutExtras;
+    // The same along the worst path of the index, for the highest payment the caps allow, or why it
+    // does not work out; the same schedule where the rate is fixed.
+    Outcome<LoanSchedule, LoanSchedule::Problem> m_worstWithoutExtras;
     ScheduleModel *m_model;
     QTableView *m_table;
     // The chart is made once and shows each new schedule in place.
@@ -153,6 +171,7 @@ private:
     PayOffGoalEditor *m_payOffGoal;
     ExtraPaymentsEditor *m_extras;
     MonthlyCostsEditor *m_costs;
+    RateChangesEditor *m_rates;
     OtherTermsTable *m_otherTerms;
     QLabel *m_summaryLabel;
     QString m_summary;
@@ -161,6 +180,8 @@ private:
     QString m_periodComparison;
     // The extras as typed are refused, or give no schedule: the one shown is that of earlier ones.
     bool m_extrasBehind = false;
+    // The same for the rate changes.
+    bool m_ratesBehind = false;
     // The extras the payoff goal's answer was found with, while it stands.
     ExtraPayments m_goalExtras;
     // Why the monthly costs given cannot be worked out for the schedule shown; empty where they are.

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -55,10 +56,23 @@ std::map<LoanKey, EnteredInputs> &enteredInClosedWindows()
 ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &locale, QWidget &owner,
                                    const QWidget *from, const EnteredInputs *carried)
 {
-    auto *scheduleWindow = new ScheduleWindow(schedule, locale, &owner);
+    const LoanKey key = keyOf(schedule.loan());
+    // The loan's own inputs as last left, before any carried from the window it was opened from.
+    const auto kept = enteredInClosedWindows().find(key);
+    std::optional<EnteredInputs> inputs;
+    if (kept != enteredInClosedWindows().end()) {
+        inputs = kept->second;
+    } else if (carried) {
+        // The fields as typed there; the schedule those give over this term is worked out here.
+        inputs = *carried;
+        inputs->shown = ExtraPayments();
+    }
+    // Opened at the rate changes entered, rather than worked out at the fixed rate first.
+    auto *scheduleWindow =
+        new ScheduleWindow(inputs ? withTypedRateChanges(schedule, inputs->rates, locale) : schedule, locale, &owner);
     QObject::connect(scheduleWindow, &ScheduleWindow::otherTermOpened, &owner,
-                     [locale, &owner, scheduleWindow](const LoanSchedule &other, const EnteredInputs &inputs) {
-                         showScheduleWindow(other, locale, owner, scheduleWindow, &inputs);
+                     [locale, &owner, scheduleWindow](const LoanSchedule &other, const EnteredInputs &typed) {
+                         showScheduleWindow(other, locale, owner, scheduleWindow, &typed);
                      });
     QObject::connect(scheduleWindow, &ScheduleWindow::compareOffersRequested, &owner,
                      [locale, &owner, scheduleWindow](const Loan &loan) {
@@ -69,19 +83,10 @@ ScheduleWindow *showScheduleWindow(const LoanSchedule &schedule, const QLocale &
                                          QCoreApplication::translate("ScheduleWindow",
                                                                      "Offers cannot be compared in this program."));
                      });
-    const LoanKey key = keyOf(schedule.loan());
     QObject::connect(scheduleWindow, &ScheduleWindow::closing, &owner,
-                     [key](const EnteredInputs &inputs) { enteredInClosedWindows()[key] = inputs; });
-    // The loan's own inputs as last left, before any carried from the window it was opened from.
-    const auto kept = enteredInClosedWindows().find(key);
-    if (kept != enteredInClosedWindows().end())
-        scheduleWindow->enterInputs(kept->second);
-    else if (carried) {
-        // The fields as typed there; the schedule those give over this term is worked out here.
-        EnteredInputs typed = *carried;
-        typed.shown = ExtraPayments();
-        scheduleWindow->enterInputs(typed);
-    }
+                     [key](const EnteredInputs &entered) { enteredInClosedWindows()[key] = entered; });
+    if (inputs)
+        scheduleWindow->enterInputs(*inputs);
     if (from)
         cascadeFrom(*scheduleWindow, *from);
     scheduleWindow->show();
