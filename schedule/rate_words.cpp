@@ -110,12 +110,12 @@ QString rateTermsText(const RateTerms &terms, const QLocale &locale)
     const auto points = [&wording](DecimalRate rate) { return isolated(wording.exactRateText(rate)); };
     const QString change =
         QCoreApplication::translate(context,
-                                    "The rate is fixed for %1, then changes every %2 to the index plus a margin of "
-                                    "%3, rounded to the nearest 1/8%, within caps of %4, %5 and %6 points (the "
-                                    "first change, each later change, and over the loan above the first rate), and "
-                                    "no lower than %7.")
+                                    "The rate is fixed for %1, then changes every %2 to the index, now %3, plus a "
+                                    "margin of %4, rounded to the nearest 1/8%, within caps of %5, %6 and %7 points "
+                                    "(the first change, each later change, and over the loan above the first rate), "
+                                    "and no lower than %8.")
             .arg(yearsInWords(terms.fixedYears, locale),
-                 paymentsInWords(terms.changeMonths, PaymentPeriod::Monthly, locale),
+                 paymentsInWords(terms.changeMonths, PaymentPeriod::Monthly, locale), percentText(terms.index, wording),
                  percentText(terms.margin, wording), points(terms.firstCap), points(terms.periodicCap),
                  points(terms.lifetimeCap), percentText(terms.floor, wording));
     return leftToRightSentence(change + u' ' + pathSentence(terms, wording));

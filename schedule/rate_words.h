@@ -22,8 +22,8 @@ QString rateChangeSummary(const LoanSchedule &schedule, const LoanSchedule &wors
 // it is".
 QString nameOf(IndexPath path);
 
-// The terms in a sentence, for the printed plan: "The rate is fixed for 7 years, then changes
-// every 6 months to the index plus a margin of 2.75%, rounded to the nearest 1/8%: caps of 5, 1
-// and 5 points (first change, later changes, lifetime), a lowest rate of 2.75%. Shown with the
-// index staying at 4.25%." Empty for a fixed rate.
+// The terms in sentences, for the printed plan: "The rate is fixed for 7 years, then changes every
+// 6 months to the index, now 4.25%, plus a margin of 2.75%, rounded to the nearest 1/8%, within caps
+// of 5, 1 and 5 points (the first change, each later change, and over the loan above the first
+// rate), and no lower than 2.75%. Shown with the index staying at 4.25%."
 QString rateTermsText(const RateTerms &terms, const QLocale &locale);

@@ -6,6 +6,7 @@
 #include "loan_schedule.h"
 #include "monthly_costs.h"
 #include "plain_numbers.h"
+#include "rate_column.h"
 #include "schedule_columns.h"
 
 Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const std::optional<MonthlyCosts> &costs,
@@ -17,13 +18,16 @@ Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const st
     for (const ScheduleColumn &column : scheduleColumns)
         header << QLatin1StringView(column.title);
     header.insert(scheduleDateColumn + 1, QStringLiteral("Year"));
+    const bool showsRate = showsRateColumn(schedule);
+    if (showsRate)
+        header << QLatin1StringView(rateColumnTitle);
     const std::vector<CostColumn> shownCosts = costs ? usedCostColumns(*costs) : std::vector<CostColumn>();
     for (const CostColumn &column : shownCosts)
         header << QLatin1StringView(column.title);
     const std::vector<ScheduleFigures> &months = schedule.months();
     return writeCsvFile(
         path, header, qsizetype(months.size()),
-        [&schedule, &months, &costs, &shownCosts, form](qsizetype i) {
+        [&schedule, &months, &costs, &shownCosts, showsRate, form](qsizetype i) {
             const ScheduleFigures &month = months[std::size_t(i)];
             QStringList record{QString::number(i + 1), schedule.dateOf(i + 1).toString(Qt::ISODate),
                                QString::number(schedule.yearNumber(schedule.yearIndexOf(i + 1)))};
@@ -31,6 +35,9 @@ Outcome<Done, SaveFailure> exportSchedule(const LoanSchedule &schedule, const st
                 if (column.figure)
                     record << form.number(plainCents(month.*column.figure));
             }
+            // In percent, the decimal the interest is worked out at.
+            if (showsRate)
+                record << form.number(schedule.stepOf(i + 1).rate.plainText());
             if (!shownCosts.empty()) {
                 const CostFigures monthCosts = costs->month(i + 1, month);
                 for (const CostColumn &column : shownCosts)

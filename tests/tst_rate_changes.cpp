@@ -105,6 +105,7 @@ private slots:
     void refusals();
     void summary_data();
     void summary();
+    void termsForThePlan();
 };
 
 void TestRateChanges::handWorkedFirstChange()
@@ -457,6 +458,18 @@ void TestRateChanges::summary()
     // The marks that keep the numbers' order, which a reader does not see.
     summary.remove(QChar(0x200e)).remove(QChar(0x2068)).remove(QChar(0x2069));
     QCOMPARE(summary, words);
+}
+
+// The printed plan states the terms whatever the path, the index now among them.
+void TestRateChanges::termsForThePlan()
+{
+    QString words = rateTermsText(sevenSix(u"4.3125"_s, IndexPath::Falls), german);
+    words.remove(QChar(0x200e)).remove(QChar(0x2068)).remove(QChar(0x2069));
+    QCOMPARE(words,
+             u"The rate is fixed for 7 years, then changes every 6 months to the index, now 4,3125%, plus a margin of "
+             "2,75%, rounded to the nearest 1/8%, within caps of 2, 1 and 5 points (the first change, each later "
+             "change, and over the loan above the first rate), and no lower than 2,75%. Shown with the index falling "
+             "as fast as the caps allow."_s);
 }
 
 QTEST_GUILESS_MAIN(TestRateChanges)

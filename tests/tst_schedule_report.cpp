@@ -302,27 +302,43 @@ void TestScheduleReport::costColumnsOnPaper_data()
 {
     QTest::addColumn<QPageSize>("paper");
     QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("adjustable");
 
-    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << 250000.0;
-    QTest::newRow("A5") << QPageSize(QPageSize::A5) << 250000.0;
-    QTest::newRow("A5, billions") << QPageSize(QPageSize::A5) << 9'000'000'000.0;
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << 250000.0 << false;
+    QTest::newRow("A5") << QPageSize(QPageSize::A5) << 250000.0 << false;
+    QTest::newRow("A5, billions") << QPageSize(QPageSize::A5) << 9'000'000'000.0 << false;
+    QTest::newRow("A5, billions, the rate changing") << QPageSize(QPageSize::A5) << 9'000'000'000.0 << true;
 }
 
-// With every cost, the table has four columns more, and they all fit across the page: every row
-// has all its cells, none printed over another (printedPages() checks that).
+// With every cost, the table has four columns more, and with a rate that changes, five, and they
+// all fit across the page: every row has all its cells, none printed over another (printedPages()
+// checks that).
 void TestScheduleReport::costColumnsOnPaper()
 {
     QFETCH(QPageSize, paper);
     QFETCH(double, amount);
+    QFETCH(bool, adjustable);
 
-    const LoanSchedule schedule = *LoanSchedule::amortize(loanOf(6.0f, 360, amount, QDate(2026, 10, 1)));
+    // A 7/6 rate from 6%, rising by caps of 2, 1 and 5 points to 11%.
+    const RateTerms rising{.fixedYears = 7,
+                           .changeMonths = 6,
+                           .index = {43125, -4},
+                           .margin = {275, -2},
+                           .firstCap = {2, 0},
+                           .periodicCap = {1, 0},
+                           .lifetimeCap = {5, 0},
+                           .floor = {275, -2},
+                           .path = IndexPath::Rises,
+                           .typedIndex = {}};
+    const LoanSchedule schedule = *LoanSchedule::amortize(loanOf(6.0f, 360, amount, QDate(2026, 10, 1)), {},
+                                                          adjustable ? std::optional(rising) : std::nullopt);
     const HomeCostTexts texts{QString::number(amount * 1.2, 'f', 2), u"1.2%"_s, u"1,000"_s, u"45"_s, u"0.55%"_s, false};
     const CostsReading reading = readHomeCosts(texts, usEnglish);
     QVERIFY(reading.costs);
     auto costs = MonthlyCosts::of(*reading.costs, schedule, schedule);
     QVERIFY(costs);
     const ScheduleText text(schedule, usEnglish, *costs);
-    QCOMPARE(text.columnCount(), scheduleColumnCount + 4);
+    QCOMPARE(text.columnCount(), scheduleColumnCount + (adjustable ? 5 : 4));
 
     const std::vector<PageText> pages = printedPages(text, paper);
     qsizetype rows = 0;
@@ -330,7 +346,8 @@ void TestScheduleReport::costColumnsOnPaper()
         const auto titles = std::find(page.cbegin(), page.cend(), text.titles());
         QVERIFY(titles != page.cend());
         for (auto row = titles + 1; row != page.cend() - 1; ++row) {
-            QVERIFY2(row->size() >= text.columnCount() - 1, qPrintable(row->join(u'|')));
+            // A sum has no date, nor a rate.
+            QVERIFY2(row->size() >= text.columnCount() - (adjustable ? 2 : 1), qPrintable(row->join(u'|')));
             ++rows;
         }
     }

@@ -241,6 +241,7 @@ private slots:
     void refusedRateChanges_data();
     void refusedRateChanges();
     void rateChangesKeptWithTheInputs();
+    void rateColumn();
     void everyBadRowNamed();
     void oneTimeRefusalReadsWhole_data();
     void oneTimeRefusalReadsWhole();
@@ -1830,6 +1831,51 @@ void TestScheduleWindow::rateChangesKeptWithTheInputs()
     QVERIFY(behind.findChild<QLabel *>(u"lblScheduleSummary"_s)
                 ->text()
                 .endsWith(u"The schedule shown does not include the latest changes to the adjustable rate."_s));
+}
+
+// Where the rate changes, each month's rate is shown after the schedule's own columns and before the
+// monthly costs', and copied and exported with them; at a fixed rate the column goes.
+void TestScheduleWindow::rateColumn()
+{
+    CheckedScheduleWindow window(scheduleOf(6.0f, 360, 300000.0), usEnglish);
+    const QAbstractItemModel &model = *window.table()->model();
+    QCOMPARE(model.columnCount(), scheduleColumnCount);
+    enterSevenSix(window);
+    enter(window, "txtHoaDues", u"50"_s);
+    QCOMPARE(model.headerData(scheduleColumnCount, Qt::Horizontal).toString(), u"Rate"_s);
+    QCOMPARE(model.headerData(scheduleColumnCount + 1, Qt::Horizontal).toString(), u"HOA"_s);
+    const auto rowOf = [&model](const QString &first) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, 0).data().toString() == first)
+                return row;
+        }
+        return -1;
+    };
+    QCOMPARE(rowTexts(model, rowOf(u"84"_s)).at(scheduleColumnCount), u"6%"_s);
+    QCOMPARE(rowTexts(model, rowOf(u"85"_s)).at(scheduleColumnCount), u"7.125%"_s);
+    // A year's subtotal and the totals have no one rate.
+    QCOMPARE(rowTexts(model, rowOf(u"2034"_s)).at(scheduleColumnCount), QString());
+    QCOMPARE(rowTexts(model, model.rowCount() - 1).at(scheduleColumnCount), QString());
+    // The column is as wide as its widest rate.
+    QFont bold = window.table()->font();
+    bold.setBold(true);
+    QVERIFY(window.table()->columnWidth(scheduleColumnCount) > QFontMetrics(bold).horizontalAdvance(u"7.125%"_s));
+
+    window.table()->selectRow(rowOf(u"85"_s));
+    QCOMPARE(window.selectedRowsText().split(u'\t').mid(scheduleColumnCount),
+             (QStringList{u"7.125%"_s, u"$50.00"_s, u"$2,033.89"_s}));
+    // The file gives the rate in percent, in the form's decimal point, after the schedule's figures.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"schedule.csv"_s);
+    QCOMPARE(window.exportCsv(path, decimalCommaCsv), savedWhole);
+    const std::optional<Records> records = readCsvFile(path, u';');
+    QVERIFY(records);
+    QCOMPARE(records->at(0).mid(8), (QStringList{u"Rate"_s, u"HOA"_s, u"Monthly cost"_s}));
+    QCOMPARE(records->at(84).at(8), u"6"_s);
+    QCOMPARE(records->at(85).at(8), u"7,125"_s);
+
+    window.findChild<QCheckBox *>(u"chkAdjustable"_s)->setChecked(false);
+    QCOMPARE(model.headerData(scheduleColumnCount, Qt::Horizontal).toString(), u"HOA"_s);
 }
 
 void TestScheduleWindow::everyBadRowNamed()

@@ -28,6 +28,7 @@ ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale, std::op
     : m_schedule(std::move(schedule))
     , m_costs(std::move(costs))
     , m_costColumns(m_costs ? usedCostColumns(*m_costs) : std::vector<CostColumn>())
+    , m_showsRate(showsRateColumn(m_schedule))
     , m_locale(locale)
     , m_wording(locale)
 {
@@ -49,11 +50,18 @@ ScheduleText::ScheduleText(LoanSchedule schedule, const QLocale &locale, std::op
 
 const CostColumn *ScheduleText::costColumn(int column) const
 {
-    return column >= scheduleColumnCount ? &m_costColumns[std::size_t(column - scheduleColumnCount)] : nullptr;
+    return column >= firstCostColumn() ? &m_costColumns[std::size_t(column - firstCostColumn())] : nullptr;
+}
+
+QString ScheduleText::rateText(DecimalRate rate) const
+{
+    return m_wording.exactRateText(rate) + u'%';
 }
 
 QString ScheduleText::title(int column) const
 {
+    if (isRateColumn(column))
+        return QCoreApplication::translate("ScheduleColumns", rateColumnTitle);
     const CostColumn *cost = costColumn(column);
     return QCoreApplication::translate("ScheduleColumns",
                                        cost ? cost->title : scheduleColumns[std::size_t(column)].title);
@@ -70,6 +78,8 @@ QStringList ScheduleText::titles() const
 QString ScheduleText::cell(qsizetype index, int column) const
 {
     const LoanSchedule::Line line = m_schedule.line(index);
+    if (isRateColumn(column))
+        return line.kind == LoanSchedule::LineKind::Month ? rateText(m_schedule.stepOf(line.number).rate) : QString();
     if (const CostColumn *cost = costColumn(column))
         return m_wording.moneyText(m_costs->line(line).*(cost->figure));
     if (const auto figure = scheduleColumns[std::size_t(column)].figure)
@@ -109,6 +119,15 @@ bool ScheduleText::isSum(qsizetype line) const
 
 QString ScheduleText::widestCell(int column) const
 {
+    if (isRateColumn(column)) {
+        // The steps hold every rate, and are few.
+        QString widest;
+        for (const RateStep &step : m_schedule.rateSteps()) {
+            if (QString text = rateText(step.rate); text.size() > widest.size())
+                widest = std::move(text);
+        }
+        return widest;
+    }
     if (const CostColumn *cost = costColumn(column))
         return m_wording.moneyText(m_costTotals.*(cost->figure));
     const auto longer = [](const QString &a, const QString &b) { return a.size() < b.size(); };

@@ -4,6 +4,7 @@
 #include "cost_columns.h"
 #include "loan_schedule.h"
 #include "monthly_costs.h"
+#include "rate_column.h"
 #include "regional_wording.h"
 #include "schedule_columns.h"
 
@@ -18,8 +19,9 @@
 // and the totals, as the window's table, its copied rows and the printed report show them. A
 // plain value, so that a copy can word the lines on any thread.
 //
-// The columns are the schedule's own (schedule_columns.h), then, for a home loan whose monthly
-// costs are given, those of its costs that some payment is charged (cost_columns.h).
+// The columns are the schedule's own (schedule_columns.h), then each month's rate where the rate
+// changes (rate_column.h), then, for a home loan whose monthly costs are given, those of its costs
+// that some payment is charged (cost_columns.h).
 class ScheduleText
 {
 public:
@@ -30,7 +32,7 @@ public:
     const std::optional<MonthlyCosts> &costs() const { return m_costs; }
     const RegionalWording &wording() const { return m_wording; }
 
-    int columnCount() const { return scheduleColumnCount + int(m_costColumns.size()); }
+    int columnCount() const { return firstCostColumn() + int(m_costColumns.size()); }
     // A column's title, translated.
     QString title(int column) const;
     QStringList titles() const;
@@ -48,12 +50,18 @@ private:
     // A subtotal's label: the calendar year, or "Year 3" of an undated schedule.
     QString yearText(qsizetype year) const;
 
-    // The cost column shown as `column`, or null for one of the schedule's own.
+    // The cost column shown as `column`, or null for one of the schedule's own or the rate's.
     const CostColumn *costColumn(int column) const;
+    // Whether `column` is the rate's.
+    bool isRateColumn(int column) const { return m_showsRate && column == scheduleColumnCount; }
+    int firstCostColumn() const { return scheduleColumnCount + (m_showsRate ? 1 : 0); }
+    // A payment's rate as the rate column shows it: "7.125%".
+    QString rateText(DecimalRate rate) const;
 
     LoanSchedule m_schedule;
     std::optional<MonthlyCosts> m_costs;
     std::vector<CostColumn> m_costColumns;
+    bool m_showsRate = false;
     QLocale m_locale;
     RegionalWording m_wording;
     // Each figure's least and most over every line, and 0: the widest money texts of a column are

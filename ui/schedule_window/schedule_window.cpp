@@ -712,13 +712,15 @@ void ScheduleWindow::askAndExportCsv()
         [this](const Outcome<Done, SaveFailure> &saved) { showFailure(saved); });
 }
 
-// The report's words under its summary: when the payments start, the extras planned and the monthly
-// costs given.
+// The report's words under its summary: when the payments start, the extras planned, the terms of
+// an adjustable rate and the monthly costs given.
 QString ScheduleWindow::plannedPayments() const
 {
     const std::optional<MonthlyCosts> &costs = m_model->text().costs();
-    QStringList planned{firstPaymentText(m_model->schedule(), m_locale), paymentTermsText(m_model->schedule()),
-                        extrasPlanText(m_model->schedule(), m_locale),
+    const LoanSchedule &schedule = m_model->schedule();
+    QStringList planned{firstPaymentText(schedule, m_locale), paymentTermsText(schedule),
+                        extrasPlanText(schedule, m_locale),
+                        schedule.isAdjustable() ? rateTermsText(*schedule.rateTerms(), m_locale) : QString(),
                         costs ? costsPlanText(costs->given(), m_locale) : QString()};
     planned.removeAll(QString());
     return planned.join(u' ');
