@@ -11,10 +11,7 @@
 #include "rate_words.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include "window_steps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +48,12 @@ RateTerms sevenSix()
     return *readRateTerms(sevenSixTexts(), usEnglish).terms;
 }
 
+// The 30-year and the longest loan, each fixed and adjustable: the benchmarks' arguments.
+void fixedAndAdjustable(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgNames({"months", "adjustable"})->Args({360, 0})->Args({360, 1})->Args({32760, 0})->Args({32760, 1});
+}
+
 // The fixed loan and the adjustable one, by the benchmark's second argument.
 std::optional<RateTerms> termsOf(const benchmark::State &state)
 {
@@ -67,13 +70,7 @@ void workOutSchedule(benchmark::State &state)
     }
     state.counters["steps"] = double(LoanSchedule::amortize(loan, {}, terms)->rateSteps().size());
 }
-BENCHMARK(workOutSchedule)
-    ->ArgNames({"months", "adjustable"})
-    ->Args({360, 0})
-    ->Args({360, 1})
-    ->Args({32760, 0})
-    ->Args({32760, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(workOutSchedule)->Apply(fixedAndAdjustable)->Unit(benchmark::kMicrosecond);
 
 // The schedule, the worst path's and the summary's words, as a window does as it opens: against
 // workOutSchedule's fixed loan of the same run, which has no worst path and no words to find.
@@ -120,13 +117,6 @@ EnteredInputs inputsOf(const benchmark::State &state, QDate firstPayment)
     return inputs;
 }
 
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-}
-
 // From the fixed schedule, as the list hands it over, to its window shown and painted with the
 // inputs it was left with, as the program opens it: the adjustable one at its rate changes, with
 // its worst path and the other terms at the fixed rate.
@@ -134,27 +124,14 @@ void openScheduleWindow(benchmark::State &state)
 {
     const LoanSchedule schedule = *LoanSchedule::amortize(loanOver(state.range(0)));
     const EnteredInputs inputs = inputsOf(state, schedule.firstPayment());
-    for (auto _ : state) {
+    timeOpening(state, [&schedule, &inputs] {
         auto window =
             std::make_unique<ScheduleWindow>(withTypedRateChanges(schedule, inputs.rates, usEnglish), usEnglish);
         window->enterInputs(inputs);
-        window->show();
-        window->repaint();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window->winId());
-        // Closing is not opening: the program deletes a closed window once its events are done.
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
+        return window;
+    });
 }
-BENCHMARK(openScheduleWindow)
-    ->ArgNames({"months", "adjustable"})
-    ->Args({360, 0})
-    ->Args({360, 1})
-    ->Args({32760, 0})
-    ->Args({32760, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(openScheduleWindow)->Apply(fixedAndAdjustable)->Unit(benchmark::kMillisecond);
 
 // A window open: an extra each month from month 32,000 (month 1 of the 30-year loan) typed in and
 // Enter pressed, until the new schedule is painted, the extra alternating between two amounts.
@@ -164,25 +141,9 @@ void recomputeWithExtra(benchmark::State &state)
     const EnteredInputs inputs = inputsOf(state, schedule.firstPayment());
     ScheduleWindow window(withTypedRateChanges(schedule, inputs.rates, usEnglish), usEnglish);
     window.enterInputs(inputs);
-    window.show();
-    QCoreApplication::processEvents();
-    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")),
-             QString::number(state.range(0) > 360 ? 32000 : 1));
-    auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
-    bool more = false;
-    for (auto _ : state) {
-        typeInto(monthly, (more = !more) ? QStringLiteral("200") : QStringLiteral("100"));
-        window.repaint();
-        QCoreApplication::processEvents();
-    }
+    timeTypingExtras(state, window, state.range(0) > 360 ? 32000 : 1);
     state.counters["steps"] = double(window.model().schedule().rateSteps().size());
 }
-BENCHMARK(recomputeWithExtra)
-    ->ArgNames({"months", "adjustable"})
-    ->Args({360, 0})
-    ->Args({360, 1})
-    ->Args({32760, 0})
-    ->Args({32760, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(recomputeWithExtra)->Apply(fixedAndAdjustable)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,10 +10,7 @@
 #include "payoff_goal.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include "window_steps.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,13 +38,6 @@ const PaymentPeriod weekly = PaymentPeriod::Weekly;
 ExtraPayments extraFrom(qint64 month)
 {
     return ExtraPayments{Cents(10000), qint16(month), {{qint16(month), Cents(100000)}}};
-}
-
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
 }
 
 void workOutSchedule(benchmark::State &state)
@@ -127,17 +117,9 @@ BENCHMARK(workOutScheduleWithExtras)->Arg(1)->Arg(32000)->Unit(benchmark::kMicro
 void openScheduleWindow(benchmark::State &state)
 {
     const LoanSchedule schedule = scheduleOf(int(state.range(0)), PaymentPeriod(state.range(1)));
-    for (auto _ : state) {
-        auto window = std::make_unique<ScheduleWindow>(schedule, QLocale(QLocale::English, QLocale::UnitedStates));
-        window->show();
-        window->repaint();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window->winId());
-        // Closing is not opening: the program deletes a closed window once its events are done.
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
+    timeOpening(state, [&schedule] {
+        return std::make_unique<ScheduleWindow>(schedule, QLocale(QLocale::English, QLocale::UnitedStates));
+    });
 }
 // A year fills a little of the table and has one bar; 30 years fill the table and have 30 bars, as
 // the longest loan's window does with its 28 centuries: what the window paints, not the term. The
@@ -157,16 +139,7 @@ void recomputeWithExtra(benchmark::State &state)
 {
     ScheduleWindow window(scheduleOf(int(state.range(0)), PaymentPeriod(state.range(2))),
                           QLocale(QLocale::English, QLocale::UnitedStates));
-    window.show();
-    QCoreApplication::processEvents();
-    typeInto(window.findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), QString::number(state.range(1)));
-    auto *monthly = window.findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
-    bool more = false;
-    for (auto _ : state) {
-        typeInto(monthly, (more = !more) ? QStringLiteral("200") : QStringLiteral("100"));
-        window.repaint();
-        QCoreApplication::processEvents();
-    }
+    timeTypingExtras(state, window, state.range(1));
     state.counters["months"] = double(window.model().schedule().months().size());
 }
 BENCHMARK(recomputeWithExtra)

@@ -21,9 +21,9 @@
 #include "loan_schedule.h"
 #include "monthly_costs_editor.h"
 #include "schedule_window.h"
+#include "window_steps.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cstdio>
@@ -39,13 +39,6 @@ Loan loanOver(int months)
 }
 
 const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
-
-void typeInto(QLineEdit *field, const QString &text)
-{
-    field->setText(text);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-}
 
 void paint(QWidget &window)
 {

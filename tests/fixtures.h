@@ -25,6 +25,20 @@ inline const LoanInputs everyWholeRate{QStringLiteral("30"), QStringLiteral("250
                                        QStringLiteral("16777215"), QStringLiteral("1")};
 inline constexpr int everyWholeRateCount = 16'777'215;
 
+// A 7/6 adjustable rate along the index's worst path: the loan's rate for seven years, then every
+// six months up by caps of 2, 1 and 5 points, the index at 4.3125 and the margin 2.75. From 6% it
+// changes to 8, 9, 10 and 11% with payments 85, 91, 97 and 103.
+inline const RateTerms risingSevenSix{.fixedYears = 7,
+                                      .changeMonths = 6,
+                                      .index = {43125, -4},
+                                      .margin = {275, -2},
+                                      .firstCap = {2, 0},
+                                      .periodicCap = {1, 0},
+                                      .lifetimeCap = {5, 0},
+                                      .floor = {275, -2},
+                                      .path = IndexPath::Rises,
+                                      .typedIndex = {}};
+
 // A loan as it is typed: the amount's decimal to the cent and the rate's decimal, monthly.
 inline Loan loanOf(float rate, int months, double amount, QDate firstPayment = {})
 {

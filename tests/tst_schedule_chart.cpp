@@ -314,7 +314,7 @@ private slots:
         QTest::addColumn<QList<qreal>>("places");
 
         // Rising from 6% by the caps, the rate changes with payments 85, 91, 97 and 103, and then
-        // stays. From January 2027 those fall in January and July of 2034 and 2035, the years of
+        // stays (risingSevenSix). From January 2027 those fall in January and July of 2034 and 2035, the years of
         // the eighth and the ninth bars, which stand at 7 and 8.
         QTest::newRow("from January") << firstPayment << 360 << QList<qreal>{6.5, 7.0, 7.5, 8.0};
         // From October 2026 they fall in October and April, the first year holding three months.
@@ -330,17 +330,7 @@ private slots:
         QFETCH(QDate, firstPayment);
         QFETCH(int, months);
         QFETCH(QList<qreal>, places);
-        const RateTerms rising{.fixedYears = 7,
-                               .changeMonths = 6,
-                               .index = {43125, -4},
-                               .margin = {275, -2},
-                               .firstCap = {2, 0},
-                               .periodicCap = {1, 0},
-                               .lifetimeCap = {5, 0},
-                               .floor = {275, -2},
-                               .path = IndexPath::Rises,
-                               .typedIndex = {}};
-        const auto schedule = LoanSchedule::amortize(loanOf(6.0f, months, 300000.0, firstPayment), {}, rising);
+        const auto schedule = LoanSchedule::amortize(loanOf(6.0f, months, 300000.0, firstPayment), {}, risingSevenSix);
         QVERIFY(schedule);
         const int yearsPerBar = yearsPerBarFor(qsizetype(schedule->years().size()));
         const QList<QPointF> marks = rateChangePoints(*schedule, yearsPerBar);

@@ -319,19 +319,8 @@ void TestScheduleReport::costColumnsOnPaper()
     QFETCH(double, amount);
     QFETCH(bool, adjustable);
 
-    // A 7/6 rate from 6%, rising by caps of 2, 1 and 5 points to 11%.
-    const RateTerms rising{.fixedYears = 7,
-                           .changeMonths = 6,
-                           .index = {43125, -4},
-                           .margin = {275, -2},
-                           .firstCap = {2, 0},
-                           .periodicCap = {1, 0},
-                           .lifetimeCap = {5, 0},
-                           .floor = {275, -2},
-                           .path = IndexPath::Rises,
-                           .typedIndex = {}};
     const LoanSchedule schedule = *LoanSchedule::amortize(loanOf(6.0f, 360, amount, QDate(2026, 10, 1)), {},
-                                                          adjustable ? std::optional(rising) : std::nullopt);
+                                                          adjustable ? std::optional(risingSevenSix) : std::nullopt);
     const HomeCostTexts texts{QString::number(amount * 1.2, 'f', 2), u"1.2%"_s, u"1,000"_s, u"45"_s, u"0.55%"_s, false};
     const CostsReading reading = readHomeCosts(texts, usEnglish);
     QVERIFY(reading.costs);
