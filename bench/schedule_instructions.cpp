@@ -14,12 +14,15 @@
 // As "open-costs" and "extra-costs", the same with every monthly cost given (a home value, a tax
 // that is a percent of it, home insurance, HOA dues and mortgage insurance), entered as a window
 // opened for another term gets them, before it is shown. As "open-weekly" and "extra-weekly", the
-// same loan paid every week over the same months (FROM then counts payments).
+// same loan paid every week over the same months (FROM then counts payments). As "open-adjustable"
+// and "extra-adjustable", the same at an adjustable rate, fixed for 7 years and changing every 6
+// months, opened as the program opens a window left with its rate changes.
 //
 // The first window pays once for the fonts and much else; counts of two and of four runs differ
 // by two runs of the steady state.
 #include "loan_schedule.h"
 #include "monthly_costs_editor.h"
+#include "rate_changes_editor.h"
 #include "schedule_window.h"
 #include "window_steps.h"
 
@@ -50,12 +53,29 @@ void paint(QWidget &window)
 const HomeCostTexts everyCost{QStringLiteral("300,000"), QStringLiteral("1.2%"), QStringLiteral("1,200"),
                               QStringLiteral("50"),      QStringLiteral("0.5%"), false};
 
+// A 7/6 offer: the index at 4.3125, a margin of 2.75 and caps of 5, 1 and 5 points.
+const RateTermTexts sevenSix{.adjustable = true,
+                             .fixedYears = QStringLiteral("7"),
+                             .changeMonths = QStringLiteral("6"),
+                             .index = QStringLiteral("4.3125"),
+                             .margin = QStringLiteral("2.75"),
+                             .firstCap = QStringLiteral("5"),
+                             .periodicCap = QStringLiteral("1"),
+                             .lifetimeCap = QStringLiteral("5"),
+                             .floor = QString(),
+                             .path = IndexPath::Stays,
+                             .typedIndex = QString()};
+
 // Named for Callgrind's --toggle-collect: everything inside is counted.
-[[gnu::noinline]] ScheduleWindow *openOnce(const Loan &loan, QWidget &owner, bool withCosts)
+[[gnu::noinline]] ScheduleWindow *openOnce(const Loan &loan, QWidget &owner, bool withCosts, bool adjustable)
 {
-    auto *window = new ScheduleWindow(*LoanSchedule::amortize(loan), usEnglish, &owner);
+    const LoanSchedule schedule = *LoanSchedule::amortize(loan);
+    auto *window = new ScheduleWindow(adjustable ? withTypedRateChanges(schedule, sevenSix, usEnglish) : schedule,
+                                      usEnglish, &owner);
     if (withCosts)
         window->monthlyCosts()->enterTexts(everyCost);
+    if (adjustable)
+        window->rateChanges()->enterTexts(sevenSix);
     window->show();
     paint(*window);
     return window;
@@ -69,8 +89,8 @@ const HomeCostTexts everyCost{QStringLiteral("300,000"), QStringLiteral("1.2%"),
 
 int usage()
 {
-    std::fputs("usage: schedule_instructions open|open-costs|open-weekly MONTHS TIMES\n"
-               "       schedule_instructions extra|extra-costs|extra-weekly MONTHS FROM TIMES\n",
+    std::fputs("usage: schedule_instructions open|open-costs|open-weekly|open-adjustable MONTHS TIMES\n"
+               "       schedule_instructions extra|extra-costs|extra-weekly|extra-adjustable MONTHS FROM TIMES\n",
                stderr);
     return 2;
 }
@@ -83,9 +103,11 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "en_US.UTF-8");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    const bool withCosts = !args.isEmpty() && args[0].endsWith(u"-costs");
-    const bool weekly = !args.isEmpty() && args[0].endsWith(u"-weekly");
-    const QString what = withCosts ? args[0].chopped(6) : weekly ? args[0].chopped(7) : args.value(0);
+    const QString given = args.value(0).section(u'-', 1);
+    const bool withCosts = given == u"costs";
+    const bool weekly = given == u"weekly";
+    const bool adjustable = given == u"adjustable";
+    const QString what = args.value(0).section(u'-', 0, 0);
     const bool open = args.size() == 3 && what == u"open";
     const bool extra = args.size() == 4 && what == u"extra";
     if (!open && !extra)
@@ -100,10 +122,10 @@ int main(int argc, char *argv[])
 
     if (open) {
         for (int time = 0; time < times; ++time)
-            delete openOnce(loan, owner, withCosts);
+            delete openOnce(loan, owner, withCosts, adjustable);
         return 0;
     }
-    const std::unique_ptr<ScheduleWindow> window(openOnce(loan, owner, withCosts));
+    const std::unique_ptr<ScheduleWindow> window(openOnce(loan, owner, withCosts, adjustable));
     typeInto(window->findChild<QLineEdit *>(QStringLiteral("txtExtraFromMonth")), args[2]);
     auto *monthly = window->findChild<QLineEdit *>(QStringLiteral("txtExtraMonthly"));
     for (int time = 0; time < times; ++time)
