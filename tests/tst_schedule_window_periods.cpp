@@ -6,6 +6,7 @@
 #include "extras_plan.h"
 #include "fixtures.h"
 #include "monthly_costs_editor.h"
+#include "rate_changes_editor.h"
 #include "schedule_model.h"
 #include "schedule_window.h"
 #include "spoken_words.h"
@@ -70,6 +71,7 @@ private slots:
     void payOffGoalByPayment();
     void carriedToAnotherWindow();
     void monthlyCostsOnlyPaidMonthly();
+    void rateChangesOnlyPaidMonthly();
     void namedAndReachedByKeyboard();
 };
 
@@ -263,6 +265,45 @@ void TestScheduleWindowPeriods::carriedToAnotherWindow()
     QCOMPARE(second.findChild<QComboBox *>(u"cboInterestRounding"_s)->currentText(), u"down to the cent"_s);
     QCOMPARE(second.model().schedule().totals(), first.model().schedule().totals());
     QCOMPARE(second.model().schedule().months().size(), std::size_t(720));
+}
+
+// The rate changes count years and months: another period is refused while the rate changes, and
+// rate changes are refused while the loan is paid another way, each in words.
+void TestScheduleWindowPeriods::rateChangesOnlyPaidMonthly()
+{
+    const RateTermTexts sevenSix{.adjustable = true,
+                                 .fixedYears = u"7"_s,
+                                 .changeMonths = u"6"_s,
+                                 .index = u"4.3125"_s,
+                                 .margin = u"2.75"_s,
+                                 .firstCap = u"5"_s,
+                                 .periodicCap = u"1"_s,
+                                 .lifetimeCap = u"5"_s,
+                                 .floor = QString(),
+                                 .path = IndexPath::Stays,
+                                 .typedIndex = QString()};
+    ScheduleWindow window(thirtyYears(), usEnglish);
+    window.rateChanges()->enterTexts(sevenSix);
+    QVERIFY(window.model().schedule().isAdjustable());
+    const QString summary = window.summary();
+    choose(window, "cboPaymentPeriod", u"Every two weeks"_s);
+    QCOMPARE(labelText(window, "lblPaymentChoicesProblem"),
+             u"Every two weeks: Rate changes are worked out for loans paid monthly: choose monthly payments to see "
+             "them."_s);
+    QCOMPARE(window.model().schedule().loan().period, PaymentPeriod::Monthly);
+    QCOMPARE(window.summary(), summary);
+
+    RateTermTexts fixed = sevenSix;
+    fixed.adjustable = false;
+    window.rateChanges()->enterTexts(fixed);
+    choose(window, "cboPaymentPeriod", u"Every two weeks"_s);
+    QCOMPARE(window.model().schedule().loan().period, PaymentPeriod::Biweekly);
+    window.rateChanges()->enterTexts(sevenSix);
+    QCOMPARE(labelText(window, "lblScheduleProblem"),
+             u"Rate changes are worked out for loans paid monthly: choose monthly payments to see them."_s);
+    QVERIFY(!window.model().schedule().rateTerms());
+    QVERIFY(labelText(window, "lblScheduleSummary")
+                .endsWith(u"The schedule shown does not include the latest changes to the adjustable rate."_s));
 }
 
 void TestScheduleWindowPeriods::monthlyCostsOnlyPaidMonthly()
