@@ -23,7 +23,7 @@ void ScheduleModel::setSchedule(LoanSchedule schedule, std::optional<MonthlyCost
 
 int ScheduleModel::rowCount(const QModelIndex &parent) const
 {
-    // At most 32,760 months, their years and the totals.
+    // At most a payment a week until the year 9999 (some 415,000), their years and the totals.
     return parent.isValid() ? 0 : int(m_text.lineCount());
 }
 

@@ -139,7 +139,8 @@ Outcome<Done, NoProblem> printScheduleReport(QPainter &painter, QPagedPaintDevic
     };
     const std::vector<ReportPage> pages =
         reportPages(text.schedule(), rowsBetween(firstTop, tableBottom), rowsBetween(page.top(), tableBottom));
-    // At most 32,760 months, their years and the totals, and so fewer pages than that.
+    // At most a payment a week until the year 9999, their years and the totals: far fewer pages than
+    // an int holds.
     const int pageCount = int(pages.size());
     progress.setTotal(int(text.lineCount()));
 
