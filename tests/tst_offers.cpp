@@ -294,7 +294,8 @@ void TestOffers::interestRounding()
     // down, against 382,636.71 to the nearest cent, and its last payment is 1,895.12.
     ComparisonTexts texts = comparing({offerAt(u"6.5"_s)});
     texts.interestRounding = InterestRounding::Down;
-    const OfferFigures &offer = figuresOf(compareOffers(texts, us).rows.front());
+    const Comparison comparison = compareOffers(texts, us);
+    const OfferFigures &offer = figuresOf(comparison.rows.front());
     QCOMPARE(offer.loan.interestRounding, InterestRounding::Down);
     QCOMPARE(offer.schedule->totals().interest, Cents(382630'92));
     QCOMPARE(offer.schedule->months().back().payment, Cents(1895'12));
