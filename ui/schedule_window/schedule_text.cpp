@@ -78,10 +78,17 @@ QStringList ScheduleText::titles() const
 QString ScheduleText::cell(qsizetype index, int column) const
 {
     const LoanSchedule::Line line = m_schedule.line(index);
+    const std::optional<CostFigures> costs =
+        costColumn(column) ? std::optional(m_costs->line(line)) : std::optional<CostFigures>();
+    return cellOf(line, costs, column);
+}
+
+QString ScheduleText::cellOf(const LoanSchedule::Line &line, const std::optional<CostFigures> &costs, int column) const
+{
     if (isRateColumn(column))
         return line.kind == LoanSchedule::LineKind::Month ? rateText(m_schedule.stepOf(line.number).rate) : QString();
     if (const CostColumn *cost = costColumn(column))
-        return m_wording.moneyText(m_costs->line(line).*(cost->figure));
+        return m_wording.moneyText((*costs).*(cost->figure));
     if (const auto figure = scheduleColumns[std::size_t(column)].figure)
         return m_wording.moneyText(line.figures.*figure);
     if (column == scheduleDateColumn)
@@ -104,11 +111,16 @@ QString ScheduleText::yearText(qsizetype year) const
                                 : QCoreApplication::translate("ScheduleModel", "Year %1").arg(m_locale.toString(year));
 }
 
-QStringList ScheduleText::cells(qsizetype line) const
+QStringList ScheduleText::cells(qsizetype index) const
 {
+    // The line and its costs found once for the whole row, as Copy and the printed report word
+    // every line.
+    const LoanSchedule::Line line = m_schedule.line(index);
+    const std::optional<CostFigures> costs =
+        m_costs ? std::optional(m_costs->line(line)) : std::optional<CostFigures>();
     QStringList cells;
     for (int column = 0; column < columnCount(); ++column)
-        cells << cell(line, column);
+        cells << cellOf(line, costs, column);
     return cells;
 }
 

@@ -47,6 +47,8 @@ public:
     QString widestCell(int column) const;
 
 private:
+    // A cell of `line`, whose costs are `costs` where a cost column is asked for.
+    QString cellOf(const LoanSchedule::Line &line, const std::optional<CostFigures> &costs, int column) const;
     // A subtotal's label: the calendar year, or "Year 3" of an undated schedule.
     QString yearText(qsizetype year) const;
 
